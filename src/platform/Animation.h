@@ -1,0 +1,42 @@
+#pragma once
+// An animation player: holds clips by name and plays one at a time in game time (or real time
+// with `unscaledTime`). Events fire in time order as the clip passes them, through send-message
+// on this object. Playing the clip that is already playing goes on without rewinding; playing
+// another one starts it from 0. A clip that is not looping stops at its end.
+#include <string>
+#include <vector>
+
+#include "platform/AnimationClip.h"
+#include "platform/Component.h"
+
+namespace sp {
+
+class Animation : public Component {
+  SP_COMPONENT(Animation)
+ public:
+  std::vector<AnimationClip> clips;
+  bool unscaledTime = false;
+  std::string playAutomatically;  // a clip to play when the component starts, or ""
+
+  void AddClip(AnimationClip clip);
+  const AnimationClip* FindClip(const std::string& name) const;
+  // Plays a clip by name; returns false (and logs) when there is no such clip.
+  bool Play(const std::string& name);
+  void Stop();
+  // The clip playing now, or "".
+  const std::string& Playing() const { return playing_; }
+  bool IsPlaying() const { return !playing_.empty(); }
+  float ClipTime() const { return time_; }
+  // The opacity of the playing clip at its current time (1 when it has no track or none plays).
+  float Opacity() const;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::string playing_;
+  float time_ = 0;
+  std::size_t nextEvent_ = 0;
+};
+
+}  // namespace sp

@@ -1,0 +1,16 @@
+#pragma once
+// Where sounds really go (SDL audio on the desktop); headless there is none.
+#include <string>
+
+namespace sp {
+
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void PlayOneShot(const std::string& clip) = 0;
+  virtual void PlayLoop(const std::string& clip) = 0;
+  virtual void StopLoop(const std::string& clip) = 0;
+  virtual void SetPaused(bool paused) = 0;
+};
+
+}  // namespace sp

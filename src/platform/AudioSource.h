@@ -1,0 +1,25 @@
+#pragma once
+// A component that plays clips from its object: one-shots, or its own clip (looping music).
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+
+namespace sp {
+
+class AudioSource : public Component {
+  SP_COMPONENT(AudioSource)
+ public:
+  AudioClip clip;
+  bool loop = false;
+  bool mute = false;
+
+  void PlayOneShot(const AudioClip& oneShot);
+  // Plays `clip` (looping when `loop`).
+  void Play();
+  void Stop();
+  bool IsPlaying() const { return playing_; }
+
+ private:
+  bool playing_ = false;
+};
+
+}  // namespace sp

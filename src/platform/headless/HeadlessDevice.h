@@ -1,0 +1,51 @@
+#pragma once
+// The simulated phone of tests and scenario scripts: a settable screen, reachability and local
+// clock (moving with real frame time), and a record of every web address opened, quit request and
+// busy-indicator start.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace sp {
+
+class HeadlessDevice : public Device {
+ public:
+  // The clock starts at 2026-01-01T12:00:00.
+  HeadlessDevice();
+
+  int ScreenWidth() const override { return width_; }
+  int ScreenHeight() const override { return height_; }
+  NetworkReachability InternetReachability() const override { return reachability_; }
+  void OpenURL(const std::string& url) override;
+  void Quit() override { quitRequested_ = true; }
+  void SetBusyIndicatorStyle(BusyIndicatorStyle style) override { busyStyle_ = style; }
+  void StartBusyIndicator() override { busyStarted_ = true; }
+  std::int64_t LocalClockTicks() const override { return ticks_; }
+  void Tick(double realSeconds) override;
+
+  void SetScreen(int width, int height) { width_ = width, height_ = height; }
+  void SetReachability(NetworkReachability r) { reachability_ = r; }
+  void SetClockTicks(std::int64_t ticks) { ticks_ = ticks; }
+  void MoveClock(double seconds);
+  // Ticks of a local date and time (proleptic Gregorian calendar).
+  static std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int second);
+
+  const std::vector<std::string>& OpenedUrls() const { return urls_; }
+  bool QuitRequested() const { return quitRequested_; }
+  bool BusyStarted() const { return busyStarted_; }
+  BusyIndicatorStyle BusyStyle() const { return busyStyle_; }
+
+ private:
+  int width_ = 1280, height_ = 720;
+  NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::int64_t ticks_ = 0;
+  double tickRemainder_ = 0;
+  std::vector<std::string> urls_;
+  bool quitRequested_ = false;
+  bool busyStarted_ = false;
+  BusyIndicatorStyle busyStyle_ = BusyIndicatorStyle::Large;
+};
+
+}  // namespace sp

@@ -1,0 +1,34 @@
+#include "scenes/SceneCatalogue.h"
+
+#include <map>
+#include <utility>
+
+namespace sp {
+namespace {
+
+std::map<std::string, Runtime::SceneBuilder>& Scenes() {
+  static std::map<std::string, Runtime::SceneBuilder> scenes;
+  return scenes;
+}
+
+std::map<std::string, Runtime::TemplateBuilder>& Templates() {
+  static std::map<std::string, Runtime::TemplateBuilder> templates;
+  return templates;
+}
+
+}  // namespace
+
+bool SceneCatalogue::AddScene(const std::string& name, Runtime::SceneBuilder builder) {
+  return Scenes().emplace(name, std::move(builder)).second;
+}
+
+bool SceneCatalogue::AddTemplate(const std::string& name, Runtime::TemplateBuilder builder) {
+  return Templates().emplace(name, std::move(builder)).second;
+}
+
+void SceneCatalogue::RegisterAll(Runtime& runtime) {
+  for (const auto& [name, builder] : Scenes()) runtime.RegisterScene(name, builder);
+  for (const auto& [name, builder] : Templates()) runtime.RegisterTemplate(name, builder);
+}
+
+}  // namespace sp

@@ -1,0 +1,32 @@
+#pragma once
+// Every scene and template of the game, each registered from its own builder file:
+//   SP_SCENE("MainMenu", BuildMainMenu)
+//   SP_TEMPLATE("Grenade", BuildGrenade)
+// The application hands them all to a runtime with RegisterAll.
+#include <string>
+
+#include "platform/Runtime.h"
+
+namespace sp {
+
+class SceneCatalogue {
+ public:
+  // The scene a launch of the app starts with (the splash).
+  static constexpr const char* kFirstScene = "Splash";
+
+  static bool AddScene(const std::string& name, Runtime::SceneBuilder builder);
+  static bool AddTemplate(const std::string& name, Runtime::TemplateBuilder builder);
+  // Registers every scene and template with the runtime.
+  static void RegisterAll(Runtime& runtime);
+};
+
+}  // namespace sp
+
+#define SP_CATALOGUE_JOIN2(a, b) a##b
+#define SP_CATALOGUE_JOIN(a, b) SP_CATALOGUE_JOIN2(a, b)
+#define SP_SCENE(name, builder)                                             \
+  [[maybe_unused]] static const bool SP_CATALOGUE_JOIN(spScene, __LINE__) = \
+      ::sp::SceneCatalogue::AddScene(name, builder);
+#define SP_TEMPLATE(name, builder)                                             \
+  [[maybe_unused]] static const bool SP_CATALOGUE_JOIN(spTemplate, __LINE__) = \
+      ::sp::SceneCatalogue::AddTemplate(name, builder);
