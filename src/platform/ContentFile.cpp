@@ -1,0 +1,91 @@
+#include "platform/ContentFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace sp {
+namespace {
+
+std::string& DirectoryOverride() {
+  static std::string directory;
+  return directory;
+}
+
+std::map<std::string, std::vector<ContentCatalogue::Loader>>& Loaders() {
+  static std::map<std::string, std::vector<ContentCatalogue::Loader>> loaders;
+  return loaders;
+}
+
+// The 1-based line of a byte offset in text.
+std::size_t LineOf(const std::string& text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+    if (text[i] == '\n') ++line;
+  return line;
+}
+
+}  // namespace
+
+std::string ContentFile::Directory() {
+  if (!DirectoryOverride().empty()) return DirectoryOverride();
+  if (const char* env = std::getenv("SP_CONTENT_DIR"); env && *env) return env;
+  return SP_CONTENT_DIR;
+}
+
+void ContentFile::SetDirectory(std::string directory) {
+  DirectoryOverride() = std::move(directory);
+}
+
+std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErrors& errors) {
+  std::string path = Directory() + "/" + name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back(name + ": cannot be read (looked in " + Directory() + ")");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(name, text.str(), errors);
+}
+
+std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
+                                              ContentErrors& errors) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
+                                              /*ignore_comments=*/true);
+  if (root.is_discarded()) {
+    // Parse again with exceptions to learn where it broke.
+    try {
+      (void)nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& e) {
+      errors.push_back(name + ":" + std::to_string(LineOf(text, e.byte)) + ": not valid JSON (" +
+                       e.what() + ")");
+      return std::nullopt;
+    }
+    errors.push_back(name + ": not valid JSON");
+    return std::nullopt;
+  }
+  return ContentFile(name, std::move(root));
+}
+
+bool ContentCatalogue::Add(const std::string& fileName, Loader loader) {
+  Loaders()[fileName].push_back(std::move(loader));
+  return true;
+}
+
+bool ContentCatalogue::LoadAll(ContentErrors& errors) {
+  std::size_t before = errors.size();
+  for (const auto& [fileName, loaders] : Loaders()) {
+    std::optional<ContentFile> file = ContentFile::Read(fileName, errors);
+    if (!file) continue;
+    for (const Loader& loader : loaders) {
+      std::size_t already = errors.size();
+      if (!loader(*file, errors) && errors.size() == already)
+        errors.push_back(fileName + ": could not be loaded");
+    }
+  }
+  return errors.size() == before;
+}
+
+}  // namespace sp
