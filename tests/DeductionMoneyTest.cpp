@@ -3,6 +3,7 @@
 // surviving wallet that pays outside the shop's scene.
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "RuntimeFixture.h"
@@ -22,10 +23,9 @@ class WalletTest : public RuntimeFixture {
     Scene("Shop", [](Runtime& rt) {
       SceneObject& shop = rt.CreateObject("Shop");
       DeductionMoney& wallet = rt.CreateObject("Wallet").AddComponent<DeductionMoney>();
-      for (auto [name, field] :
-           {std::pair{"GrenadesPanel", &DeductionMoney::GrenadesPanel},
-            std::pair{"HealthPanel", &DeductionMoney::HealthPanel},
-            std::pair{"GunPanel", &DeductionMoney::GunPanel}}) {
+      for (auto [name, field] : {std::pair{"GrenadesPanel", &DeductionMoney::GrenadesPanel},
+                                 std::pair{"HealthPanel", &DeductionMoney::HealthPanel},
+                                 std::pair{"GunPanel", &DeductionMoney::GunPanel}}) {
         SceneObject& panel = rt.CreateObject(name, &shop);
         panel.SetActive(false);
         wallet.*field = panel;
@@ -40,8 +40,12 @@ class WalletTest : public RuntimeFixture {
     object.SetActive(false);
     Popup& popup = object.AddComponent<Popup>();
     Animation& animation = object.AddComponent<Animation>();
-    animation.AddClip({Popup::kNormalClip, 1.5f});
-    animation.AddClip({Popup::kLongClip, 3.5f});
+    for (auto [name, length] : {std::pair{Popup::kNormalClip, 1.5f}, {Popup::kLongClip, 3.5f}}) {
+      AnimationClip clip;
+      clip.name = name;
+      clip.length = length;
+      animation.AddClip(clip);
+    }
     popup.toastAnim = animation;
     popup.textToastContent = object.AddComponent<Text>();
     object.SetActive(true);
@@ -79,6 +83,10 @@ struct PurchaseCase {
   const char* toast;
 };
 
+void PrintTo(const PurchaseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WalletPurchaseTest : public WalletTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
 TEST_P(WalletPurchaseTest, BuysWhatThePriceListSaysOnTheOpenPage) {
@@ -107,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "YOU GOT <COLOR=YELLOW> 3 </COLOR> GRENADE ."},
         PurchaseCase{"SevenGrenades", Page::Grenades, 7000, 7000, 0, 7, 0, nullptr,
                      "YOU GOT <COLOR=YELLOW> 7 </COLOR> GRENADE ."},
-        PurchaseCase{"TenGrenadesLeaveTheRest", Page::Grenades, 12000, 10000, 2000, 10, 0,
-                     nullptr, "YOU GOT <COLOR=YELLOW> 10 </COLOR> GRENADE ."},
+        PurchaseCase{"TenGrenadesLeaveTheRest", Page::Grenades, 12000, 10000, 2000, 10, 0, nullptr,
+                     "YOU GOT <COLOR=YELLOW> 10 </COLOR> GRENADE ."},
         PurchaseCase{"OneCoinShortOfHealth", Page::Health, 4999, 5000, 4999, 0, 0, nullptr,
                      kRefused},
         PurchaseCase{"ThreeHealthPacks", Page::Health, 12000, 5000, 7000, 0, 3, nullptr,
@@ -126,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, EveryPurchaseRewritesTheBalance) {
-  LoadShop();  // the first frame created "score" = 0
+  LoadShop();                     // the first frame created "score" = 0
   store.SetFloat("score", 5.5f);  // a balance of the wrong type reads 0
   Wallet().DeductCoin(1000);      // no page open
   EXPECT_EQ(store.Get("score"), std::optional<StoredValue>(0));
@@ -218,7 +226,8 @@ TEST_F(WalletTest, WithoutAToastTheMessageIsLogged) {
   RunFrames(1);
   Wallet().GiveGrenade(2);
   EXPECT_EQ(Stored("grenade"), 2);
-  EXPECT_TRUE(Logged("DeductionMoney: no toast to show \"You Got <color=yellow> 2 </color> Grenade .\""));
+  EXPECT_TRUE(
+      Logged("DeductionMoney: no toast to show \"You Got <color=yellow> 2 </color> Grenade .\""));
 }
 
 TEST_F(WalletTest, TheSurvivingWalletPaysOutsideTheShop) {

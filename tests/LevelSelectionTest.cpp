@@ -34,7 +34,8 @@ class LevelSelectionTest : public RuntimeFixture {
       LevelSelection& screen = canvas.AddComponent<LevelSelection>();
       screen.lockSprite.name = "lock";
       screen.multipleLocks = shape.multipleLocks;
-      for (const std::string& picture : shape.pictures) screen.multipleLockSprite.push_back({picture});
+      for (const std::string& picture : shape.pictures)
+        screen.multipleLockSprite.push_back({picture});
       auto listed = [](const std::vector<int>& list, int level) {
         return std::find(list.begin(), list.end(), level) != list.end();
       };
@@ -62,15 +63,16 @@ class LevelSelectionTest : public RuntimeFixture {
     RunFrames(1);
   }
 
-  LevelSelection& Screen() const {
-    return *runtime.Find("Canvas")->GetComponent<LevelSelection>();
-  }
+  LevelSelection& Screen() const { return *runtime.Find("Canvas")->GetComponent<LevelSelection>(); }
   SceneObject* LevelObject(int level) const {
     return runtime.Find("Canvas")->Child("Level" + std::to_string(level));
   }
   bool IsOpen(int level) const { return LevelObject(level)->GetComponent<Button>()->Enabled(); }
   std::string LockPicture(int level) const {
-    return LevelObject(level)->Child(LevelSelection::kLockChild)->GetComponent<Image>()->sprite.name;
+    return LevelObject(level)
+        ->Child(LevelSelection::kLockChild)
+        ->GetComponent<Image>()
+        ->sprite.name;
   }
   std::vector<int> OpenLevels() const {
     std::vector<int> open;
@@ -91,12 +93,14 @@ TEST_F(LevelSelectionTest, AShortScreenOpensWhatItHasAndLogsTheGaps) {
   store.SetInt("level", 25);   // would open 21-25, which have no buttons
   store.SetInt("level16", 1);  // opens 11-16 of which only 11 and 12 have buttons
   store.SetInt("level30", 1);
-  Build({.buttons = 12,
-         .missingButtons = {5},
-         .withoutLock = {9},
-         .pictures = {"lock 1", "lock 2", "lock 3", "lock 4", "lock 5", "lock 6", "lock 7"},
-         .previews = 3,
-         .multipleLocks = true});
+  ScreenShape shape;
+  shape.buttons = 12;
+  shape.missingButtons = {5};
+  shape.withoutLock = {9};
+  shape.pictures = {"lock 1", "lock 2", "lock 3", "lock 4", "lock 5", "lock 6", "lock 7"};
+  shape.previews = 3;
+  shape.multipleLocks = true;
+  Build(shape);
 
   EXPECT_EQ(OpenLevels(), (std::vector<int>{1, 2, 3, 11, 12}));
   EXPECT_EQ(LockPicture(4), "lock 4");
@@ -121,10 +125,12 @@ TEST_F(LevelSelectionTest, AShortScreenOpensWhatItHasAndLogsTheGaps) {
 }
 
 TEST_F(LevelSelectionTest, MissingPicturesForLevels11And21OpenNothingByThemselves) {
-  std::vector<std::string> pictures = AllPictures();
-  pictures[10] = "";  // level 11
-  pictures.resize(15);  // nothing for level 21
-  Build({.pictures = pictures, .multipleLocks = true});
+  ScreenShape shape;
+  shape.pictures = AllPictures();
+  shape.pictures[10] = "";    // level 11
+  shape.pictures.resize(15);  // nothing for level 21
+  shape.multipleLocks = true;
+  Build(shape);
   EXPECT_EQ(OpenLevels(), (std::vector<int>{1}));
   EXPECT_EQ(LockPicture(11), "");  // an empty entry locks with an empty picture
   EXPECT_EQ(LockPicture(21), "lock");
