@@ -217,6 +217,24 @@ TEST_F(RuntimeLifecycle, SceneLoadHappensAtEndOfFrameAndNewSceneStartsNextFrame)
   EXPECT_EQ(journal, (std::vector<std::string>{"C:Start@3", "C:Update@3", "C:LateUpdate@3"}));
 }
 
+TEST_F(RuntimeLifecycle, LoadSceneNowDuringAFrameWaitsForTheEndOfTheFrame) {
+  Scene("One", [&](Runtime&) {
+    Probe("A", "A").onUpdate = [&](RtProbe& self) {
+      if (self.GetRuntime().Time().frameCount == 1) {
+        EXPECT_TRUE(self.GetRuntime().LoadSceneNow("Two"));
+      }
+      self.Note("still here");
+    };
+    Probe("B", "B");
+  });
+  Scene("Two", [&](Runtime&) { Probe("C", "C"); });
+  Load("One");
+  RunFrames(1);
+  EXPECT_TRUE(Has("A:still here@1"));
+  EXPECT_TRUE(Has("B:LateUpdate@1"));
+  EXPECT_EQ(runtime.ActiveScene(), "Two");
+}
+
 TEST_F(RuntimeLifecycle, SurvivingRootKeepsItsChildrenAcrossLoads) {
   Handle<SceneObject> root, child, sceneObject, nested;
   Scene("One", [&](Runtime& rt) {
