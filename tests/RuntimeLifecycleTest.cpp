@@ -104,6 +104,22 @@ TEST_F(RuntimeLifecycle, ObjectThatStartsHiddenAwakesOnFirstActivationAndStartsA
   EXPECT_EQ(Of("H"), (std::vector<std::string>{"OnDisable@3", "OnEnable@3"}));
 }
 
+TEST_F(RuntimeLifecycle, MovingUnderAHiddenParentHidesTheWholeBranch) {
+  SceneObject& hiddenRoot = runtime.CreateObject("Closed");
+  hiddenRoot.SetActive(false);
+  RtProbe& p = Probe("Item", "I");
+  Probe("Inner", "N", &p.Object());
+  journal.clear();
+  p.Object().SetParent(&hiddenRoot);
+  EXPECT_EQ(runtime.Find("Inner"), nullptr);
+  EXPECT_FALSE(p.Object().ActiveInHierarchy());
+  EXPECT_TRUE(p.Object().ActiveSelf());
+  p.Object().SetParent(nullptr);
+  EXPECT_NE(runtime.Find("Inner"), nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"I:OnDisable@0", "N:OnDisable@0", "I:OnEnable@0",
+                                               "N:OnEnable@0"}));
+}
+
 TEST_F(RuntimeLifecycle, ComponentAddedMidFrameAwakesAtOnceStartsAtEndOfFrameUpdatesNextFrame) {
   Scene("One", [&](Runtime&) {
     Probe("Adder", "P").onUpdate = [&](RtProbe& self) {
