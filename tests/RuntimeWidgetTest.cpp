@@ -1,6 +1,7 @@
 // UI widgets, animation and audio components.
 #include "RuntimeFixture.h"
 #include "platform/Animation.h"
+#include "platform/AudioSink.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/ClassBuilder.h"
@@ -158,6 +159,33 @@ TEST_F(RuntimeWidgets, AudioRecordsOneShotsAndRespectsMute) {
   EXPECT_EQ(runtime.Audio().Played(), (Strings{"coin", "theme"}));
   runtime.Audio().SetPaused(true);
   EXPECT_TRUE(runtime.Audio().Paused());
+}
+
+// Records what reaches the speakers.
+class RtSpeakers : public AudioSink {
+ public:
+  Strings heard;
+  void PlayOneShot(const std::string& clip) override { heard.push_back("once " + clip); }
+  void PlayLoop(const std::string& clip) override { heard.push_back("loop " + clip); }
+  void StopLoop(const std::string& clip) override { heard.push_back("stop " + clip); }
+  void SetPaused(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST_F(RuntimeWidgets, LoopingMusicStopsWhenItsSourceGoesAway) {
+  RtSpeakers speakers;
+  runtime.Audio().SetSink(&speakers);
+  Scene("Menu", [](Runtime& rt) {
+    AudioSource& music = rt.CreateObject("Music").AddComponent<AudioSource>();
+    music.clip = {"theme"};
+    music.loop = true;
+    music.Play();
+    music.Play();  // already playing: goes on
+  });
+  Scene("Game", [](Runtime&) {});
+  Load("Menu");
+  Load("Game");
+  runtime.Audio().SetSink(nullptr);
+  EXPECT_EQ(speakers.heard, (Strings{"loop theme", "stop theme"}));
 }
 
 }  // namespace sp
