@@ -9,13 +9,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 namespace {
-
-constexpr const char* kScore = "score";
-constexpr const char* kHealth = "GiveHealth";
-constexpr const char* kGrenade = "grenade";
 
 enum class Page { None, Grenades, Health, Guns };
 
@@ -23,16 +20,16 @@ enum class Page { None, Grenades, Health, Guns };
 struct Offer {
   Page page;
   int price;
-  int packs;           // grenades or health packs granted
-  const char* gunKey;  // ownership key set to 1, or nullptr
+  int packs;             // grenades or health packs granted
+  const IntKey* gunKey;  // ownership key set to 1, or nullptr
 };
 
 constexpr Offer kPriceList[] = {
     {Page::Grenades, 5000, 3, nullptr},   {Page::Grenades, 7000, 7, nullptr},
     {Page::Grenades, 10000, 10, nullptr}, {Page::Health, 5000, 3, nullptr},
     {Page::Health, 7000, 7, nullptr},     {Page::Health, 10000, 10, nullptr},
-    {Page::Guns, 1000, 0, "Pistol"},      {Page::Guns, 2000, 0, "M146"},  // the M416's key
-    {Page::Guns, 4000, 0, "Mp5"},         {Page::Guns, 6000, 0, "Sniper"},
+    {Page::Guns, 1000, 0, &keys::pistol}, {Page::Guns, 2000, 0, &keys::m146},  // the M416
+    {Page::Guns, 4000, 0, &keys::mp5},    {Page::Guns, 6000, 0, &keys::sniper},
 };
 
 const Offer* FindOffer(Page page, int price) {
@@ -112,22 +109,22 @@ void DeductionMoney::Update() {
   isGunPanel = !isGrenade && !isHealth && Shown(GunPanel);
 
   SettingsStore& store = GetRuntime().Store();
-  if (store.GetInt(kScore, 0) <= 0) store.SetInt(kScore, 0);
+  if (Read(store, keys::score) <= 0) Write(store, keys::score, 0);
 }
 
 void DeductionMoney::DeductCoin(int value) {
   SettingsStore& store = GetRuntime().Store();
-  coin = store.GetInt(kScore, 0);
+  coin = Read(store, keys::score);
 
   const Page page = isGrenade    ? Page::Grenades
                     : isHealth   ? Page::Health
                     : isGunPanel ? Page::Guns
                                  : Page::None;
   if (const Offer* offer = FindOffer(page, value)) {
-    if (store.GetInt(kScore, 0) >= offer->price) {
+    if (Read(store, keys::score) >= offer->price) {
       coin -= offer->price;
       if (offer->gunKey)
-        store.SetInt(offer->gunKey, 1);
+        Write(store, *offer->gunKey, 1);
       else if (page == Page::Grenades)
         GiveGrenade(offer->packs);
       else
@@ -136,24 +133,24 @@ void DeductionMoney::DeductCoin(int value) {
       DontHaveEnoughCoinMessage();
     }
   }
-  store.SetInt(kScore, coin);
+  Write(store, keys::score, coin);
 }
 
 void DeductionMoney::GiveCoin(int Coin) {
   SettingsStore& store = GetRuntime().Store();
-  store.SetInt(kScore, AddToStock(store.GetInt(kScore, 0), Coin));
+  Write(store, keys::score, AddToStock(Read(store, keys::score), Coin));
 }
 
 void DeductionMoney::TransferHealth(int value) {
   SettingsStore& store = GetRuntime().Store();
-  store.SetInt(kHealth, AddToStock(store.GetInt(kHealth, 0), value));
+  Write(store, keys::giveHealth, AddToStock(Read(store, keys::giveHealth), value));
   Toast("You Got " + Marked(value) + " Health .");
 }
 
 void DeductionMoney::GiveGrenade(int value2) {
   SettingsStore& store = GetRuntime().Store();
-  Grenade = AddToStock(store.GetInt(kGrenade, 0), value2);
-  store.SetInt(kGrenade, Grenade);
+  Grenade = AddToStock(Read(store, keys::grenade), value2);
+  Write(store, keys::grenade, Grenade);
   Toast("You Got " + Marked(value2) + " Grenade .");
 }
 

@@ -1,5 +1,6 @@
 #include "selection/LevelSelection.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/Animator.h"
@@ -9,20 +10,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+#include "profile/Preferences.h"
 
 namespace sp {
-namespace {
-
-constexpr const char* kLevelKey = "level";
-constexpr const char* kLevelUnlockKey = "levelUnlock";
-
-// The stored flag of a level advanced to with Next; levels 11 and 21 have none.
-std::string ReachedKey(int level) {
-  return "level" + std::to_string(level);
-}
-
-}  // namespace
-
 SP_DESCRIBE(LevelSelection, c) {
   c.Field("levels", &LevelSelection::levels);
   c.Field("lockSprite", &LevelSelection::lockSprite);
@@ -40,9 +31,10 @@ SP_DESCRIBE(LevelSelection, c) {
 void LevelSelection::Start() {
   Runtime& runtime = GetRuntime();
   runtime.Time().timeScale = 1;
-  const SettingsStore& store = runtime.Store();
-  const int unlocked = store.GetInt(kLevelUnlockKey, 1);
-  const int current = store.GetInt(kLevelKey, 1);
+  SettingsStore& store = runtime.Store();
+  const Preferences profile = Preferences::Instance(store);
+  const int unlocked = profile.LevelUnlock();
+  const int current = profile.Level();
   Log& log = runtime.GetLog();
 
   const int buttons = static_cast<int>(levels.size());
@@ -82,8 +74,8 @@ void LevelSelection::Start() {
 
   // Group openings by the flags of levels advanced to, ascending.
   for (int level = 12; level <= kLevelCount; ++level) {
-    if (level == 21 || store.GetInt(ReachedKey(level), 0) != 1) continue;
-    OpenRun(level < 21 ? 11 : 21, level);
+    const std::optional<IntKey> reached = keys::LevelReached(level);
+    if (reached && Read(store, *reached) == 1) OpenRun(level < 21 ? 11 : 21, level);
   }
 }
 
@@ -109,9 +101,7 @@ void LevelSelection::btnSelectLevel(int levelNum) {
   else
     log.Write("LevelSelection: level " + std::to_string(levelNum) + " has no mission preview");
 
-  SettingsStore& store = GetRuntime().Store();
-  store.SetInt(kLevelKey, levelNum);
-  store.Save();
+  Preferences::Instance(GetRuntime().Store()).SetLevel(levelNum);
 }
 
 void LevelSelection::playbutton() {
