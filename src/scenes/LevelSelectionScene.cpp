@@ -22,7 +22,7 @@ constexpr float kGridLeft = 88;
 constexpr float kGridTop = 112;
 constexpr float kButtonSize = 96;
 constexpr float kColumnStep = 112;  // button plus gap
-constexpr float kRowStep = 124;
+constexpr float kRowStep = 130;
 constexpr UiRect kPreviewArea{88, 490, 700, 210};
 constexpr UiRect kStartPanel{820, 490, 372, 210};
 
@@ -52,7 +52,7 @@ Text& Label(Runtime& runtime, const std::string& name, SceneObject& parent, UiRe
 Button& Press(Runtime& runtime, const std::string& name, SceneObject& parent, UiRect rect,
               const std::string& label) {
   SceneObject& object = UiObject(runtime, name, parent, rect);
-  AddImage(object, "", "steelblue");
+  AddImage(object, "", "#3b6ea5");
   Button& button = object.AddComponent<Button>();
   button.label = label;
   return button;
@@ -79,7 +79,8 @@ void BuildLevelSelection(Runtime& runtime) {
   SceneObject& grid = UiObject(runtime, "Levels", canvas, {0, 80, 1280, 400});
   for (int mode = 0; mode < LevelSelection::kLevelCount / kLevelsPerMode; ++mode) {
     const float top = kGridTop + mode * kRowStep;
-    Label(runtime, "Mode" + std::to_string(mode + 1), grid, {kGridLeft, top - 32, 600, 30},
+    Label(runtime, "Mode" + std::to_string(mode + 1), grid,
+          {kGridLeft, top - 32, kLevelsPerMode * kColumnStep - (kColumnStep - kButtonSize), 30},
           ModeName(content, mode), 24);
     for (int column = 0; column < kLevelsPerMode; ++column) {
       const int level = mode * kLevelsPerMode + column + 1;
@@ -89,7 +90,7 @@ void BuildLevelSelection(Runtime& runtime) {
       button.AddClick(selection, "btnSelectLevel", level);
       SceneObject& lock = UiObject(runtime, LevelSelection::kLockChild, button.Object(),
                                    {left + 58, top + 58, 34, 34});
-      AddImage(lock, content.lockSprite.name, "dimgray");
+      AddImage(lock, content.lockSprite.name, "#555555");
       selection.levels.push_back(button);
     }
   }
