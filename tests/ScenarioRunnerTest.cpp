@@ -83,6 +83,10 @@ class ScenarioProbe : public Component {
   }
   void SaveCount() { GetRuntime().Store().SetInt("ProbeCount", count); }
   void DropPanel() { GetRuntime().Destroy(*panel); }
+  void StartBusy() { GetRuntime().GetDevice().StartBusyIndicator(); }
+  void SetBusyStyle(int style) {
+    GetRuntime().GetDevice().SetBusyIndicatorStyle(static_cast<BusyIndicatorStyle>(style));
+  }
 
  private:
   Routine Countdown() {
@@ -117,6 +121,8 @@ SP_DESCRIBE(ScenarioProbe, c) {
   c.Operation("LogClock", &ScenarioProbe::LogClock);
   c.Operation("SaveCount", &ScenarioProbe::SaveCount);
   c.Operation("DropPanel", &ScenarioProbe::DropPanel);
+  c.Operation("StartBusy", &ScenarioProbe::StartBusy);
+  c.Operation("SetBusyStyle", &ScenarioProbe::SetBusyStyle);
 }
 
 // Sleeper (hidden, a probe labelled "sleeper")
@@ -405,6 +411,8 @@ TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
        "`expect tray` is not available yet"},
       {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
        "the property ammo is not available yet"},
+      {"mediated", ScenarioVerbs::Find("mediation") != nullptr, "expect ad mediated",
+       "`expect ad mediated` is not available yet"},
   };
   for (const Case& c : cases) {
     if (c.registered) continue;  // it came
@@ -544,6 +552,38 @@ probe-network off
 expect probe-network off
 )",
                12);
+}
+
+// `busy on` holds only for an indicator started in its large style: one started before any style
+// was set shows nothing on a phone.
+TEST(ScenarioScript, BusyOnNeedsTheLargeStyleSetBeforeTheStart) {
+  const int large = static_cast<int>(BusyIndicatorStyle::Large);
+  const int small = static_cast<int>(BusyIndicatorStyle::Small);
+  struct Case {
+    std::string calls;
+    const char* failure;  // nullptr: `expect busy on` passes
+  };
+  const Case cases[] = {
+      {"call ScenarioProbe.StartBusy\n", "got no style set"},
+      {"call ScenarioProbe.SetBusyStyle " + std::to_string(small) +
+           "\ncall ScenarioProbe.StartBusy\n",
+       "got another style"},
+      {"call ScenarioProbe.StartBusy\ncall ScenarioProbe.SetBusyStyle " + std::to_string(large) +
+           "\n",
+       "got no style set"},
+      {"call ScenarioProbe.SetBusyStyle " + std::to_string(large) +
+           "\ncall ScenarioProbe.StartBusy\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = RunScript("load ProbeScene\n" + c.calls + "expect busy on\n");
+    if (!c.failure) {
+      EXPECT_TRUE(run.result.Ok()) << c.calls << run.out;
+      continue;
+    }
+    EXPECT_EQ(run.result.failed, 1) << c.calls << run.out;
+    EXPECT_NE(run.out.find(c.failure), std::string::npos) << c.calls << run.out;
+  }
 }
 
 TEST(ScenarioRunner, CountsEveryScriptAndNamesUnreadableFiles) {

@@ -67,6 +67,9 @@ SP_SCENARIO_CHECK("ad", [](ScenarioContext& ctx) {
   const ScenarioArgs& args = ctx.Args();
   args.ExpectCount(1);
   static const char* const kNames[] = {"interstitial", "rewarded", "none"};
+  // The mediated video belongs to the mediation kit, which brings its own half of this check.
+  if (args.Has(0) && args.At(0).kind == ScenarioToken::Kind::Word && args.At(0).text == "mediated")
+    ctx.Abort("`expect ad mediated` is not available yet");
   std::size_t expected = args.Choice(0, {"interstitial", "rewarded", "none"});
   std::optional<Format> showing = Network(ctx).Showing();
   std::size_t actual = !showing ? 2 : *showing == Format::Interstitial ? 0 : 1;

@@ -128,7 +128,8 @@ SP_SCENARIO_CHECK("busy", [](ScenarioContext& ctx) {
   bool large = device.BusyStyle() == BusyIndicatorStyle::Large;
   if (on && !device.BusyStarted()) ctx.Fail("expected the busy indicator started, got not started");
   if (on && device.BusyStarted() && !large)
-    ctx.Fail("expected the busy indicator started in its large style, got another style");
+    ctx.Fail(std::string("expected the busy indicator started in its large style, got ") +
+             (device.BusyStyle() ? "another style" : "no style set"));
   if (!on && device.BusyStarted()) ctx.Fail("expected the busy indicator not started, got started");
 })
 

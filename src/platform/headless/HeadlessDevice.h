@@ -3,6 +3,7 @@
 // clock (moving with real frame time), and a record of every web address opened, quit request and
 // busy-indicator start.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ class HeadlessDevice : public Device {
   void OpenURL(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   void SetBusyIndicatorStyle(BusyIndicatorStyle style) override { busyStyle_ = style; }
-  void StartBusyIndicator() override { busyStarted_ = true; }
+  void StartBusyIndicator() override {
+    busyStarted_ = true;
+    startedStyle_ = busyStyle_;
+  }
   std::int64_t LocalClockTicks() const override { return ticks_; }
   void Tick(double realSeconds) override;
 
@@ -35,7 +39,9 @@ class HeadlessDevice : public Device {
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
   bool QuitRequested() const { return quitRequested_; }
   bool BusyStarted() const { return busyStarted_; }
-  BusyIndicatorStyle BusyStyle() const { return busyStyle_; }
+  // The style the indicator was last started in; nothing when it was started before any style
+  // was set (a phone then shows no indicator) or never started.
+  std::optional<BusyIndicatorStyle> BusyStyle() const { return startedStyle_; }
 
  private:
   int width_ = 1280, height_ = 720;
@@ -45,7 +51,8 @@ class HeadlessDevice : public Device {
   std::vector<std::string> urls_;
   bool quitRequested_ = false;
   bool busyStarted_ = false;
-  BusyIndicatorStyle busyStyle_ = BusyIndicatorStyle::Large;
+  std::optional<BusyIndicatorStyle> busyStyle_;
+  std::optional<BusyIndicatorStyle> startedStyle_;
 };
 
 }  // namespace sp
