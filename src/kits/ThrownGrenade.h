@@ -1,0 +1,24 @@
+#pragma once
+// A grenade in flight: it bursts when its fuse runs out and hurts everything within its blast
+// radius that can take damage (enemies, and the player too when standing too close).
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+
+namespace sp {
+
+class ThrownGrenade : public Component {
+  SP_COMPONENT(ThrownGrenade)
+ public:
+  float fuseTime = 2.5f;
+  float blastRadius = 6;
+  float blastDamage = 150;
+  AudioClip blastSound;
+
+  void Start() override;
+
+ private:
+  Routine Fuse();
+  void Explode();
+};
+
+}  // namespace sp
