@@ -82,7 +82,7 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
   const Case cases[] = {
       {"{\"levels\": [\n  {\"number\": 1,,}\n]}", "levels.json:2: not valid JSON"},
       {R"({"levelz": []})", "levels.json: (file).levels: missing"},
-      {R"({"levels": [])", "expected 30 levels (three modes of ten), found 0"},
+      {R"({"levels": []})", "expected 30 levels (three modes of ten), found 0"},
       {level5(R"("number": 7, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
               "], " + volumes),
        "levels.json: levels[4].number: expected 5"},

@@ -4,12 +4,18 @@
 
 #include "platform/ClassBuilder.h"
 #include "platform/Collider.h"
+#include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 
 namespace sp {
 
 void ThrownGrenade::Start() {
   StartRoutine(Fuse());
+}
+
+void ThrownGrenade::FixedUpdate() {
+  if (Object().Position().y > 0) return;
+  if (Rigidbody* body = Object().GetComponent<Rigidbody>()) body->drag = rollingDrag;
 }
 
 Routine ThrownGrenade::Fuse() {
@@ -34,6 +40,7 @@ SP_DESCRIBE(ThrownGrenade, c) {
   c.Field("fuseTime", &ThrownGrenade::fuseTime);
   c.Field("blastRadius", &ThrownGrenade::blastRadius);
   c.Field("blastDamage", &ThrownGrenade::blastDamage);
+  c.Field("rollingDrag", &ThrownGrenade::rollingDrag);
   c.Field("blastSound", &ThrownGrenade::blastSound);
 }
 

@@ -28,16 +28,15 @@
 #include "platform/CharacterController.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/SphereCollider.h"
 #include "platform/Text.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
 
-// Bodies of the player and the enemies: a sphere at the chest, clear of the eyes, so shots that
-// start in front of the eyes never hit the shooter.
-constexpr float kBodyRadius = 0.35f;
+// Bodies of the player and the enemies: a box from the feet to the top of the head, narrower than
+// the distance in front of the eyes at which shots start, so a shot never hits its shooter.
+constexpr Vec3 kBodySize{0.6f, 1.8f, 0.6f};
 constexpr Vec3 kBodyCenter{0, 0.9f, 0};
 constexpr float kCameraFarClip = 300;
 
@@ -159,8 +158,8 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   body.SetTag(soldier ? "Soldier" : "Guard");
   body.transform.localPosition = enemy.position;
   body.transform.localEulerAngles = {0, enemy.heading, 0};
-  auto& shape = body.AddComponent<SphereCollider>();
-  shape.radius = kBodyRadius;
+  auto& shape = body.AddComponent<BoxCollider>();
+  shape.size = kBodySize;
   shape.center = kBodyCenter;
   if (soldier) {
     body.AddComponent<CharacterController>();
@@ -213,8 +212,8 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   player.SetTag("Player");
   p.root = &player;
   player.AddComponent<CharacterController>();
-  auto& shape = player.AddComponent<SphereCollider>();
-  shape.radius = kBodyRadius;
+  auto& shape = player.AddComponent<BoxCollider>();
+  shape.size = kBodySize;
   shape.center = kBodyCenter;
 
   SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
@@ -260,6 +259,8 @@ PlayerParts BuildPlayer(Runtime& runtime) {
 
 void BuildGamePlay(Runtime& runtime) {
   const std::vector<LevelData>& levels = LevelCatalogue::Levels();
+  // The mission's own look: clear air, unless the level manager picks a level of the second mode.
+  runtime.Render() = RenderSettings{};
   if (levels.empty())
     runtime.GetLog().Write("GamePlay: no levels were read from content/" +
                            std::string(LevelCatalogue::kFileName));
