@@ -32,6 +32,7 @@
 
 namespace sp {
 
+class Collider;
 class Device;
 class Log;
 class SettingsStore;
@@ -80,7 +81,8 @@ class Runtime {
   // changes nothing.
   void LoadScene(const std::string& name);
   // Loads a scene at once, between frames (the first scene at launch, the scenario runner).
-  // Returns false (and logs) for an unknown name.
+  // Returns false (and logs) for an unknown name. Asked for during a frame or from a running
+  // routine, it waits for the end of the frame like LoadScene.
   bool LoadSceneNow(const std::string& name);
   const std::string& ActiveScene() const { return activeScene_; }
   void RegisterTemplate(const std::string& name, TemplateBuilder builder);
@@ -111,6 +113,9 @@ class Runtime {
   }
   // Every living component, in creation order.
   const std::vector<Component*>& AllComponents() const { return components_; }
+  // Every collider not yet freed, in creation order (the ones asked to be destroyed read
+  // IsAlive() false).
+  const std::vector<Collider*>& AllColliders() const;
   // Living root objects, in creation order.
   std::vector<SceneObject*> Roots() const;
 
@@ -128,6 +133,7 @@ class Runtime {
   // --- used by components, objects and routines (not by game code) ---
   void OnComponentAttached(Component& component);
   void OnActiveChanged(SceneObject& object);
+  void OnEnabledChanged(Component& component);
   void StartRoutine(Component& owner, Routine routine);
   void StopRoutines(Component& owner);
   void Invoke(Component& owner, std::function<void()> fn, double seconds);
