@@ -5,6 +5,7 @@
 #include "platform/Collider.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 
@@ -18,7 +19,7 @@ void EnemyDamage::Update() {
   if (EnemyLeft::instance) EnemyLeft::instance->myenemiesleft -= 1;
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   SettingsStore& store = runtime.Store();
-  store.SetInt("score", store.GetInt("score", 0) + runtime.GetRandom().Range(100, 200));
+  Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
   dead = true;
   Object().transform.localEulerAngles.x = 90;
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);

@@ -5,6 +5,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 
@@ -25,7 +26,7 @@ void GrenadeWeapon::Release() {
   if (Statistics::instance) Statistics::instance->TotalGrenades();
   // The stock is taken here without a floor; the mission raises a negative stock back to 0.
   SettingsStore& store = runtime.Store();
-  store.SetInt("grenade", store.GetInt("grenade", 0) - 1);
+  Write(store, keys::grenade, Read(store, keys::grenade) - 1);
 }
 
 SP_DESCRIBE(GrenadeWeapon, c) {

@@ -8,6 +8,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 
@@ -17,10 +18,10 @@ void PlayerHealth::ApplyDamage(float amount) {
 
 void PlayerHealth::UseHealthPack() {
   SettingsStore& store = GetRuntime().Store();
-  const int packs = store.GetInt("GiveHealth", 0);
+  const int packs = Read(store, keys::giveHealth);
   if (hitPoints >= maxHitPoints || packs < 1) return;
   hitPoints = maxHitPoints;
-  store.SetInt("GiveHealth", packs - 1);
+  Write(store, keys::giveHealth, packs - 1);
 }
 
 void PlayerHealth::Update() {
@@ -29,7 +30,7 @@ void PlayerHealth::Update() {
     healthBar->rect->width = healthBarWidth * shown / maxHitPoints;
   if (healthText) healthText->text = std::to_string(static_cast<int>(std::ceil(shown)));
   if (healthPackText)
-    healthPackText->text = std::to_string(GetRuntime().Store().GetInt("GiveHealth", 0));
+    healthPackText->text = std::to_string(Read(GetRuntime().Store(), keys::giveHealth));
   if (hitPoints <= kDeathThreshold && GameManager::instance) GameManager::instance->GameOver();
 }
 

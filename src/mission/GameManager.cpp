@@ -1,5 +1,6 @@
 #include "mission/GameManager.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+#include "profile/Preferences.h"
 
 namespace sp {
 namespace {
@@ -34,14 +37,16 @@ void GameManager::Start() {
 void GameManager::Update() {
   SettingsStore& store = GetRuntime().Store();
   // Guns bought in the shop are available in every mission; a gun is never taken away here.
-  const std::pair<const char*, const Handle<SceneObject>*> guns[] = {
-      {"Pistol", &PistolGun}, {"M146", &M416Gun}, {"Mp5", &Mp5Gun}, {"Sniper", &SniperGun}};
+  const std::pair<const IntKey*, const Handle<SceneObject>*> guns[] = {{&keys::pistol, &PistolGun},
+                                                                       {&keys::m146, &M416Gun},
+                                                                       {&keys::mp5, &Mp5Gun},
+                                                                       {&keys::sniper, &SniperGun}};
   for (const auto& [key, gun] : guns)
-    if (store.GetInt(key, 0) == 1 && *gun)
+    if (Read(store, *key) == 1 && *gun)
       if (Weapon* weapon = (*gun)->GetComponent<Weapon>()) weapon->owned = true;
 
-  if (store.GetInt("grenade", 0) <= 0) store.SetInt("grenade", 0);
-  const int grenades = store.GetInt("grenade", 0);
+  if (Read(store, keys::grenade) <= 0) Write(store, keys::grenade, 0);
+  const int grenades = Read(store, keys::grenade);
   if (Grenade)
     if (Weapon* weapon = Grenade->GetComponent<Weapon>()) weapon->ammo = grenades;
   if (TotalGrenadeLeft) TotalGrenadeLeft->text = std::to_string(grenades);
@@ -72,16 +77,13 @@ Routine GameManager::GameOverSequence() {
 
 Routine GameManager::LevelCompleteSequence() {
   Runtime& runtime = GetRuntime();
-  SettingsStore& store = runtime.Store();
   runtime.GetLog().Write("Level Complete");
   const int levels = NumberOfLevels();
-  const int level = store.GetInt("level", 1);
-  const int unlocked = store.GetInt("levelUnlock", 1);
+  Preferences profile = Preferences::Instance(runtime.Store());
+  const int level = profile.Level();
   // Only winning the highest unlocked level opens the next one.
-  if (level == unlocked && unlocked < levels) {
-    store.SetInt("levelUnlock", unlocked + 1);
-    store.Save();
-  }
+  if (level == profile.LevelUnlock() && profile.LevelUnlock() < levels)
+    profile.SetLevelUnlock(profile.LevelUnlock() + 1);
   SetShown(pnGamePlay, false);
   SetShown(pnLevelComplete, true);
   if (level >= levels) {
@@ -118,21 +120,19 @@ void GameManager::btn_resume() {
 
 void GameManager::btn_Next() {
   SettingsStore& store = GetRuntime().Store();
-  int level = store.GetInt("level", 1);
+  int level = Preferences::Instance(store).Level();
   if (level < NumberOfLevels()) {
     ++level;
-    store.SetInt("level", level);
-    store.Save();
+    Preferences::Instance(store).SetLevel(level);
   }
   // The menu opens on the mode of the new level, and the level-select screen opens its run.
   if (level >= 1 && level <= 10)
-    store.SetInt("EliteMissionPanel", 1);
+    Write(store, keys::eliteMissionPanel, 1);
   else if (level >= 11 && level <= 20)
-    store.SetInt("RoyaleBattlePanel", 1);
+    Write(store, keys::royaleBattlePanel, 1);
   else if (level >= 21 && level <= 30)
-    store.SetInt("CombatFieldPanel", 1);
-  if ((level >= 12 && level <= 20) || (level >= 22 && level <= 30))
-    store.SetInt("level" + std::to_string(level), 1);
+    Write(store, keys::combatFieldPanel, 1);
+  if (std::optional<IntKey> reached = keys::LevelReached(level)) Write(store, *reached, 1);
   GetRuntime().LoadScene("MainMenu");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/Preferences.h"
 
 namespace sp {
 
@@ -15,10 +16,9 @@ void LevelManager::Start() {
   Log& log = GetRuntime().GetLog();
   if (testLevel) {
     curLevel = testLevelNum;
-    store.SetInt("level", testLevelNum);
-    store.Save();
+    Preferences::Instance(store).SetLevel(testLevelNum);
   } else {
-    curLevel = store.GetInt("level", 1);
+    curLevel = Preferences::Instance(store).Level();
   }
 
   // A current level outside the list (a store edited by hand) plays the nearest level there is
@@ -53,7 +53,7 @@ void LevelManager::Start() {
 
   if (SceneObject* group = Levels[static_cast<std::size_t>(curLevel - 1)].Get())
     group->SetActive(true);
-  log.Write("level " + std::to_string(store.GetInt("level", 1)));
+  log.Write("level " + std::to_string(Preferences::Instance(store).Level()));
 }
 
 SP_DESCRIBE(LevelManager, c) {

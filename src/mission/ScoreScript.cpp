@@ -6,17 +6,18 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 
 void ScoreScript::Start() {
   instance = this;
-  score = GetRuntime().Store().GetInt("score", 0);
+  score = Read(GetRuntime().Store(), keys::score);
   ShowScore();
 }
 
 void ScoreScript::Update() {
-  score = GetRuntime().Store().GetInt("score", 0);
+  score = Read(GetRuntime().Store(), keys::score);
   ShowScore();
 }
 
@@ -40,7 +41,7 @@ void ScoreScript::Coinsadd() {
   score += coins;
   currentscore = coins;
   ShowScore();
-  GetRuntime().Store().SetInt("score", score);
+  Write(GetRuntime().Store(), keys::score, score);
   currentscore = 0;
 }
 

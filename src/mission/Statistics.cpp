@@ -5,6 +5,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 namespace {
@@ -29,7 +30,7 @@ void Statistics::killingEnemies() {
 }
 
 void Statistics::CoinScore() {
-  myscore = GetRuntime().Store().GetInt("score", 0);
+  myscore = Read(GetRuntime().Store(), keys::score);
   ShowIn(myscore, scores, scores1, scores2);
 }
 
@@ -38,8 +39,8 @@ void Statistics::LevelsScore() {
   LevelScore += points;
   Levelcurrentscore = points;
   SettingsStore& store = GetRuntime().Store();
-  store.SetInt("diamond", LevelScore);
-  LevelssScore = store.GetInt("diamond", 0);
+  Write(store, keys::diamond, LevelScore);
+  LevelssScore = Read(store, keys::diamond);
   ShowIn(LevelssScore, LevellScore, LevellScore1, LevellScore2);
   Levelcurrentscore = 0;
 }
