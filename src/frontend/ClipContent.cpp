@@ -1,9 +1,18 @@
 #include "frontend/ClipContent.h"
 
+#include <sstream>
+
 #include "platform/EnumInfo.h"
 
 namespace sp {
 namespace {
+
+// "5", "5.5": a number as the error messages show it.
+std::string NumberText(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
 
 // The event argument as the operation takes it, or nothing (with an error).
 std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json& event,
@@ -86,7 +95,7 @@ std::optional<AnimationClip> ClipContent::Read(const ContentFile& file, const nl
       if (!time || !operation) continue;
       if (*time < 0 || *time > out.length)
         file.Error(errors, at + ".time",
-                   "outside the clip (0 to " + std::to_string(out.length) + ")");
+                   "outside the clip (0 to " + NumberText(out.length) + " s)");
       else if (!out.events.empty() && *time < out.events.back().time)
         file.Error(errors, at + ".time", "earlier than the event before it");
       const OperationInfo* op = FindReceiver(receivers, *operation);
