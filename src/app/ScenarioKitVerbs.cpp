@@ -120,18 +120,24 @@ SP_SCENARIO_VERB("enter-gameover", [](ScenarioContext& ctx) {
   player.Object().SetPosition(spot);
 })
 
-Weapon& WeaponAt(ScenarioContext& ctx, const ScenarioTarget& target) {
-  Weapon* weapon = ScenarioProperties::ComponentOf<Weapon>(target);
+// The weapon's ownership or ammunition as a reading.
+ScenarioReading WeaponReading(ScenarioContext& ctx, const ScenarioTarget& target, bool owned) {
+  const Weapon* weapon = ScenarioProperties::ComponentOf<Weapon>(target);
   if (!weapon) ctx.Abort(target.address + " is not a weapon of the player kit");
-  return *weapon;
+  ScenarioReading reading;
+  if (owned)
+    reading.value = weapon->owned;
+  else
+    reading.value = weapon->ammo;
+  return reading;
 }
 
 SP_SCENARIO_PROPERTY("owned", [](ScenarioContext& ctx, const ScenarioTarget& target) {
-  return ScenarioReading(Value(WeaponAt(ctx, target).owned));
+  return WeaponReading(ctx, target, true);
 })
 
 SP_SCENARIO_PROPERTY("ammo", [](ScenarioContext& ctx, const ScenarioTarget& target) {
-  return ScenarioReading(Value(WeaponAt(ctx, target).ammo));
+  return WeaponReading(ctx, target, false);
 })
 
 }  // namespace
