@@ -17,6 +17,7 @@
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
 #include "mission/LevelManager.h"
+#include "mission/MissionMusic.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
@@ -301,6 +302,7 @@ void BuildGamePlay(Runtime& runtime) {
   auto& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip = AudioClip{"MissionMusic"};
   musicSource.loop = true;
+  music.AddComponent<MissionMusic>();
   game.Music = music;
 
   // --- the HUD ---
