@@ -19,8 +19,8 @@ class FpsController : public Component {
   float gravity = 9.81f;
   float turnSpeed = 120;     // degrees per second at full "Turn"
   Handle<SceneObject> eyes;  // the camera object, lowered while crouching
-  float eyeHeight = 1.6f;
-  float crouchEyeHeight = 1.2f;
+  float eyeHeight = 1.5f;
+  float crouchEyeHeight = 1.1f;
   bool running = false;
   bool crouching = false;
   float verticalSpeed = 0;

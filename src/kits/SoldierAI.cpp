@@ -14,7 +14,7 @@ namespace sp {
 namespace {
 
 constexpr float kChestHeight = 1.2f;
-constexpr float kMuzzleOffset = 0.6f;
+constexpr float kMuzzleOffset = 0.8f;
 // A soldier gives up the chase when the player gets this many notice ranges away.
 constexpr float kGiveUpFactor = 2;
 // Once shooting, a soldier closes in again when the player gets this far past the attack range.

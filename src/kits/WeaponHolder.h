@@ -20,7 +20,7 @@ class WeaponHolder : public Component {
   Handle<GrenadeWeapon> grenade;
   int current = 0;            // index into guns of the gun in hand
   Handle<Camera> aim;         // shots leave from the camera along its view
-  float muzzleOffset = 0.6f;  // how far in front of the eyes a shot starts
+  float muzzleOffset = 0.8f;  // how far in front of the eyes a shot starts
   float normalFieldOfView = 60;
   bool zoomed = false;
   float pickupRange = 2.5f;

@@ -29,16 +29,18 @@
 #include "platform/CharacterController.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/SphereCollider.h"
 #include "platform/Text.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
 
-// Bodies of the player and the enemies: a box from the feet to the top of the head, narrower than
-// the distance in front of the eyes at which shots start, so a shot never hits its shooter.
-constexpr Vec3 kBodySize{0.6f, 1.8f, 0.6f};
-constexpr Vec3 kBodyCenter{0, 0.9f, 0};
+// Bodies of the player and the enemies: a sphere over chest and head, reached by shots fired from
+// eye height, and smaller than the distance in front of the eyes at which shots start, so a shot
+// never hits its shooter.
+constexpr float kBodyRadius = 0.5f;
+constexpr Vec3 kBodyCenter{0, 1.2f, 0};
 constexpr float kCameraFarClip = 300;
 
 // --- UI helpers: every UI object carries its rectangle on the 1280 x 720 reference screen ---
@@ -159,8 +161,8 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   body.SetTag(soldier ? "Soldier" : "Guard");
   body.transform.localPosition = enemy.position;
   body.transform.localEulerAngles = {0, enemy.heading, 0};
-  auto& shape = body.AddComponent<BoxCollider>();
-  shape.size = kBodySize;
+  auto& shape = body.AddComponent<SphereCollider>();
+  shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
   if (soldier) {
     body.AddComponent<CharacterController>();
@@ -213,12 +215,12 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   player.SetTag("Player");
   p.root = &player;
   player.AddComponent<CharacterController>();
-  auto& shape = player.AddComponent<BoxCollider>();
-  shape.size = kBodySize;
+  auto& shape = player.AddComponent<SphereCollider>();
+  shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
 
   SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
-  eyes.transform.localPosition = {0, 1.6f, 0};
+  eyes.transform.localPosition = {0, 1.5f, 0};
   p.camera = &eyes.AddComponent<Camera>();
   p.camera->farClipPlane = kCameraFarClip;
   SceneObject& hand = runtime.CreateObject("Hand", &eyes);
