@@ -52,7 +52,8 @@ void SoldierAI::Update() {
   SceneObject* player = player_.Get();
   if (!player) return;
   distanceToPlayer = Vec3::Distance(player->Position(), Object().Position());
-  if (aiActive) Think(*player);
+  // A frozen game (paused, ended) freezes the fight too.
+  if (aiActive && GetRuntime().Time().deltaTime > 0) Think(*player);
 }
 
 void SoldierAI::Die() {
