@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
+#include "profile/DeductionMoney.h"
 
 namespace sp {
 namespace {
@@ -60,6 +61,7 @@ void CreateToast(Runtime& runtime) {
 void CreateSurvivingServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
+  DeductionMoney::CreateSurvivingWallet(runtime);
 }
 
 }  // namespace sp
