@@ -11,6 +11,7 @@
 namespace sp {
 
 struct LevelData {
+  // One enemy and where it stands at the start.
   struct Enemy {
     EnemyKind kind = EnemyKind::Soldier;
     Vec3 position;
