@@ -131,14 +131,14 @@ void PlaceControl(SceneObject& control, const UiRect& rect) {
 
 // --- the world ---
 
-struct GunSpec {
+struct GunStats {
   const char* name;
   bool alwaysOwned;
   int magazine, spare;
   float damage, range, interval, reload, zoom;
 };
 
-constexpr std::array<GunSpec, 6> kGuns{{
+constexpr std::array<GunStats, 6> kGuns{{
     {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40},
     {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45},
     {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50},
@@ -233,20 +233,20 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons->aim = *p.camera;
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
-  for (const GunSpec& spec : kGuns) {
-    SceneObject& object = runtime.CreateObject(spec.name, &arsenal);
+  for (const GunStats& stats : kGuns) {
+    SceneObject& object = runtime.CreateObject(stats.name, &arsenal);
     auto& gun = object.AddComponent<Gun>();
-    gun.weaponName = spec.name;
-    gun.owned = spec.alwaysOwned;
-    gun.magazineSize = spec.magazine;
-    gun.ammo = spec.magazine;
-    gun.spareAmmo = spec.spare;
-    gun.damage = spec.damage;
-    gun.range = spec.range;
-    gun.fireInterval = spec.interval;
-    gun.reloadTime = spec.reload;
-    gun.zoomFieldOfView = spec.zoom;
-    gun.fireSound = AudioClip{std::string(spec.name) + "Shot"};
+    gun.weaponName = stats.name;
+    gun.owned = stats.alwaysOwned;
+    gun.magazineSize = stats.magazine;
+    gun.ammo = stats.magazine;
+    gun.spareAmmo = stats.spare;
+    gun.damage = stats.damage;
+    gun.range = stats.range;
+    gun.fireInterval = stats.interval;
+    gun.reloadTime = stats.reload;
+    gun.zoomFieldOfView = stats.zoom;
+    gun.fireSound = AudioClip{std::string(stats.name) + "Shot"};
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
   }
