@@ -1,13 +1,454 @@
-// Placeholder of the scene "GamePlay" until the mission lands: an empty canvas.
+// The mission scene "GamePlay": the 30 level groups laid out from content/levels.json, the
+// player with the kit's weapons, the HUD with the eleven on-screen controls, and the pause,
+// settings, customization, game-over and level-complete panels, all wired to the mission flow.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kits/EnemyDamage.h"
+#include "kits/FpsController.h"
+#include "kits/GrenadeWeapon.h"
+#include "kits/Gun.h"
+#include "kits/PlayerHealth.h"
+#include "kits/SoldierAI.h"
+#include "kits/VirtualJoystick.h"
+#include "kits/WeaponHolder.h"
+#include "mission/EnemyLeft.h"
+#include "mission/GameManager.h"
+#include "mission/LevelCatalogue.h"
+#include "mission/LevelManager.h"
+#include "mission/MissionMusic.h"
+#include "mission/ScoreScript.h"
+#include "mission/Statistics.h"
+#include "mission/gameover.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
-#include "platform/Runtime.h"
+#include "platform/CharacterController.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SphereCollider.h"
+#include "platform/Text.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
 
+// Bodies of the player and the enemies: a sphere over chest and head, reached by shots fired from
+// eye height, and smaller than the distance in front of the eyes at which shots start, so a shot
+// never hits its shooter.
+constexpr float kBodyRadius = 0.5f;
+constexpr Vec3 kBodyCenter{0, 1.2f, 0};
+constexpr float kCameraFarClip = 300;
+
+// --- UI helpers: every UI object carries its rectangle on the 1280 x 720 reference screen ---
+
+SceneObject& UiObject(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect) {
+  SceneObject& object = runtime.CreateObject(name, parent);
+  object.rect = rect;
+  return object;
+}
+
+SceneObject& Panel(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
+                   const std::string& color, bool active) {
+  SceneObject& panel = UiObject(runtime, name, parent, rect);
+  panel.AddComponent<Image>().color = color;
+  panel.SetActive(active);
+  return panel;
+}
+
+Text& Label(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
+            const std::string& text, int fontSize = 28, const std::string& color = "white") {
+  Text& label = UiObject(runtime, name, parent, rect).AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+Button& MakeButton(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
+                   const std::string& label) {
+  SceneObject& object = UiObject(runtime, name, parent, rect);
+  object.AddComponent<Image>().color = "gray";
+  Button& button = object.AddComponent<Button>();
+  button.label = label;
+  return button;
+}
+
+// The three copies of each mission figure: on the level-complete, game-over and pause panels.
+struct StatDisplays {
+  Text* points;
+  Text* coins;
+  Text* kills;
+  Text* bullets;
+  Text* grenades;
+};
+
+StatDisplays StatBlock(Runtime& runtime, SceneObject& panel, float left, float top) {
+  auto row = [&](int i, const std::string& caption, const std::string& name) -> Text* {
+    const float y = top + 44.0f * static_cast<float>(i);
+    Label(runtime, name + "Caption", &panel, {left, y, 200, 40}, caption, 26, "silver");
+    return &Label(runtime, name, &panel, {left + 210, y, 160, 40}, "0", 26, "yellow");
+  };
+  StatDisplays d{};
+  d.points = row(0, "Points", "Points");
+  d.coins = row(1, "Coins", "Coins");
+  d.kills = row(2, "Kills", "Kills");
+  d.bullets = row(3, "Hits", "Hits");
+  d.grenades = row(4, "Grenades", "Grenades");
+  return d;
+}
+
+// --- the on-screen controls at their default places ---
+
+struct ControlSpot {
+  const char* name;
+  UiRect rect;
+  const char* label;
+};
+
+constexpr std::array<ControlSpot, 11> kControls{{
+    {"Fire", {1100, 470, 150, 150}, "FIRE"},
+    {"Zoom", {1150, 350, 100, 100}, "ZOOM"},
+    {"GunChange", {1150, 240, 100, 100}, "GUN"},
+    {"GunPickup", {760, 630, 100, 70}, "PICK UP"},
+    {"GunDrop", {640, 630, 100, 70}, "DROP"},
+    {"Jump", {980, 600, 100, 100}, "JUMP"},
+    {"Movement", {50, 440, 240, 240}, ""},
+    {"Reload", {1030, 360, 100, 100}, "RELOAD"},
+    {"Run", {320, 600, 100, 100}, "RUN"},
+    {"Crouch", {870, 620, 90, 80}, "CROUCH"},
+    {"Gernade", {1030, 250, 100, 100}, "GRENADE"},
+}};
+
+// The control's transform holds its centre in reference pixels, origin bottom left, as the
+// control layout stores positions.
+void PlaceControl(SceneObject& control, const UiRect& rect) {
+  control.transform.localPosition = {rect.CenterX(), UiRect::kReferenceHeight - rect.CenterY(), 0};
+}
+
+// --- the world ---
+
+struct GunStats {
+  const char* name;
+  bool alwaysOwned;
+  int magazine, spare;
+  float damage, range, interval, reload, zoom;
+};
+
+constexpr std::array<GunStats, 6> kGuns{{
+    {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40},
+    {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45},
+    {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50},
+    {"M416", false, 30, 150, 38, 90, 0.10f, 1.8f, 35},
+    {"Mp5", false, 30, 150, 24, 60, 0.07f, 1.5f, 45},
+    {"Sniper", false, 5, 25, 100, 200, 1.2f, 2.5f, 15},
+}};
+
+SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
+  SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
+  icon.transform.localPosition = {0, 3, 0};
+  icon.AddComponent<Image>().color = color;
+  return icon;
+}
+
+void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& enemy, int index) {
+  const bool soldier = enemy.kind == EnemyKind::Soldier;
+  SceneObject& body =
+      runtime.CreateObject((soldier ? "Soldier" : "Guard") + std::to_string(index), &group);
+  body.SetTag(soldier ? "Soldier" : "Guard");
+  body.transform.localPosition = enemy.position;
+  body.transform.localEulerAngles = {0, enemy.heading, 0};
+  auto& shape = body.AddComponent<SphereCollider>();
+  shape.radius = kBodyRadius;
+  shape.center = kBodyCenter;
+  if (soldier) {
+    body.AddComponent<CharacterController>();
+    auto& ai = body.AddComponent<SoldierAI>();
+    ai.minimapIcon = MinimapIcon(runtime, body, "red");
+    ai.fireSound = AudioClip{"SoldierShot"};
+  } else {
+    body.AddComponent<EnemyDamage>().minimapIcon = MinimapIcon(runtime, body, "orange");
+  }
+}
+
+// One level group, inactive until the level manager picks it. Its tally comes last, so it
+// counts the deaths of the frame in which they happen.
+SceneObject& BuildLevel(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level,
+                        Text& enemyCounter) {
+  SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
+  int soldiers = 0, guards = 0;
+  for (const LevelData::Enemy& enemy : level.enemies)
+    BuildEnemy(runtime, group, enemy, enemy.kind == EnemyKind::Soldier ? ++soldiers : ++guards);
+  for (std::size_t i = 0; i < level.gameOverVolumes.size(); ++i) {
+    const LevelData::Volume& volume = level.gameOverVolumes[i];
+    SceneObject& zone = runtime.CreateObject("GameOverZone" + std::to_string(i + 1), &group);
+    zone.transform.localPosition = volume.center;
+    auto& box = zone.AddComponent<BoxCollider>();
+    box.size = volume.size;
+    box.isTrigger = true;
+    zone.AddComponent<gameover>();
+  }
+  SceneObject& tallyObject = runtime.CreateObject("EnemyTally", &group);
+  auto& tally = tallyObject.AddComponent<EnemyLeft>();
+  tally.enterTotalEnimes = level.EnemyTotal();
+  tally.finalEnemyShowText = enemyCounter;
+  group.SetActive(false);
+  return group;
+}
+
+struct PlayerParts {
+  SceneObject* root;
+  Camera* camera;
+  PlayerHealth* health;
+  FpsController* body;
+  WeaponHolder* weapons;
+  std::vector<SceneObject*> guns;  // in kGuns order
+  SceneObject* grenade;
+};
+
+PlayerParts BuildPlayer(Runtime& runtime) {
+  PlayerParts p{};
+  SceneObject& player = runtime.CreateObject("Player");
+  player.SetTag("Player");
+  p.root = &player;
+  player.AddComponent<CharacterController>();
+  auto& shape = player.AddComponent<SphereCollider>();
+  shape.radius = kBodyRadius;
+  shape.center = kBodyCenter;
+
+  SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
+  eyes.transform.localPosition = {0, 1.5f, 0};
+  p.camera = &eyes.AddComponent<Camera>();
+  p.camera->farClipPlane = kCameraFarClip;
+  SceneObject& hand = runtime.CreateObject("Hand", &eyes);
+  hand.transform.localPosition = {0.3f, -0.3f, 0.6f};
+
+  p.body = &player.AddComponent<FpsController>();
+  p.body->eyes = eyes;
+  p.health = &player.AddComponent<PlayerHealth>();
+  p.weapons = &player.AddComponent<WeaponHolder>();
+  p.weapons->aim = *p.camera;
+
+  SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
+  for (const GunStats& stats : kGuns) {
+    SceneObject& object = runtime.CreateObject(stats.name, &arsenal);
+    auto& gun = object.AddComponent<Gun>();
+    gun.weaponName = stats.name;
+    gun.owned = stats.alwaysOwned;
+    gun.magazineSize = stats.magazine;
+    gun.ammo = stats.magazine;
+    gun.spareAmmo = stats.spare;
+    gun.damage = stats.damage;
+    gun.range = stats.range;
+    gun.fireInterval = stats.interval;
+    gun.reloadTime = stats.reload;
+    gun.zoomFieldOfView = stats.zoom;
+    gun.fireSound = AudioClip{std::string(stats.name) + "Shot"};
+    p.weapons->guns.push_back(gun);
+    p.guns.push_back(&object);
+  }
+  SceneObject& grenadeObject = runtime.CreateObject("Grenade", &arsenal);
+  auto& grenade = grenadeObject.AddComponent<GrenadeWeapon>();
+  grenade.weaponName = "Grenade";
+  grenade.owned = true;
+  grenade.hand = hand;
+  p.weapons->grenade = grenade;
+  p.grenade = &grenadeObject;
+  return p;
+}
+
 void BuildGamePlay(Runtime& runtime) {
-  runtime.CreateObject("Canvas").AddComponent<Canvas>();
+  const std::vector<LevelData>& levels = LevelCatalogue::Levels();
+  // The mission's own look: clear air, unless the level manager picks a level of the second mode.
+  runtime.Render() = RenderSettings{};
+  if (levels.empty())
+    runtime.GetLog().Write("GamePlay: no levels were read from content/" +
+                           std::string(LevelCatalogue::kFileName));
+
+  // --- controllers that the rest refers to ---
+  SceneObject& managers = runtime.CreateObject("GameManager");
+  auto& game = managers.AddComponent<GameManager>();
+  SceneObject& levelObject = runtime.CreateObject("LevelManager");
+  auto& levelManager = levelObject.AddComponent<LevelManager>();
+  game.levelManager = levelManager;
+  auto& statistics = runtime.CreateObject("Statistics").AddComponent<Statistics>();
+  auto& score = runtime.CreateObject("ScoreScript").AddComponent<ScoreScript>();
+
+  // --- the world: ground, player, spawn points ---
+  SceneObject& ground = runtime.CreateObject("Ground");
+  ground.transform.localPosition = {0, -0.5f, 0};
+  ground.AddComponent<BoxCollider>().size = {240, 1, 240};
+
+  PlayerParts player = BuildPlayer(runtime);
+  levelManager.Player = *player.root;
+  levelManager.respawnPlayer = true;
+  levelManager.cam = *player.camera;
+  game.PistolGun = *player.guns[2];
+  game.M416Gun = *player.guns[3];
+  game.Mp5Gun = *player.guns[4];
+  game.SniperGun = *player.guns[5];
+  game.Grenade = *player.grenade;
+
+  SceneObject& spawns = runtime.CreateObject("PlayerSpawns");
+  for (const LevelData& level : levels) {
+    SceneObject& spawn = runtime.CreateObject("Spawn" + std::to_string(level.number), &spawns);
+    spawn.transform.localPosition = level.spawnPosition;
+    spawn.transform.localEulerAngles = level.spawnRotation;
+    levelManager.playerSpawns.push_back(spawn);
+  }
+
+  SceneObject& music = runtime.CreateObject("Music");
+  auto& musicSource = music.AddComponent<AudioSource>();
+  musicSource.clip = AudioClip{"MissionMusic"};
+  musicSource.loop = true;
+  music.AddComponent<MissionMusic>();
+  game.Music = music;
+
+  // --- the HUD ---
+  SceneObject& canvasObject = UiObject(runtime, "Canvas", nullptr, {0, 0, 1280, 720});
+  canvasObject.AddComponent<Canvas>();
+  SceneObject* canvas = &canvasObject;
+
+  SceneObject& hud = UiObject(runtime, "GamePlayPanel", canvas, {0, 0, 1280, 720});
+  game.pnGamePlay = hud;
+  MakeButton(runtime, "PauseButton", &hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
+  Panel(runtime, "HealthBarBack", &hud, {20, 20, 300, 24}, "darkred", true);
+  SceneObject& healthFill = Panel(runtime, "HealthBar", &hud, {20, 20, 300, 24}, "green", true);
+  player.health->healthBar = healthFill;
+  player.health->healthBarWidth = 300;
+  player.health->healthText = Label(runtime, "HealthText", &hud, {330, 16, 100, 32}, "100", 26);
+  MakeButton(runtime, "HealthPackButton", &hud, {20, 56, 70, 70}, "+")
+      .AddClick(*player.health, "UseHealthPack");
+  player.health->healthPackText =
+      Label(runtime, "HealthPackCount", &hud, {96, 74, 60, 36}, "0", 26);
+  Text& enemyCounter = Label(runtime, "EnemiesLeft", &hud, {560, 16, 160, 44}, "0/0", 34, "orange");
+  Label(runtime, "CoinCaption", &hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
+  score.textScore = Label(runtime, "CoinText", &hud, {950, 20, 200, 36}, "0", 28, "yellow");
+  player.weapons->ammoText = Label(runtime, "AmmoText", &hud, {960, 150, 300, 36}, "", 26);
+  game.TotalGrenadeLeft = Label(runtime, "GrenadeCount", &hud, {1130, 250, 40, 36}, "0", 26);
+  for (int i = 0; i < 3; ++i) {
+    static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
+    SceneObject& award =
+        UiObject(runtime, "CoinAward" + std::to_string(i + 1), &hud, {490, 90, 300, 50});
+    Text& text = award.AddComponent<Text>();
+    text.text = kAwards[i];
+    text.color = "yellow";
+    award.SetActive(false);
+    score.scoreobjects.push_back(award);
+  }
+
+  for (const ControlSpot& spot : kControls) {
+    Button& control = MakeButton(runtime, spot.name, &hud, spot.rect, spot.label);
+    PlaceControl(control.Object(), spot.rect);
+    const std::string name = spot.name;
+    if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
+        name == "GunDrop" || name == "Reload" || name == "Gernade")
+      control.AddClick(*player.weapons, name);
+    else if (name == "Jump" || name == "Run" || name == "Crouch")
+      control.AddClick(*player.body, name);
+    else if (name == "Movement")
+      control.Object().AddComponent<VirtualJoystick>();
+  }
+
+  // --- pause ---
+  SceneObject& pause = Panel(runtime, "PausePanel", canvas, {340, 100, 600, 520}, "black", false);
+  game.pnPause = pause;
+  Label(runtime, "PauseTitle", &pause, {340, 110, 600, 60}, "PAUSED", 44);
+  MakeButton(runtime, "ResumeButton", &pause, {380, 190, 240, 60}, "RESUME")
+      .AddClick(game, "btn_resume");
+  MakeButton(runtime, "SettingsButton", &pause, {380, 270, 240, 60}, "SETTINGS")
+      .AddClick(game, "SettingOn");
+  MakeButton(runtime, "ReplayButton", &pause, {380, 350, 240, 60}, "RESTART")
+      .AddClick(game, "btn_Replay");
+  MakeButton(runtime, "MainMenuButton", &pause, {380, 430, 240, 60}, "MAIN MENU")
+      .AddClick(game, "btn_MainMenu");
+  StatDisplays onPause = StatBlock(runtime, pause, 650, 200);
+
+  // --- game over ---
+  SceneObject& lost = Panel(runtime, "GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
+  game.pnGameOver = lost;
+  Label(runtime, "GameOverTitle", &lost, {240, 100, 800, 70}, "MISSION FAILED", 52, "red");
+  StatDisplays onLost = StatBlock(runtime, lost, 440, 200);
+  MakeButton(runtime, "ReplayButton", &lost, {360, 540, 240, 70}, "RETRY")
+      .AddClick(game, "btn_Replay");
+  MakeButton(runtime, "MainMenuButton", &lost, {680, 540, 240, 70}, "MAIN MENU")
+      .AddClick(game, "btn_MainMenu");
+
+  // --- level complete ---
+  SceneObject& won =
+      Panel(runtime, "LevelCompletePanel", canvas, {240, 80, 800, 560}, "black", false);
+  game.pnLevelComplete = won;
+  game.levelComp =
+      Label(runtime, "LevelCompleteTitle", &won, {240, 100, 800, 70}, "LEVEL COMPLETE", 52, "lime")
+          .Object();
+  Text& gameComplete = Label(runtime, "GameCompleteTitle", &won, {240, 100, 800, 70},
+                             "ALL MISSIONS COMPLETE", 52, "gold");
+  gameComplete.Object().SetActive(false);
+  game.GameComp = gameComplete.Object();
+  StatDisplays onWon = StatBlock(runtime, won, 440, 200);
+  Button& next = MakeButton(runtime, "NextButton", &won, {720, 540, 220, 70}, "NEXT");
+  next.AddClick(game, "btn_Next");
+  game.nextButton = next.Object();
+  MakeButton(runtime, "ReplayButton", &won, {340, 540, 180, 70}, "REPLAY")
+      .AddClick(game, "btn_Replay");
+  MakeButton(runtime, "MainMenuButton", &won, {530, 540, 180, 70}, "MENU")
+      .AddClick(game, "btn_MainMenu");
+
+  statistics.LevellScore = *onWon.points;
+  statistics.LevellScore1 = *onLost.points;
+  statistics.LevellScore2 = *onPause.points;
+  statistics.scores = *onWon.coins;
+  statistics.scores1 = *onLost.coins;
+  statistics.scores2 = *onPause.coins;
+  statistics.KilledEnemies = *onWon.kills;
+  statistics.KilledEnemies1 = *onLost.kills;
+  statistics.KilledEnemies2 = *onPause.kills;
+  statistics.BulletCount1 = *onWon.bullets;
+  statistics.BulletCount2 = *onLost.bullets;
+  statistics.BulletCount3 = *onPause.bullets;
+  statistics.GrenadeCount1 = *onWon.grenades;
+  statistics.GrenadeCount2 = *onLost.grenades;
+  statistics.GrenadeCount3 = *onPause.grenades;
+
+  // --- settings and control customization ---
+  SceneObject& settings =
+      Panel(runtime, "SettingPanel", canvas, {390, 140, 500, 440}, "dimgray", false);
+  game.settingPanel = settings;
+  Label(runtime, "SettingTitle", &settings, {390, 150, 500, 60}, "SETTINGS", 40);
+  MakeButton(runtime, "SoundOnButton", &settings, {430, 230, 200, 60}, "SOUND ON")
+      .AddClick(game, "SoundOn");
+  MakeButton(runtime, "SoundOffButton", &settings, {650, 230, 200, 60}, "SOUND OFF")
+      .AddClick(game, "SoundOff");
+  MakeButton(runtime, "CustomizeButton", &settings, {430, 320, 420, 60}, "CUSTOMIZE CONTROLS")
+      .AddClick(game, "CustomizationOn");
+  MakeButton(runtime, "BackButton", &settings, {430, 480, 420, 60}, "BACK")
+      .AddClick(game, "SetingBack");
+
+  SceneObject& customization =
+      Panel(runtime, "CustomizationPanel", canvas, {0, 0, 1280, 720}, "black", false);
+  game.customizationPanel = customization;
+  Label(runtime, "CustomizationTitle", &customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
+  for (const ControlSpot& spot : kControls) {
+    Button& copy = MakeButton(runtime, spot.name, &customization, spot.rect, spot.label);
+    PlaceControl(copy.Object(), spot.rect);
+  }
+  MakeButton(runtime, "SaveButton", &customization, {540, 300, 200, 70}, "SAVE")
+      .AddClick(game, "CustomizationSave");
+
+  // --- the level skip's no-internet notice ---
+  SceneObject& notice =
+      Panel(runtime, "AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
+  game.AdsNotAvailable = notice;
+  Label(runtime, "AdsNotAvailableText", &notice, {410, 290, 460, 100},
+        "No internet connection. Please try again later.", 28);
+
+  // --- the levels, last: every group is inactive until the level manager picks one ---
+  SceneObject& levelsRoot = runtime.CreateObject("Levels");
+  for (const LevelData& level : levels)
+    levelManager.Levels.push_back(BuildLevel(runtime, levelsRoot, level, enemyCounter));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "kits/EnemyDamage.h"
+
+#include "mission/EnemyLeft.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Collider.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+
+namespace sp {
+
+void EnemyDamage::ApplyDamage(float amount) {
+  if (!dead) hitPoints -= amount;
+}
+
+void EnemyDamage::Update() {
+  if (dead || hitPoints > 0) return;
+  Runtime& runtime = GetRuntime();
+  if (EnemyLeft::instance) EnemyLeft::instance->myenemiesleft -= 1;
+  if (minimapIcon) runtime.Destroy(*minimapIcon);
+  SettingsStore& store = runtime.Store();
+  Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
+  dead = true;
+  Object().transform.localEulerAngles.x = 90;
+  for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
+  SetEnabled(false);
+}
+
+SP_DESCRIBE(EnemyDamage, c) {
+  c.Field("hitPoints", &EnemyDamage::hitPoints);
+  c.Field("dead", &EnemyDamage::dead);
+  c.Field("minimapIcon", &EnemyDamage::minimapIcon);
+  c.Operation("ApplyDamage", &EnemyDamage::ApplyDamage);
+}
+
+}  // namespace sp

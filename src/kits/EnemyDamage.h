@@ -1,0 +1,24 @@
+#pragma once
+// The player kit's own enemy: a guard who stands at his post and can be shot or blown up. When
+// his hit points run out he is taken off the tally and the minimap, and his kill pays 100 to
+// 199 coins; the kill is not counted in the mission statistics.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SceneObject.h"
+
+namespace sp {
+
+class EnemyDamage : public Component {
+  SP_COMPONENT(EnemyDamage)
+ public:
+  float hitPoints = 100;
+  bool dead = false;
+  Handle<SceneObject> minimapIcon;
+
+  void ApplyDamage(float amount);
+  void Update() override;
+
+  bool Alive() const { return !dead && hitPoints > 0; }
+};
+
+}  // namespace sp

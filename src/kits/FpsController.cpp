@@ -1,0 +1,74 @@
+#include "kits/FpsController.h"
+
+#include <algorithm>
+
+#include "platform/ClassBuilder.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+
+void FpsController::Start() {
+  body_ = Object().GetComponent<CharacterController>();
+}
+
+void FpsController::Update() {
+  Runtime& runtime = GetRuntime();
+  const float dt = runtime.Time().deltaTime;
+  const Input& input = runtime.GetInput();
+
+  Vec3& angles = Object().transform.localEulerAngles;
+  angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+
+  const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
+  const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
+  Vec3 flatForward = Object().Forward();
+  flatForward.y = 0;
+  flatForward = flatForward.Normalized();
+  Vec3 flatRight = Object().Right();
+  flatRight.y = 0;
+  flatRight = flatRight.Normalized();
+  Vec3 walk = flatForward * ahead + flatRight * strafe;
+  if (walk.Length() > 1) walk = walk.Normalized();
+  const float speed = crouching ? crouchSpeed : running ? runSpeed : walkSpeed;
+
+  if (!body_) return;
+  if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;
+  verticalSpeed -= gravity * dt;
+  body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
+}
+
+void FpsController::Jump() {
+  if (body_ && body_->IsGrounded() && !crouching) verticalSpeed = jumpSpeed;
+}
+
+void FpsController::Run() {
+  running = !running;
+  if (running) crouching = false;
+  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+}
+
+void FpsController::Crouch() {
+  crouching = !crouching;
+  if (crouching) running = false;
+  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+}
+
+SP_DESCRIBE(FpsController, c) {
+  c.Field("walkSpeed", &FpsController::walkSpeed);
+  c.Field("runSpeed", &FpsController::runSpeed);
+  c.Field("crouchSpeed", &FpsController::crouchSpeed);
+  c.Field("jumpSpeed", &FpsController::jumpSpeed);
+  c.Field("gravity", &FpsController::gravity);
+  c.Field("turnSpeed", &FpsController::turnSpeed);
+  c.Field("eyes", &FpsController::eyes);
+  c.Field("eyeHeight", &FpsController::eyeHeight);
+  c.Field("crouchEyeHeight", &FpsController::crouchEyeHeight);
+  c.Field("running", &FpsController::running);
+  c.Field("crouching", &FpsController::crouching);
+  c.Field("verticalSpeed", &FpsController::verticalSpeed);
+  c.Operation("Jump", &FpsController::Jump);
+  c.Operation("Run", &FpsController::Run);
+  c.Operation("Crouch", &FpsController::Crouch);
+}
+
+}  // namespace sp

@@ -1,0 +1,39 @@
+#pragma once
+// The player's body: walks with the virtual axes "Horizontal" (strafe) and "Vertical" (forward),
+// turns with "Turn", jumps, runs and crouches. Moves through its character controller, which
+// keeps it on the ground.
+#include "platform/CharacterController.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SceneObject.h"
+
+namespace sp {
+
+class FpsController : public Component {
+  SP_COMPONENT(FpsController)
+ public:
+  float walkSpeed = 4;
+  float runSpeed = 7;
+  float crouchSpeed = 2;
+  float jumpSpeed = 5;
+  float gravity = 9.81f;
+  float turnSpeed = 120;     // degrees per second at full "Turn"
+  Handle<SceneObject> eyes;  // the camera object, lowered while crouching
+  float eyeHeight = 1.5f;
+  float crouchEyeHeight = 1.1f;
+  bool running = false;
+  bool crouching = false;
+  float verticalSpeed = 0;
+
+  void Start() override;
+  void Update() override;
+  // Bound to the Jump, Run and Crouch controls; Run and Crouch switch on and off.
+  void Jump();
+  void Run();
+  void Crouch();
+
+ private:
+  Handle<CharacterController> body_;
+};
+
+}  // namespace sp

@@ -1,0 +1,42 @@
+#pragma once
+// A gun of the player kit: a magazine with spare rounds, a rate of fire, a reload that takes
+// time, a zoom, and shots that are ray casts through the scene. A shot that hits reports itself
+// to the mission statistics and damages what it hit.
+#include "kits/Weapon.h"
+#include "platform/AudioClip.h"
+#include "platform/Physics.h"
+#include "platform/Vec3.h"
+
+namespace sp {
+
+class Gun : public Weapon {
+  SP_COMPONENT(Gun)
+ public:
+  int magazineSize = 30;
+  int spareAmmo = 90;
+  float damage = 25;
+  float range = 80;
+  float fireInterval = 0.1f;  // seconds between shots
+  float reloadTime = 1.5f;
+  float zoomFieldOfView = 40;
+  bool reloading = false;
+  bool dropped = false;  // put down by the player; picked up again from where it lies
+  AudioClip fireSound;
+
+  // Whether the player can hold this gun now.
+  bool Selectable() const { return owned && !dropped; }
+  // A shot from the player's aim if the gun is ready (loaded, not reloading, rate of fire);
+  // an empty magazine starts a reload instead. Returns whether a shot left the barrel.
+  bool TryFire(const Vec3& origin, const Vec3& direction);
+  // One shot along the ray, whatever the gun's state; uses a round when there is one. Returns
+  // whether it hit something.
+  bool Shoot(const Vec3& origin, const Vec3& direction);
+  void StartReload();
+
+ private:
+  Routine ReloadRoutine();
+  void HandleHit(const RaycastHit& hit);
+  double nextShotTime_ = 0;
+};
+
+}  // namespace sp

@@ -1,0 +1,48 @@
+#include "kits/PlayerHealth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "mission/GameManager.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+
+namespace sp {
+
+void PlayerHealth::ApplyDamage(float amount) {
+  hitPoints -= amount;
+}
+
+void PlayerHealth::UseHealthPack() {
+  SettingsStore& store = GetRuntime().Store();
+  const int packs = Read(store, keys::giveHealth);
+  if (hitPoints >= maxHitPoints || packs < 1) return;
+  hitPoints = maxHitPoints;
+  Write(store, keys::giveHealth, packs - 1);
+}
+
+void PlayerHealth::Update() {
+  const float shown = std::clamp(hitPoints, 0.0f, maxHitPoints);
+  if (healthBar && healthBar->rect && maxHitPoints > 0)
+    healthBar->rect->width = healthBarWidth * shown / maxHitPoints;
+  if (healthText) healthText->text = std::to_string(static_cast<int>(std::ceil(shown)));
+  if (healthPackText)
+    healthPackText->text = std::to_string(Read(GetRuntime().Store(), keys::giveHealth));
+  if (hitPoints <= kDeathThreshold && GameManager::instance) GameManager::instance->GameOver();
+}
+
+SP_DESCRIBE(PlayerHealth, c) {
+  c.Field("hitPoints", &PlayerHealth::hitPoints);
+  c.Field("maxHitPoints", &PlayerHealth::maxHitPoints);
+  c.Field("healthBar", &PlayerHealth::healthBar);
+  c.Field("healthBarWidth", &PlayerHealth::healthBarWidth);
+  c.Field("healthText", &PlayerHealth::healthText);
+  c.Field("healthPackText", &PlayerHealth::healthPackText);
+  c.Operation("ApplyDamage", &PlayerHealth::ApplyDamage);
+  c.Operation("UseHealthPack", &PlayerHealth::UseHealthPack);
+}
+
+}  // namespace sp

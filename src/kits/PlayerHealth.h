@@ -1,0 +1,31 @@
+#pragma once
+// The player's hit points with the health bar, the hit-point text and the health-pack count on
+// the HUD. At 1.0 hit points or less the mission is lost, checked every frame. A health pack
+// from the stock "GiveHealth" restores full health.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+namespace sp {
+
+class PlayerHealth : public Component {
+  SP_COMPONENT(PlayerHealth)
+ public:
+  float hitPoints = 100;
+  float maxHitPoints = 100;
+  Handle<SceneObject> healthBar;  // the bar's fill: its width follows the hit points
+  float healthBarWidth = 300;     // the fill's width at full health, in reference pixels
+  Handle<Text> healthText;
+  Handle<Text> healthPackText;
+
+  // Hurt by a shot or a blast.
+  void ApplyDamage(float amount);
+  // Bound to the health-pack button: full health for one pack, when hurt and a pack is owned.
+  void UseHealthPack();
+  void Update() override;
+
+  static constexpr float kDeathThreshold = 1.0f;
+};
+
+}  // namespace sp

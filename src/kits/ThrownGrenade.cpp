@@ -1,0 +1,47 @@
+#include "kits/ThrownGrenade.h"
+
+#include <set>
+
+#include "platform/ClassBuilder.h"
+#include "platform/Collider.h"
+#include "platform/Rigidbody.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+
+void ThrownGrenade::Start() {
+  StartRoutine(Fuse());
+}
+
+void ThrownGrenade::FixedUpdate() {
+  if (Object().Position().y > 0) return;
+  if (Rigidbody* body = Object().GetComponent<Rigidbody>()) body->drag = rollingDrag;
+}
+
+Routine ThrownGrenade::Fuse() {
+  co_await Seconds(fuseTime);
+  Explode();
+}
+
+void ThrownGrenade::Explode() {
+  Runtime& runtime = GetRuntime();
+  if (blastSound) runtime.Audio().PlayOneShot(blastSound);
+  // Each object is hurt once, however many colliders it has.
+  std::set<SceneObject*> hurt;
+  for (Collider* collider : runtime.GetPhysics().OverlapSphere(Object().Position(), blastRadius)) {
+    SceneObject* target = &collider->Object();
+    if (target == &Object() || collider->isTrigger || !hurt.insert(target).second) continue;
+    target->SendMessage("ApplyDamage", blastDamage);
+  }
+  runtime.Destroy(Object());
+}
+
+SP_DESCRIBE(ThrownGrenade, c) {
+  c.Field("fuseTime", &ThrownGrenade::fuseTime);
+  c.Field("blastRadius", &ThrownGrenade::blastRadius);
+  c.Field("blastDamage", &ThrownGrenade::blastDamage);
+  c.Field("rollingDrag", &ThrownGrenade::rollingDrag);
+  c.Field("blastSound", &ThrownGrenade::blastSound);
+}
+
+}  // namespace sp

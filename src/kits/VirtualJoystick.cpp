@@ -1,0 +1,40 @@
+#include "kits/VirtualJoystick.h"
+
+#include <algorithm>
+
+#include "platform/ClassBuilder.h"
+#include "platform/Device.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/UiRect.h"
+
+namespace sp {
+
+void VirtualJoystick::OnDrag(float x, float y) {
+  const auto& rect = Object().rect;
+  if (!rect || rect->width <= 0 || rect->height <= 0) return;
+  Runtime& runtime = GetRuntime();
+  const Device& device = runtime.GetDevice();
+  if (device.ScreenWidth() <= 0 || device.ScreenHeight() <= 0) return;
+  // Screen pixels (origin bottom left) to the reference screen (origin top left).
+  const float rx = x * UiRect::kReferenceWidth / static_cast<float>(device.ScreenWidth());
+  const float ry = (static_cast<float>(device.ScreenHeight()) - y) * UiRect::kReferenceHeight /
+                   static_cast<float>(device.ScreenHeight());
+  const float h = std::clamp((rx - rect->CenterX()) / (rect->width / 2), -1.0f, 1.0f);
+  const float v = std::clamp((rect->CenterY() - ry) / (rect->height / 2), -1.0f, 1.0f);
+  runtime.GetInput().SetAxis("Horizontal", h);
+  runtime.GetInput().SetAxis("Vertical", v);
+  steering_ = true;
+}
+
+void VirtualJoystick::Update() {
+  Input& input = GetRuntime().GetInput();
+  if (!steering_ || input.TouchCount() > 0) return;
+  input.SetAxis("Horizontal", 0);
+  input.SetAxis("Vertical", 0);
+  steering_ = false;
+}
+
+SP_DESCRIBE(VirtualJoystick, ) {}
+
+}  // namespace sp

@@ -1,0 +1,136 @@
+#include "kits/WeaponHolder.h"
+
+#include <limits>
+#include <string>
+
+#include "kits/WeaponPickup.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+
+Gun* WeaponHolder::CurrentGun() const {
+  if (current < 0 || current >= static_cast<int>(guns.size())) return nullptr;
+  Gun* gun = guns[static_cast<std::size_t>(current)].Get();
+  return gun && gun->Selectable() ? gun : nullptr;
+}
+
+Vec3 WeaponHolder::MuzzleFor(const Vec3& direction) const {
+  const SceneObject& eyes = aim ? aim->Object() : Object();
+  return eyes.Position() + direction.Normalized() * muzzleOffset;
+}
+
+void WeaponHolder::Update() {
+  if (!CurrentGun()) SelectNextFrom(current);
+  if (!ammoText) return;
+  if (Gun* gun = CurrentGun())
+    ammoText->text = gun->weaponName + "  " + std::to_string(gun->ammo) + "/" +
+                     std::to_string(gun->spareAmmo) + (gun->reloading ? "  reloading" : "");
+  else
+    ammoText->text = "";
+}
+
+void WeaponHolder::Fire() {
+  Gun* gun = CurrentGun();
+  if (!gun) return;
+  const SceneObject& eyes = aim ? aim->Object() : Object();
+  const Vec3 direction = eyes.Forward();
+  gun->TryFire(MuzzleFor(direction), direction);
+}
+
+void WeaponHolder::Reload() {
+  if (Gun* gun = CurrentGun()) gun->StartReload();
+}
+
+void WeaponHolder::Zoom() {
+  Gun* gun = CurrentGun();
+  if (!gun || !aim) return;
+  zoomed = !zoomed;
+  aim->fieldOfView = zoomed ? gun->zoomFieldOfView : normalFieldOfView;
+}
+
+void WeaponHolder::GunChange() {
+  Unzoom();
+  SelectNextFrom(current);
+}
+
+void WeaponHolder::GunPickup() {
+  // The nearest gun lying within reach.
+  WeaponPickup* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (Component* component : GetRuntime().AllComponents()) {
+    auto* pickup = dynamic_cast<WeaponPickup*>(component);
+    if (!pickup || !pickup->IsAlive() || !pickup->Object().ActiveInHierarchy() || !pickup->gun)
+      continue;
+    const float d = Vec3::Distance(pickup->Object().Position(), Object().Position());
+    if (d <= pickupRange && d < best) best = d, nearest = pickup;
+  }
+  if (!nearest) return;
+  Gun* gun = nearest->gun.Get();
+  gun->dropped = false;
+  for (std::size_t i = 0; i < guns.size(); ++i)
+    if (guns[i].Get() == gun) current = static_cast<int>(i);
+  Unzoom();
+  GetRuntime().Destroy(nearest->Object());
+}
+
+void WeaponHolder::GunDrop() {
+  Gun* gun = CurrentGun();
+  if (!gun) return;
+  // The last gun in hand stays: the player is never left unarmed.
+  int holdable = 0;
+  for (const Handle<Gun>& g : guns) holdable += g && g->Selectable();
+  if (holdable < 2) return;
+  Vec3 ahead = Object().Forward();
+  ahead.y = 0;
+  SceneObject* lying = GetRuntime().Instantiate(
+      kDroppedGunTemplate, Object().Position() + ahead.Normalized() * 1.2f, Vec3{});
+  if (!lying) return;
+  if (auto* pickup = lying->GetComponent<WeaponPickup>()) pickup->gun = gun;
+  lying->SetName(gun->weaponName + "Dropped");
+  gun->dropped = true;
+  Unzoom();
+  SelectNextFrom(current);
+}
+
+void WeaponHolder::Gernade() {
+  if (grenade) grenade->RequestThrow();
+}
+
+void WeaponHolder::SelectNextFrom(int from) {
+  const int count = static_cast<int>(guns.size());
+  for (int step = 1; step <= count; ++step) {
+    const int index = ((from + step) % count + count) % count;
+    if (guns[static_cast<std::size_t>(index)] &&
+        guns[static_cast<std::size_t>(index)]->Selectable()) {
+      current = index;
+      return;
+    }
+  }
+}
+
+void WeaponHolder::Unzoom() {
+  zoomed = false;
+  if (aim) aim->fieldOfView = normalFieldOfView;
+}
+
+SP_DESCRIBE(WeaponHolder, c) {
+  c.Field("guns", &WeaponHolder::guns);
+  c.Field("grenade", &WeaponHolder::grenade);
+  c.Field("current", &WeaponHolder::current);
+  c.Field("aim", &WeaponHolder::aim);
+  c.Field("muzzleOffset", &WeaponHolder::muzzleOffset);
+  c.Field("normalFieldOfView", &WeaponHolder::normalFieldOfView);
+  c.Field("zoomed", &WeaponHolder::zoomed);
+  c.Field("pickupRange", &WeaponHolder::pickupRange);
+  c.Field("ammoText", &WeaponHolder::ammoText);
+  c.Operation("Fire", &WeaponHolder::Fire);
+  c.Operation("Reload", &WeaponHolder::Reload);
+  c.Operation("Zoom", &WeaponHolder::Zoom);
+  c.Operation("GunChange", &WeaponHolder::GunChange);
+  c.Operation("GunPickup", &WeaponHolder::GunPickup);
+  c.Operation("GunDrop", &WeaponHolder::GunDrop);
+  c.Operation("Gernade", &WeaponHolder::Gernade);
+}
+
+}  // namespace sp

@@ -1,0 +1,53 @@
+#pragma once
+// The player's arsenal: the guns in the order the gun-change control walks through them, the
+// grenade, and the on-screen weapon controls (fire, reload, zoom, gun change, pick-up, drop,
+// grenade). Only a gun the player owns and has not put down can be held.
+#include <vector>
+
+#include "kits/GrenadeWeapon.h"
+#include "kits/Gun.h"
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Text.h"
+
+namespace sp {
+
+class WeaponHolder : public Component {
+  SP_COMPONENT(WeaponHolder)
+ public:
+  std::vector<Handle<Gun>> guns;
+  Handle<GrenadeWeapon> grenade;
+  int current = 0;            // index into guns of the gun in hand
+  Handle<Camera> aim;         // shots leave from the camera along its view
+  float muzzleOffset = 0.8f;  // how far in front of the eyes a shot starts
+  float normalFieldOfView = 60;
+  bool zoomed = false;
+  float pickupRange = 2.5f;
+  Handle<Text> ammoText;
+
+  void Update() override;
+
+  // Bound to the on-screen controls.
+  void Fire();
+  void Reload();
+  void Zoom();
+  void GunChange();
+  void GunPickup();
+  void GunDrop();
+  void Gernade();
+
+  // The gun in hand, or nullptr when the player holds none.
+  Gun* CurrentGun() const;
+  // Where a shot starts for a given direction: in front of the eyes, clear of the player's body.
+  Vec3 MuzzleFor(const Vec3& direction) const;
+
+  static constexpr const char* kDroppedGunTemplate = "DroppedGun";
+
+ private:
+  // Moves to the next gun the player can hold after `from`, if any.
+  void SelectNextFrom(int from);
+  void Unzoom();
+};
+
+}  // namespace sp

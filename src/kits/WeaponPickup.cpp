@@ -1,0 +1,11 @@
+#include "kits/WeaponPickup.h"
+
+#include "platform/ClassBuilder.h"
+
+namespace sp {
+
+SP_DESCRIBE(WeaponPickup, c) {
+  c.Field("gun", &WeaponPickup::gun);
+}
+
+}  // namespace sp

@@ -1,0 +1,44 @@
+#include "mission/EnemyLeft.h"
+
+#include <string>
+
+#include "mission/GameManager.h"
+#include "platform/ClassBuilder.h"
+
+namespace sp {
+
+void EnemyLeft::Awake() {
+  instance = this;
+}
+
+void EnemyLeft::Start() {
+  myenemiesleft = enterTotalEnimes;
+}
+
+void EnemyLeft::Update() {
+  if (myenemiesleft == 0 && !completionPending_) {
+    completionPending_ = true;
+    StartRoutine(CompleteLater());
+  }
+  // Two deaths in one frame can take the count below 0; it is shown as 0 and completes from the
+  // next frame on.
+  if (myenemiesleft <= 0) myenemiesleft = 0;
+  if (finalEnemyShowText)
+    finalEnemyShowText->text =
+        std::to_string(myenemiesleft) + "/" + std::to_string(enterTotalEnimes);
+}
+
+Routine EnemyLeft::CompleteLater() {
+  co_await Seconds(kCompletionDelay);
+  completionPending_ = false;
+  if (GameManager::instance) GameManager::instance->LevelComplete();
+}
+
+SP_DESCRIBE(EnemyLeft, c) {
+  c.Static("instance", &EnemyLeft::instance);
+  c.Field("enterTotalEnimes", &EnemyLeft::enterTotalEnimes);
+  c.Field("finalEnemyShowText", &EnemyLeft::finalEnemyShowText);
+  c.Field("myenemiesleft", &EnemyLeft::myenemiesleft);
+}
+
+}  // namespace sp

@@ -1,0 +1,31 @@
+#pragma once
+// The mission's enemy tally: counts down as the kits report deaths, shows "left/total" and
+// completes the level 2 s after the count reaches 0.
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Text.h"
+
+namespace sp {
+
+class EnemyLeft : public Component {
+  SP_COMPONENT(EnemyLeft)
+ public:
+  static inline Handle<EnemyLeft> instance;
+  int enterTotalEnimes = 0;
+  Handle<Text> finalEnemyShowText;
+  int myenemiesleft = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  static constexpr double kCompletionDelay = 2;
+
+ private:
+  Routine CompleteLater();
+  // One completion wait at a time: the count stays at 0, and starting a fresh wait every frame
+  // would pile up routines for as long as the finished mission stays frozen.
+  bool completionPending_ = false;
+};
+
+}  // namespace sp

@@ -1,0 +1,76 @@
+#pragma once
+// Runs one mission of "GamePlay": the guns and grenades the player owns, the HUD and the pause,
+// settings, customization, game-over and level-complete panels, the freeze through the time
+// scale, progress when a level is won, and the way out to the next level, a replay or the menu.
+// A mission ends once: the first of LevelComplete() and GameOver() wins.
+#include "mission/LevelManager.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+namespace sp {
+
+class GameManager : public Component {
+  SP_COMPONENT(GameManager)
+ public:
+  Handle<SceneObject> pnLevelComplete;
+  Handle<SceneObject> pnGamePlay;
+  Handle<SceneObject> pnGameOver;
+  Handle<SceneObject> pnPause;
+  Handle<SceneObject> nextButton;
+  Handle<LevelManager> levelManager;
+  bool isCompleted = false;
+  bool isOver = false;
+  Handle<SceneObject> settingPanel;
+  Handle<SceneObject> customizationPanel;
+  Handle<SceneObject> Music;
+  Handle<SceneObject> levelComp;
+  Handle<SceneObject> GameComp;
+  static inline Handle<GameManager> instance;
+  Handle<SceneObject> PistolGun;
+  Handle<SceneObject> M416Gun;
+  Handle<SceneObject> Mp5Gun;
+  Handle<SceneObject> SniperGun;
+  Handle<SceneObject> Grenade;
+  Handle<SceneObject> AdsNotAvailable;
+  Handle<Text> TotalGrenadeLeft;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // The mission is won (the enemy tally, an objective, a paid skip).
+  void LevelComplete();
+  // The mission is lost (the player's death, a game-over volume, an objective).
+  void GameOver();
+
+  void btn_pause();
+  void btn_resume();
+  void btn_Next();
+  void btn_Replay();
+  void btn_MainMenu();
+  void SettingOn();
+  void SetingBack();
+  void SoundOn();
+  void SoundOff();
+  void CustomizationOn();
+  void CustomizationSave();
+
+  // The object through which the ad SDK draws an interstitial inside the scene.
+  static constexpr const char* kInterstitialPlaceholder = "1024x768(Clone)";
+
+ private:
+  Routine GameOverSequence();
+  Routine LevelCompleteSequence();
+  Routine PauseInterstitial();
+  // The number of levels: the length of the level manager's list.
+  int NumberOfLevels() const;
+  bool InterstitialLoaded() const;
+  // Shows the interstitial and puts its placeholder canvas above the mission's panels.
+  void ShowInterstitialOnTop();
+  // Shows the interstitial, or freezes the game when none is loaded.
+  void InterstitialOrFreeze();
+};
+
+}  // namespace sp

@@ -1,0 +1,202 @@
+#include "mission/LevelCatalogue.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace sp {
+namespace {
+
+using nlohmann::json;
+
+std::vector<LevelData>& Storage() {
+  static std::vector<LevelData> levels;
+  return levels;
+}
+
+// Reports every key of `object` that is not in `known`, so a misspelt key is not silently lost.
+void CheckKeys(const ContentFile& file, const json& object, const std::string& path,
+               const std::set<std::string>& known, ContentErrors& errors) {
+  if (!object.is_object()) return;
+  for (const auto& [key, value] : object.items())
+    if (!known.contains(key)) file.Error(errors, path + "." + key, "unknown key");
+}
+
+std::optional<Vec3> ReadVec3(const ContentFile& file, const json& object, const std::string& path,
+                             const char* key, ContentErrors& errors) {
+  auto value = file.Get<json>(object, path, key, errors);
+  if (!value) return std::nullopt;
+  const std::string where = path + "." + key;
+  if (!value->is_array() || value->size() != 3) {
+    file.Error(errors, where, "expected three numbers [x, y, z], found " + value->dump());
+    return std::nullopt;
+  }
+  for (const json& n : *value)
+    if (!n.is_number()) {
+      file.Error(errors, where, "expected three numbers [x, y, z], found " + value->dump());
+      return std::nullopt;
+    }
+  return Vec3((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>());
+}
+
+// A point of the level must stand on or above the floor.
+bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& where,
+                     ContentErrors& errors) {
+  if (p.y >= 0) return true;
+  file.Error(errors, where, "lies below the floor (y = " + std::to_string(p.y) + ")");
+  return false;
+}
+
+std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& entry,
+                                          const std::string& path, ContentErrors& errors) {
+  CheckKeys(file, entry, path, {"kind", "position", "heading"}, errors);
+  LevelData::Enemy enemy;
+  bool ok = true;
+  if (auto kind = file.Get<std::string>(entry, path, "kind", errors)) {
+    if (auto value = DescribeEnum(EnemyKind{}).ValueOf(*kind))
+      enemy.kind = static_cast<EnemyKind>(*value);
+    else {
+      file.Error(errors, path + ".kind", "unknown kind \"" + *kind + "\" (Soldier or Guard)");
+      ok = false;
+    }
+  } else {
+    ok = false;
+  }
+  if (auto position = ReadVec3(file, entry, path, "position", errors)) {
+    enemy.position = *position;
+    ok = CheckAboveFloor(file, enemy.position, path + ".position", errors) && ok;
+  } else {
+    ok = false;
+  }
+  if (entry.is_object() && entry.contains("heading")) {
+    if (auto heading = file.Get<float>(entry, path, "heading", errors))
+      enemy.heading = *heading;
+    else
+      ok = false;
+  }
+  return ok ? std::optional(enemy) : std::nullopt;
+}
+
+std::optional<LevelData::Volume> ReadVolume(const ContentFile& file, const json& entry,
+                                            const std::string& path, ContentErrors& errors) {
+  CheckKeys(file, entry, path, {"center", "size"}, errors);
+  auto center = ReadVec3(file, entry, path, "center", errors);
+  auto size = ReadVec3(file, entry, path, "size", errors);
+  if (!center || !size) return std::nullopt;
+  if (size->x <= 0 || size->y <= 0 || size->z <= 0) {
+    file.Error(errors, path + ".size", "every side must be greater than 0");
+    return std::nullopt;
+  }
+  // The player walks on the floor: a volume wholly below it could never be entered.
+  if (center->y + size->y / 2 <= 0) {
+    file.Error(errors, path, "lies wholly below the floor, so the player can never enter it");
+    return std::nullopt;
+  }
+  return LevelData::Volume{*center, *size};
+}
+
+std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, int index,
+                                   ContentErrors& errors) {
+  const std::string path = "levels[" + std::to_string(index) + "]";
+  const std::size_t errorsBefore = errors.size();
+  CheckKeys(file, entry, path, {"number", "mission", "spawn", "enemies", "gameOverVolumes"},
+            errors);
+  LevelData level;
+  if (auto number = file.Get<int>(entry, path, "number", errors)) {
+    level.number = *number;
+    if (*number != index + 1)
+      file.Error(errors, path + ".number",
+                 "expected " + std::to_string(index + 1) + " (levels are listed in order), found " +
+                     std::to_string(*number));
+  }
+  if (auto mission = file.Get<std::string>(entry, path, "mission", errors)) {
+    if (auto value = DescribeEnum(Mission{}).ValueOf(*mission))
+      level.mission = static_cast<Mission>(*value);
+    else
+      file.Error(errors, path + ".mission", "unknown mission type \"" + *mission + "\"");
+  }
+  if (auto spawn = file.Get<json>(entry, path, "spawn", errors)) {
+    const std::string spawnPath = path + ".spawn";
+    CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
+    if (auto position = ReadVec3(file, *spawn, spawnPath, "position", errors)) {
+      level.spawnPosition = *position;
+      CheckAboveFloor(file, *position, spawnPath + ".position", errors);
+    }
+    if (auto rotation = ReadVec3(file, *spawn, spawnPath, "rotation", errors))
+      level.spawnRotation = *rotation;
+  }
+  if (auto enemies = file.Get<json>(entry, path, "enemies", errors)) {
+    if (!enemies->is_array() || enemies->empty()) {
+      file.Error(errors, path + ".enemies", "expected a list of at least one enemy");
+    } else {
+      for (std::size_t i = 0; i < enemies->size(); ++i)
+        if (auto enemy = ReadEnemy(file, (*enemies)[i],
+                                   path + ".enemies[" + std::to_string(i) + "]", errors))
+          level.enemies.push_back(*enemy);
+      if (errors.size() == errorsBefore && level.CountOf(EnemyKind::Soldier) == 0)
+        file.Error(errors, path + ".enemies", "every level needs at least one Soldier");
+    }
+  }
+  if (auto volumes = file.Get<json>(entry, path, "gameOverVolumes", errors)) {
+    if (!volumes->is_array()) {
+      file.Error(errors, path + ".gameOverVolumes", "expected a list");
+    } else {
+      for (std::size_t i = 0; i < volumes->size(); ++i)
+        if (auto volume = ReadVolume(file, (*volumes)[i],
+                                     path + ".gameOverVolumes[" + std::to_string(i) + "]", errors))
+          level.gameOverVolumes.push_back(*volume);
+    }
+  }
+  if (errors.size() != errorsBefore) return std::nullopt;
+
+  // A level must be playable: the player may not start in a game-over volume, and no enemy may
+  // stand where the player would lose by walking up to it.
+  for (std::size_t v = 0; v < level.gameOverVolumes.size(); ++v) {
+    const std::string volume = "gameOverVolumes[" + std::to_string(v) + "]";
+    if (level.gameOverVolumes[v].Contains(level.spawnPosition))
+      file.Error(errors, path + ".spawn", "the player would start inside " + volume);
+    for (std::size_t e = 0; e < level.enemies.size(); ++e)
+      if (level.gameOverVolumes[v].Contains(level.enemies[e].position))
+        file.Error(errors, path + ".enemies[" + std::to_string(e) + "]", "stands inside " + volume);
+  }
+  if (errors.size() != errorsBefore) return std::nullopt;
+  return level;
+}
+
+}  // namespace
+
+bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
+  const std::size_t errorsBefore = errors.size();
+  auto list = file.Get<json>(file.Root(), "(file)", "levels", errors);
+  if (!list) return false;
+  if (!list->is_array()) {
+    file.Error(errors, "levels", "expected a list of levels");
+    return false;
+  }
+  if (list->size() != kLevelCount)
+    file.Error(errors, "levels",
+               "expected " + std::to_string(kLevelCount) + " levels (three modes of ten), found " +
+                   std::to_string(list->size()));
+  std::vector<LevelData> levels;
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
+      levels.push_back(std::move(*level));
+  if (errors.size() != errorsBefore) return false;
+  Storage() = std::move(levels);
+  return true;
+}
+
+const std::vector<LevelData>& LevelCatalogue::Levels() {
+  return Storage();
+}
+
+const LevelData* LevelCatalogue::Busiest() {
+  const LevelData* best = nullptr;
+  for (const LevelData& level : Storage())
+    if (!best || level.EnemyTotal() > best->EnemyTotal()) best = &level;
+  return best;
+}
+
+SP_CONTENT(LevelCatalogue::kFileName, LevelCatalogue::Load)
+
+}  // namespace sp

@@ -1,0 +1,63 @@
+#include "mission/ScoreScript.h"
+
+#include <string>
+
+#include "platform/ClassBuilder.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+
+namespace sp {
+
+void ScoreScript::Start() {
+  instance = this;
+  score = Read(GetRuntime().Store(), keys::score);
+  ShowScore();
+}
+
+void ScoreScript::Update() {
+  score = Read(GetRuntime().Store(), keys::score);
+  ShowScore();
+}
+
+void ScoreScript::NewRandomObject() {
+  const int count = static_cast<int>(scoreobjects.size());
+  if (count == 0) {
+    // A scene without award visuals still pays the coins.
+    GetRuntime().GetLog().Write("ScoreScript: no award visuals configured");
+  } else {
+    const int k = GetRuntime().GetRandom().Range(0, count);
+    if (curentindex >= 0 && curentindex < count && scoreobjects[curentindex])
+      scoreobjects[curentindex]->SetActive(false);
+    curentindex = k;
+    if (scoreobjects[k]) scoreobjects[k]->SetActive(true);
+  }
+  Coinsadd();
+}
+
+void ScoreScript::Coinsadd() {
+  const int coins = GetRuntime().GetRandom().Range(100, 200);
+  score += coins;
+  currentscore = coins;
+  ShowScore();
+  Write(GetRuntime().Store(), keys::score, score);
+  currentscore = 0;
+}
+
+void ScoreScript::ShowScore() {
+  if (textScore) textScore->text = std::to_string(score);
+}
+
+SP_DESCRIBE(ScoreScript, c) {
+  c.Field("scoreobjects", &ScoreScript::scoreobjects);
+  c.Field("curentindex", &ScoreScript::curentindex);
+  c.Field("score", &ScoreScript::score);
+  c.Field("currentscore", &ScoreScript::currentscore);
+  c.Field("textScore", &ScoreScript::textScore);
+  c.Static("instance", &ScoreScript::instance);
+  c.Operation("NewRandomObject", &ScoreScript::NewRandomObject);
+  c.Operation("Coinsadd", &ScoreScript::Coinsadd);
+}
+
+}  // namespace sp

@@ -1,0 +1,16 @@
+#include "mission/gameover.h"
+
+#include "mission/GameManager.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Collider.h"
+
+namespace sp {
+
+void gameover::OnTriggerEnter(Collider& other) {
+  if (other.Object().Tag() != "Player") return;
+  if (GameManager::instance) GameManager::instance->GameOver();
+}
+
+SP_DESCRIBE(gameover, ) {}
+
+}  // namespace sp

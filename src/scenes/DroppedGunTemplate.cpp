@@ -1,0 +1,19 @@
+// A gun the player put down, lying on the ground until picked up again.
+#include "kits/WeaponHolder.h"
+#include "kits/WeaponPickup.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sp {
+namespace {
+
+SceneObject& BuildDroppedGun(Runtime& runtime) {
+  SceneObject& lying = runtime.CreateObject("DroppedGun");
+  lying.AddComponent<WeaponPickup>();
+  return lying;
+}
+
+}  // namespace
+
+SP_TEMPLATE(WeaponHolder::kDroppedGunTemplate, BuildDroppedGun)
+
+}  // namespace sp

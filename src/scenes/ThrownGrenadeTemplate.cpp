@@ -1,0 +1,25 @@
+// The grenade the player throws: a small solid ball under physics with a fuse.
+#include "kits/GrenadeWeapon.h"
+#include "kits/ThrownGrenade.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sp {
+namespace {
+
+SceneObject& BuildThrownGrenade(Runtime& runtime) {
+  SceneObject& grenade = runtime.CreateObject("ThrownGrenade");
+  grenade.SetTag("Grenade");
+  grenade.AddComponent<SphereCollider>().radius = 0.1f;
+  grenade.AddComponent<Rigidbody>();
+  auto& fuse = grenade.AddComponent<ThrownGrenade>();
+  fuse.blastSound = AudioClip{"GrenadeBlast"};
+  return grenade;
+}
+
+}  // namespace
+
+SP_TEMPLATE(GrenadeWeapon::kTemplate, BuildThrownGrenade)
+
+}  // namespace sp

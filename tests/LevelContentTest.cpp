@@ -1,0 +1,134 @@
+// The shipped level content, and the loader's answer to broken level files.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "mission/LevelCatalogue.h"
+
+namespace sp {
+namespace {
+
+// A level file built from one level entry repeated to 30, with the entry at `brokenIndex`
+// replaced by `broken`.
+std::string LevelFile(const std::string& broken, int brokenIndex) {
+  std::string file = "{\n\"levels\": [\n";
+  for (int i = 0; i < LevelCatalogue::kLevelCount; ++i) {
+    if (i) file += ",\n";
+    const std::string number = std::to_string(i + 1);
+    if (i == brokenIndex) {
+      file += broken;
+      continue;
+    }
+    file += R"({"number": )" + number + R"(, "mission": "Mission1",
+      "spawn": {"position": [0, 0, -40], "rotation": [0, 0, 0]},
+      "enemies": [{"kind": "Soldier", "position": [0, 0, 10]}],
+      "gameOverVolumes": [{"center": [0, 1, 75], "size": [160, 4, 10]}]})";
+  }
+  return file + "\n]\n}\n";
+}
+
+ContentErrors LoadText(const std::string& text) {
+  ContentErrors errors;
+  if (auto file = ContentFile::Parse("levels.json", text, errors))
+    LevelCatalogue::Load(*file, errors);
+  return errors;
+}
+
+TEST(LevelContent, ShippedLevelsArePlayable) {
+  ContentErrors errors;
+  auto file = ContentFile::Read(LevelCatalogue::kFileName, errors);
+  ASSERT_TRUE(file) << (errors.empty() ? "" : errors.front());
+  ASSERT_TRUE(LevelCatalogue::Load(*file, errors)) << errors.front();
+  const auto& levels = LevelCatalogue::Levels();
+  ASSERT_EQ(levels.size(), 30u);
+
+  int levelsWithGuards = 0;
+  for (const LevelData& level : levels) {
+    SCOPED_TRACE("level " + std::to_string(level.number));
+    EXPECT_GT(level.CountOf(EnemyKind::Soldier), 0);
+    levelsWithGuards += level.CountOf(EnemyKind::Guard) > 0;
+    // The tally's total is every enemy that can die, so the level completes on the last kill.
+    EXPECT_EQ(level.EnemyTotal(),
+              level.CountOf(EnemyKind::Soldier) + level.CountOf(EnemyKind::Guard));
+    EXPECT_FALSE(level.gameOverVolumes.empty());
+    EXPECT_EQ(level.mission, Mission::Mission1);
+    // No two enemies share a spot.
+    std::set<std::pair<float, float>> spots;
+    for (const LevelData::Enemy& enemy : level.enemies)
+      EXPECT_TRUE(spots.insert({enemy.position.x, enemy.position.z}).second);
+  }
+  EXPECT_GT(levelsWithGuards, 0);
+  EXPECT_LT(levelsWithGuards, 30);
+  // The busiest level is the last one, where the benchmark plays.
+  ASSERT_NE(LevelCatalogue::Busiest(), nullptr);
+  EXPECT_EQ(LevelCatalogue::Busiest()->number, 30);
+}
+
+TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
+  ContentErrors errors;
+  auto shipped = ContentFile::Read(LevelCatalogue::kFileName, errors);
+  ASSERT_TRUE(shipped && LevelCatalogue::Load(*shipped, errors));
+  const std::size_t enemiesBefore = LevelCatalogue::Levels()[4].enemies.size();
+
+  struct Case {
+    std::string text;
+    std::string expected;  // a piece of the first error
+  };
+  const std::string spawn = R"("spawn": {"position": [0, 0, -40], "rotation": [0, 0, 0]})";
+  const std::string soldier = R"({"kind": "Soldier", "position": [0, 0, 10]})";
+  const std::string volumes = R"("gameOverVolumes": [])";
+  auto level5 = [&](const std::string& body) { return LevelFile("{" + body + "}", 4); };
+  const Case cases[] = {
+      {"{\"levels\": [\n  {\"number\": 1,,}\n]}", "levels.json:2: not valid JSON"},
+      {R"({"levelz": []})", "levels.json: (file).levels: missing"},
+      {R"({"levels": []})", "expected 30 levels (three modes of ten), found 0"},
+      {level5(R"("number": 7, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels.json: levels[4].number: expected 5"},
+      {level5(R"("number": 5, "mission": "Mission9", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels[4].mission: unknown mission type \"Mission9\""},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "enemies": [{"kind": "Tank", "position": [0, 0, 1]}], )" + volumes),
+       "levels[4].enemies[0].kind: unknown kind \"Tank\""},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "enemies": [{"kind": "Soldier", "position": [0, 1]}], )" + volumes),
+       "levels[4].enemies[0].position: expected three numbers"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "enemies": [{"kind": "Guard", "position": [0, 0, 1]}], )" + volumes),
+       "levels[4].enemies: every level needs at least one Soldier"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [], )" + volumes),
+       "levels[4].enemies: expected a list of at least one enemy"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              R"(], "gameOverVolumes": [{"center": [0, 1, -40], "size": [4, 4, 4]}])"),
+       "levels[4].spawn: the player would start inside gameOverVolumes[0]"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              R"(], "gameOverVolumes": [{"center": [0, -5, 0], "size": [4, 4, 4]}])"),
+       "levels[4].gameOverVolumes[0]: lies wholly below the floor"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              R"(], "gameOverVolumes": [{"center": [0, 1, 9], "size": [4, 4, 4]}])"),
+       "levels[4].enemies[0]: stands inside gameOverVolumes[0]"},
+      {level5(R"("number": 5, "mission": "Mission1", "spawn": {"position": [0, -1, 0], )"
+              R"("rotation": [0, 0, 0]}, "enemies": [)" +
+              soldier + "], " + volumes),
+       "levels[4].spawn.position: lies below the floor"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + R"("gameoverVolumes": [])"),
+       "levels[4].gameoverVolumes: unknown key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    ContentErrors found = LoadText(c.text);
+    ASSERT_FALSE(found.empty());
+    bool mentioned = false;
+    for (const std::string& error : found) mentioned |= error.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(mentioned) << "first error: " << found.front();
+    // What was read before stays.
+    ASSERT_EQ(LevelCatalogue::Levels().size(), 30u);
+    EXPECT_EQ(LevelCatalogue::Levels()[4].enemies.size(), enemiesBefore);
+  }
+}
+
+}  // namespace
+}  // namespace sp
