@@ -1,0 +1,174 @@
+#include "selection/LevelSelection.h"
+
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Device.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+
+namespace sp {
+namespace {
+
+constexpr const char* kLevelKey = "level";
+constexpr const char* kLevelUnlockKey = "levelUnlock";
+
+// The stored flag of a level advanced to with Next; levels 11 and 21 have none.
+std::string ReachedKey(int level) {
+  return "level" + std::to_string(level);
+}
+
+}  // namespace
+
+SP_DESCRIBE(LevelSelection, c) {
+  c.Field("levels", &LevelSelection::levels);
+  c.Field("lockSprite", &LevelSelection::lockSprite);
+  c.Field("multipleLocks", &LevelSelection::multipleLocks);
+  c.Field("multipleLockSprite", &LevelSelection::multipleLockSprite);
+  c.Field("MissionsSelection", &LevelSelection::MissionsSelection);
+  c.Field("startmission", &LevelSelection::startmission);
+  c.Field("mylevelselect", &LevelSelection::mylevelselect);
+  c.Field("j", &LevelSelection::j);
+  c.Operation("btnSelectLevel", &LevelSelection::btnSelectLevel);
+  c.Operation("playbutton", &LevelSelection::playbutton);
+  c.Operation("btn_back", &LevelSelection::btn_back);
+}
+
+void LevelSelection::Start() {
+  Runtime& runtime = GetRuntime();
+  runtime.Time().timeScale = 1;
+  const SettingsStore& store = runtime.Store();
+  const int unlocked = store.GetInt(kLevelUnlockKey, 1);
+  const int current = store.GetInt(kLevelKey, 1);
+  Log& log = runtime.GetLog();
+
+  const int buttons = static_cast<int>(levels.size());
+  if (buttons != kLevelCount)
+    log.Write("LevelSelection: " + std::to_string(buttons) + " level buttons for " +
+              std::to_string(kLevelCount) + " levels");
+  if (multipleLocks && multipleLockSprite.size() < levels.size())
+    log.Write("LevelSelection: " + std::to_string(multipleLockSprite.size()) +
+              " per-level lock pictures for " + std::to_string(buttons) +
+              " level buttons; the others lock with the common picture");
+  for (int level = 1; level <= buttons; ++level)
+    if (!levels[level - 1])
+      log.Write("LevelSelection: level " + std::to_string(level) + " has no button");
+
+  // The lock pass: linear up to the highest unlocked level.
+  bool lockedAny = false;
+  for (int level = 1; level <= buttons; ++level) {
+    if (level <= unlocked) {
+      Open(level);
+    } else {
+      Lock(level, LockPicture(level));
+      lockedAny = true;
+    }
+  }
+
+  // Group openings by configuration and current level.
+  if (multipleLocks && lockedAny) {
+    const auto hasPicture = [this](int level) {
+      return static_cast<std::size_t>(level) <= multipleLockSprite.size() &&
+             static_cast<bool>(multipleLockSprite[level - 1]);
+    };
+    if (hasPicture(11)) Open(11);
+    if (current >= 12 && current <= 20) OpenRun(11, current);
+    if (hasPicture(21)) Open(21);
+    if (current >= 22 && current <= 30) OpenRun(21, current);
+  }
+
+  // Group openings by the flags of levels advanced to, ascending.
+  for (int level = 12; level <= kLevelCount; ++level) {
+    if (level == 21 || store.GetInt(ReachedKey(level), 0) != 1) continue;
+    OpenRun(level < 21 ? 11 : 21, level);
+  }
+}
+
+void LevelSelection::btnSelectLevel(int levelNum) {
+  Log& log = GetRuntime().GetLog();
+  if (levelNum < 1 || levelNum > kLevelCount) {
+    log.Write("LevelSelection: no level " + std::to_string(levelNum) + " to choose");
+    return;
+  }
+  if (SceneObject* panel = startmission.Get())
+    panel->SetActive(true);
+  else
+    log.Write("LevelSelection: no start-mission panel to show");
+  mylevelselect = levelNum;
+  j = levelNum - 1;
+
+  for (const Handle<SceneObject>& preview : MissionsSelection)
+    if (SceneObject* object = preview.Get()) object->SetActive(false);
+  SceneObject* preview =
+      static_cast<std::size_t>(j) < MissionsSelection.size() ? MissionsSelection[j].Get() : nullptr;
+  if (preview)
+    preview->SetActive(true);
+  else
+    log.Write("LevelSelection: level " + std::to_string(levelNum) + " has no mission preview");
+
+  SettingsStore& store = GetRuntime().Store();
+  store.SetInt(kLevelKey, levelNum);
+  store.Save();
+}
+
+void LevelSelection::playbutton() {
+  Runtime& runtime = GetRuntime();
+  if (SceneObject* panel = startmission.Get()) {
+    if (Animator* animator = panel->GetComponent<Animator>()) animator->SetEnabled(false);
+  }
+  runtime.GetDevice().SetBusyIndicatorStyle(BusyIndicatorStyle::Large);
+  runtime.GetDevice().StartBusyIndicator();
+  runtime.LoadScene("LoadingScene");
+}
+
+void LevelSelection::btn_back() {
+  Device& device = GetRuntime().GetDevice();
+  device.SetBusyIndicatorStyle(BusyIndicatorStyle::Large);
+  device.StartBusyIndicator();
+  StartRoutine(BackToMenu());
+}
+
+Routine LevelSelection::BackToMenu() {
+  co_await Seconds(1);
+  GetRuntime().LoadScene("MainMenu");
+}
+
+Button* LevelSelection::LevelButton(int level) const {
+  if (level < 1 || static_cast<std::size_t>(level) > levels.size()) return nullptr;
+  return levels[level - 1].Get();
+}
+
+void LevelSelection::Open(int level) {
+  Button* button = LevelButton(level);
+  if (!button) return;
+  button->SetEnabled(true);
+  if (SceneObject* lock = button->Object().Child(kLockChild)) lock->SetActive(false);
+}
+
+void LevelSelection::Lock(int level, const Sprite& picture) {
+  Button* button = LevelButton(level);
+  if (!button) return;
+  button->SetEnabled(false);
+  SceneObject* lock = button->Object().Child(kLockChild);
+  Image* image = lock ? lock->GetComponent<Image>() : nullptr;
+  if (image)
+    image->sprite = picture;
+  else
+    GetRuntime().GetLog().Write("LevelSelection: level " + std::to_string(level) +
+                                " has no \"lock\" image");
+}
+
+void LevelSelection::OpenRun(int first, int last) {
+  for (int level = first; level <= last; ++level) Open(level);
+}
+
+const Sprite& LevelSelection::LockPicture(int level) const {
+  if (!multipleLocks) return lockSprite;
+  const auto index = static_cast<std::size_t>(level - 1);
+  return index < multipleLockSprite.size() ? multipleLockSprite[index] : lockSprite;
+}
+
+}  // namespace sp
