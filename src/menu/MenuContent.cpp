@@ -53,8 +53,9 @@ bool MenuContent::Load(const ContentFile& file, ContentErrors& errors) {
   if (chest) {
     auto wait = file.Get<double>(*chest, "dailyChest", "MsToWait", errors);
     if (wait && (*wait <= 0 || *wait > kLongestChestWaitMs))
-      file.Error(errors, "dailyChest.MsToWait",
-                 "expected milliseconds above 0 and at most 1e12, found " + std::to_string(*wait));
+      file.Error(
+          errors, "dailyChest.MsToWait",
+          "expected milliseconds above 0 and at most 1e12, found " + (*chest)["MsToWait"].dump());
     else if (wait)
       content.chestMsToWait = static_cast<float>(*wait);
   }
