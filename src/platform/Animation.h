@@ -26,17 +26,22 @@ class Animation : public Component {
   // The clip playing now, or "".
   const std::string& Playing() const { return playing_; }
   bool IsPlaying() const { return !playing_.empty(); }
-  float ClipTime() const { return time_; }
-  // The opacity of the playing clip at its current time (1 when it has no track or none plays).
+  float ClipTime() const { return static_cast<float>(time_); }
+  // The opacity of the playing clip at its current time; after a clip ran to its end, the
+  // opacity at its end; 1 when the clip has no track, after Stop() and before any clip played.
   float Opacity() const;
 
   void Start() override;
   void Update() override;
 
  private:
+  static float OpacityAt(const AnimationClip& clip, double time);
+
   std::string playing_;
-  float time_ = 0;
+  double time_ = 0;
   std::size_t nextEvent_ = 0;
+  unsigned playSerial_ = 0;  // changes with every Play and Stop, so events notice a switch
+  float restOpacity_ = 1;    // the opacity while no clip plays
 };
 
 }  // namespace sp

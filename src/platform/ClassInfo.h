@@ -5,6 +5,7 @@
 // runner calls operations and reads fields through it, send-message uses it.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct OperationInfo {
   const EnumInfo* enumInfo = nullptr;  // for ValueKind::Enum
   // Calls the operation; the argument is converted to the operation's type first.
   std::function<void(Component&, const Value&)> invoke;
+
+  // The argument converted to what the operation takes (an int for a float, an enumeration value
+  // by name), or nothing when it does not fit. Operations without an argument take any value and
+  // ignore it.
+  std::optional<Value> Coerce(const Value& argument) const;
 };
 
 enum class FieldKind { Value, ObjectRef, ComponentRef, ValueList, ObjectList, ComponentList };

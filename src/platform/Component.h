@@ -68,6 +68,7 @@ class Component : public Tracked {
   bool startPending_ = false;
   bool enabledHookState_ = false;  // whether OnEnable was the last of the two hooks called
   bool destroyRequested_ = false;
+  long firstUpdateFrame_ = 0;  // the first frame whose Update this component may get
 };
 
 }  // namespace sp

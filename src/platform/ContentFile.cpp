@@ -57,7 +57,7 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
   if (root.is_discarded()) {
     // Parse again with exceptions to learn where it broke.
     try {
-      (void)nlohmann::json::parse(text, nullptr, true, true);
+      [[maybe_unused]] nlohmann::json again = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
       errors.push_back(name + ":" + std::to_string(LineOf(text, e.byte)) + ": not valid JSON (" +
                        e.what() + ")");

@@ -62,20 +62,21 @@ class Input {
   struct Finger {
     int id = 0;
     float x = 0, y = 0;
-    bool down = false;      // pending down not yet sampled
-    bool moved = false;     // moved since the last sample
-    bool up = false;        // lift requested
-    int tapLiftDelay = -1;  // for taps: samples until the lift
-    bool ended = false;     // reported Ended in the last sample
+    bool down = false;   // a touch not yet sampled: Began at the next sample
+    bool moved = false;  // moved since the last sample
+    bool up = false;     // lift requested: Ended at the next sample after Began
+    bool ended = false;  // reported Ended in the last sample: removed at the next
   };
+  enum class KeyEvent { Down, Up, Press };
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
-  std::map<int, bool> keysHeld_;
-  std::vector<int> keysDownNow_, keysUpNow_;
-  std::vector<int> pendingDown_, pendingUp_, pendingPress_, pressRelease_;
+  std::vector<int> keysHeld_, keysDownNow_, keysUpNow_;
+  std::vector<std::pair<int, KeyEvent>> pendingKeys_;
+  std::vector<int> releaseNext_;  // keys pressed in the last sample, up at the next
   float pointerX_ = 0, pointerY_ = 0, pendingPointerX_ = 0, pendingPointerY_ = 0;
   std::map<std::string, float> axes_, pendingAxes_;
   std::vector<DragEvent> pendingDrags_;
+  int nextTapId_ = 1000;  // taps use finger ids of their own
 };
 
 }  // namespace sp

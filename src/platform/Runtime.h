@@ -80,7 +80,8 @@ class Runtime {
   // changes nothing.
   void LoadScene(const std::string& name);
   // Loads a scene at once, between frames (the first scene at launch, the scenario runner).
-  // Returns false (and logs) for an unknown name.
+  // Returns false (and logs) for an unknown name. Asked for during a frame or from a running
+  // routine, it waits for the end of the frame like LoadScene.
   bool LoadSceneNow(const std::string& name);
   const std::string& ActiveScene() const { return activeScene_; }
   void RegisterTemplate(const std::string& name, TemplateBuilder builder);
@@ -128,6 +129,7 @@ class Runtime {
   // --- used by components, objects and routines (not by game code) ---
   void OnComponentAttached(Component& component);
   void OnActiveChanged(SceneObject& object);
+  void OnEnabledChanged(Component& component);
   void StartRoutine(Component& owner, Routine routine);
   void StopRoutines(Component& owner);
   void Invoke(Component& owner, std::function<void()> fn, double seconds);

@@ -47,7 +47,10 @@ class SceneObject : public Tracked {
   Transform transform;
   Vec3 Position() const;  // world position
   void SetPosition(const Vec3& world);
-  Vec3 EulerAngles() const;  // world rotation, degrees
+  // World rotation, degrees: the local angles as set when no parent is rotated, else each angle
+  // in [0, 360).
+  Vec3 EulerAngles() const;
+  void SetEulerAngles(const Vec3& world);
   Vec3 LossyScale() const;
   // The world direction of the object's local +z axis.
   Vec3 Forward() const;

@@ -1,0 +1,42 @@
+#include "platform/Physics.h"
+
+#include "platform/Collider.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+namespace {
+
+// Colliders take part while enabled, on a shown object, and not asked to be destroyed.
+Collider* Usable(Component* c) {
+  auto* collider = dynamic_cast<Collider*>(c);
+  if (!collider || !collider->IsAlive() || !collider->IsActiveAndEnabled()) return nullptr;
+  return collider;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction,
+                                           float maxDistance) const {
+  const Vec3 dir = direction.Normalized();
+  if (dir == Vec3{} || maxDistance < 0) return std::nullopt;
+  std::optional<RaycastHit> best;
+  for (Component* c : runtime_.AllComponents()) {
+    Collider* collider = Usable(c);
+    if (!collider || collider->isTrigger) continue;
+    std::optional<float> distance = collider->RayDistance(origin, dir);
+    if (!distance || *distance > maxDistance) continue;
+    if (!best || *distance < best->distance)
+      best = RaycastHit{collider, origin + dir * *distance, *distance};
+  }
+  return best;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius) const {
+  std::vector<Collider*> found;
+  for (Component* c : runtime_.AllComponents())
+    if (Collider* collider = Usable(c); collider && collider->OverlapsSphere(center, radius))
+      found.push_back(collider);
+  return found;
+}
+
+}  // namespace sp

@@ -1,0 +1,167 @@
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/ClassInfo.h"
+#include "platform/Log.h"
+#include "platform/Matrix3.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+namespace {
+
+// The object's placement in the world: its full linear part (rotation and scale), its pure
+// rotation and its origin.
+struct WorldFrame {
+  Matrix3 linear;
+  Matrix3 rotation;
+  Vec3 origin;
+};
+
+WorldFrame FrameOf(const SceneObject* object) {
+  if (!object) return {};
+  WorldFrame parent = FrameOf(object->Parent());
+  Matrix3 localRotation = Matrix3::FromEuler(object->transform.localEulerAngles);
+  WorldFrame frame;
+  frame.origin = parent.linear * object->transform.localPosition + parent.origin;
+  frame.linear = parent.linear * localRotation * Matrix3::Scale(object->transform.localScale);
+  frame.rotation = parent.rotation * localRotation;
+  return frame;
+}
+
+bool AnyRotated(const SceneObject* object) {
+  for (; object; object = object->Parent())
+    if (object->transform.localEulerAngles != Vec3{}) return true;
+  return false;
+}
+
+}  // namespace
+
+SceneObject::SceneObject(Runtime& runtime, std::string name)
+    : runtime_(runtime), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (active_ == active) return;
+  bool wasShown = ActiveInHierarchy();
+  active_ = active;
+  if (ActiveInHierarchy() != wasShown) runtime_.OnActiveChanged(*this);
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+  if (parent == parent_) return;
+  for (SceneObject* p = parent; p; p = p->parent_) {
+    if (p == this) {
+      runtime_.GetLog().Write("SetParent: '" + name_ + "' cannot be put under its own child '" +
+                              parent->name_ + "'");
+      return;
+    }
+  }
+  bool wasShown = ActiveInHierarchy();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (ActiveInHierarchy() != wasShown) runtime_.OnActiveChanged(*this);
+}
+
+SceneObject* SceneObject::Child(std::string_view name) const {
+  for (SceneObject* child : children_)
+    if (!child->destroyRequested_ && child->name_ == name) return child;
+  return nullptr;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+  const SceneObject* at = this;
+  while (at && !path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (!part.empty()) at = at->Child(part);
+  }
+  return const_cast<SceneObject*>(at == this ? nullptr : at);
+}
+
+Vec3 SceneObject::Position() const {
+  return FrameOf(this).origin;
+}
+
+void SceneObject::SetPosition(const Vec3& world) {
+  if (!parent_) {
+    transform.localPosition = world;
+    return;
+  }
+  WorldFrame parent = FrameOf(parent_);
+  transform.localPosition = parent.linear.Inverse() * (world - parent.origin);
+}
+
+Vec3 SceneObject::EulerAngles() const {
+  if (!AnyRotated(parent_)) return transform.localEulerAngles;
+  return FrameOf(this).rotation.ToEuler();
+}
+
+void SceneObject::SetEulerAngles(const Vec3& world) {
+  if (!AnyRotated(parent_)) {
+    transform.localEulerAngles = world;
+    return;
+  }
+  Matrix3 parentRotation = FrameOf(parent_).rotation;
+  transform.localEulerAngles = (parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler();
+}
+
+Vec3 SceneObject::LossyScale() const {
+  Vec3 scale = transform.localScale;
+  for (const SceneObject* p = parent_; p; p = p->parent_)
+    scale = scale.Scaled(p->transform.localScale);
+  return scale;
+}
+
+Vec3 SceneObject::Forward() const {
+  return FrameOf(this).rotation * Vec3{0, 0, 1};
+}
+
+Vec3 SceneObject::Right() const {
+  return FrameOf(this).rotation * Vec3{1, 0, 0};
+}
+
+Vec3 SceneObject::TransformPoint(const Vec3& local) const {
+  WorldFrame frame = FrameOf(this);
+  return frame.linear * local + frame.origin;
+}
+
+void SceneObject::SendMessage(const std::string& operation, const Value& argument) {
+  // Components added by a receiver do not receive this message.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.destroyRequested_) continue;
+    const OperationInfo* op = component.GetClass().FindOperation(operation);
+    if (!op) continue;
+    std::optional<Value> coerced = op->Coerce(argument);
+    if (!coerced) {
+      runtime_.GetLog().Write("SendMessage " + operation + " on '" + name_ +
+                              "': " + component.GetClass().name + "." + operation +
+                              " does not take " + ValueToString(argument));
+      continue;
+    }
+    op->invoke(component, *coerced);
+  }
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.object_ = this;
+  components_.push_back(std::move(component));
+  runtime_.OnComponentAttached(ref);
+}
+
+}  // namespace sp
