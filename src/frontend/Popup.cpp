@@ -1,0 +1,43 @@
+#include "frontend/Popup.h"
+
+#include "platform/ClassBuilder.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace sp {
+namespace {
+
+// Upper-cases the ASCII letters; other bytes (markup signs, UTF-8 sequences) stay as they are.
+std::string UpperCase(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return text;
+}
+
+}  // namespace
+
+SP_DESCRIBE(Popup, c) {
+  c.Static("instance", &Popup::instance);
+  c.Field("toastAnim", &Popup::toastAnim);
+  c.Field("textToastContent", &Popup::textToastContent);
+}
+
+void Popup::Awake() {
+  if (instance) {
+    GetRuntime().Destroy(Object());
+    return;
+  }
+  instance = this;
+  GetRuntime().DontDestroyOnLoad(Object());
+}
+
+void Popup::ShowToastMessage(const std::string& content, ToastLength length) {
+  if (!textToastContent || !toastAnim) {
+    GetRuntime().GetLog().Write("Popup: toast has no text or animation, not shown: " + content);
+    return;
+  }
+  textToastContent->text = UpperCase(content);
+  toastAnim->Play(length == ToastLength::Long ? kLongClip : kNormalClip);
+}
+
+}  // namespace sp
