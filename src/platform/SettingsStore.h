@@ -49,6 +49,9 @@ class SettingsStore {
   bool Save();
 
  private:
+  // Stores value under key and marks the store changed unless the key already holds exactly it.
+  void Put(const std::string& key, StoredValue value);
+
   std::unique_ptr<StoreBackend> backend_;
   Log& log_;
   std::map<std::string, StoredValue> values_;
