@@ -27,7 +27,8 @@ SDL_Vertex Vertex(float x, float y, const Rgba& c) {
 struct Segment {
   std::string text;
   Rgba colour;
-  int width = 0;
+  int lead = 0;   // blank space before the text (a space before a new colour)
+  int width = 0;  // lead included
 };
 struct TextLine {
   std::vector<Segment> segments;
@@ -104,11 +105,10 @@ void Painter::Text(const std::vector<Run>& runs, const UiRect& box, int pixelSiz
     if (!line->segments.empty() && line->segments.back().colour == colour) {
       Segment& s = line->segments.back();
       s.text += (gap ? " " : "") + word;
-      s.width = fonts_.Measure(s.text, pixelSize).first;
+      s.width = s.lead + fonts_.Measure(s.text, pixelSize).first;
     } else {
       // A space that leads a new colour run is drawn as an offset, not as glyphs.
-      line->segments.push_back({word, colour, w});
-      if (gap) line->segments.back().text.insert(0, " "), line->segments.back().width += gap;
+      line->segments.push_back({word, colour, gap, gap + w});
     }
     line->width = 0;
     for (const Segment& s : line->segments) line->width += s.width;
@@ -137,10 +137,11 @@ void Painter::Text(const std::vector<Run>& runs, const UiRect& box, int pixelSiz
     float x = box.x + (box.width - static_cast<float>(line.width)) / 2;
     for (const Segment& s : line.segments) {
       FontCache::Rendered r = fonts_.Render(s.text, pixelSize);
+      const float textX = x + static_cast<float>(s.lead);
       if (r.texture && s.colour.a > 0) {
         SDL_SetTextureColorMod(r.texture, s.colour.r, s.colour.g, s.colour.b);
         SDL_SetTextureAlphaMod(r.texture, s.colour.a);
-        SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(r.width),
+        SDL_FRect dst{std::round(textX), std::round(y), static_cast<float>(r.width),
                       static_cast<float>(r.height)};
         SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
       }
