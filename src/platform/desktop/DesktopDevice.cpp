@@ -88,8 +88,7 @@ void DesktopDevice::OpenURL(const std::string& url) {
 }
 
 void DesktopDevice::StartBusyIndicator() {
-  busy_ = true;
-  busySeconds_ = 0;
+  ++busyStarts_;
 }
 
 std::int64_t DesktopDevice::SystemLocalTicks() {
@@ -109,8 +108,7 @@ std::int64_t DesktopDevice::LocalClockTicks() const {
   return SystemLocalTicks();
 }
 
-void DesktopDevice::Tick(double realSeconds) {
-  if (busy_) busySeconds_ += realSeconds;
+void DesktopDevice::Tick(double /*realSeconds*/) {
   std::erase_if(browsers_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 

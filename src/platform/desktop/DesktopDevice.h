@@ -33,10 +33,9 @@ class DesktopDevice : public Device {
   void Tick(double realSeconds) override;
 
   bool QuitRequested() const { return quitRequested_; }
-  bool Busy() const { return busy_; }
-  // Real seconds since the busy indicator was started.
-  double BusySeconds() const { return busySeconds_; }
-  void StopBusyIndicator() { busy_ = false; }
+  // How many times the game has started the busy indicator.
+  int BusyStarts() const { return busyStarts_; }
+  BusyIndicatorStyle BusyStyle() const { return busyStyle_; }
 
   // Whether an address may be handed to the browser.
   static bool IsOpenableUrl(const std::string& url);
@@ -46,8 +45,7 @@ class DesktopDevice : public Device {
  private:
   const Viewport& viewport_;
   bool quitRequested_ = false;
-  bool busy_ = false;
-  double busySeconds_ = 0;
+  int busyStarts_ = 0;
   BusyIndicatorStyle busyStyle_ = BusyIndicatorStyle::Large;
   std::vector<int> browsers_;  // started browser processes, reaped as they end
 };

@@ -87,11 +87,17 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
   }
 }
 
-void UiRenderer::DrawSpinner(double seconds) {
+void UiRenderer::DrawSpinner(double seconds, BusyIndicatorStyle style) {
+  const bool small =
+      style == BusyIndicatorStyle::Small || style == BusyIndicatorStyle::InversedSmall;
+  const bool inversed =
+      style == BusyIndicatorStyle::InversedLarge || style == BusyIndicatorStyle::InversedSmall;
   const float cx = viewport_.WindowX(UiRect::kReferenceWidth / 2);
   const float cy = viewport_.WindowY(UiRect::kReferenceHeight / 2);
-  const float s = viewport_.Scale();
-  painter_.FillCircle(cx, cy, 56 * s, {0, 0, 0, 140});
+  const float s = viewport_.Scale() * (small ? 0.5f : 1.0f);
+  const Rgba disc = inversed ? Rgba{235, 235, 235, 170} : Rgba{0, 0, 0, 140};
+  const Rgba spoke = inversed ? Rgba{30, 30, 30, 255} : kWhite;
+  painter_.FillCircle(cx, cy, 56 * s, disc);
   constexpr int kSpokes = 12;
   const int lead = static_cast<int>(seconds * kSpokes) % kSpokes;
   for (int i = 0; i < kSpokes; ++i) {
@@ -99,7 +105,7 @@ void UiRenderer::DrawSpinner(double seconds) {
     float fade = static_cast<float>((lead - i + kSpokes) % kSpokes) / kSpokes;
     float dx = std::cos(angle), dy = std::sin(angle);
     painter_.Line(cx + dx * 20 * s, cy + dy * 20 * s, cx + dx * 44 * s, cy + dy * 44 * s, 6 * s,
-                  kWhite.WithAlpha(1.0f - 0.85f * fade));
+                  spoke.WithAlpha(1.0f - 0.85f * fade));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/Device.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/UiDrawList.h"
 
@@ -30,8 +31,9 @@ class UiRenderer {
   void Draw(const UiDrawList& list);
   // The colour that fills an item's rectangle before its children are drawn (alpha 0: none).
   Rgba FillOf(const UiDrawList::Item& item);
-  // The system busy indicator: a ring of spokes turning with real time.
-  void DrawSpinner(double seconds);
+  // The system busy indicator: a ring of spokes turning with real time; the small styles are half
+  // the size, the inversed ones dark on light.
+  void DrawSpinner(double seconds, BusyIndicatorStyle style);
 
  private:
   void DrawItem(const UiDrawList::Item& item);
