@@ -1,2 +1,69 @@
-// Entry point of the strikepoint program (the desktop window and the headless scenario runner).
-int main() { return 0; }
+// Entry point of the strikepoint program: the desktop game window, or the headless scenario
+// runner (`--headless --script FILE...`).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/DesktopOptions.h"
+#include "app/ScenarioRunner.h"
+
+namespace {
+
+// Runs scenario scripts headless; returns the exit code.
+int RunScripts(const std::vector<std::string>& scripts, bool echoLog) {
+  if (!sp::ScenarioRunner::LoadContent(std::cerr)) return 2;
+  sp::ScenarioOptions options;
+  options.echoLog = echoLog;
+  return sp::ScenarioRunner(options).RunFiles(scripts, std::cout).Ok() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "Strikepoint: a first-person shooter for phones. Without options it opens the game "
+      "window; with --headless it runs scenario scripts and checks what the game does."};
+  bool headless = false;
+  std::vector<std::string> scripts;
+  sp::DesktopOptions desktop;
+  auto* headlessFlag =
+      app.add_flag("--headless", headless,
+                   "Run without a window: play the scenario scripts given with --script, print one "
+                   "line per failed check, PASS or FAIL per script and 'N passed, N failed'; exit "
+                   "code 0 only when every check passed (2 when the content files are bad)");
+  auto* script =
+      app.add_option("--script", scripts, "Scenario script files to run (with --headless)")
+          ->type_name("FILE...")
+          ->expected(1, -1);
+  app.add_flag("--echo-log", desktop.echoLog, "Print every line the game writes to its log");
+  app.add_option("--data-dir", desktop.dataDir,
+                 "Folder for the settings file of the desktop game (default: the user's data "
+                 "folder)")
+      ->type_name("DIR");
+  app.add_option("--screenshot", desktop.screenshot,
+                 "Desktop game: save a picture of the window to this file "
+                 "after --frames frames, then quit")
+      ->type_name("FILE");
+  app.add_option("--frames", desktop.frames, "Desktop game: frames to run before the --screenshot")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber);
+  script->needs(headlessFlag);
+  CLI11_PARSE(app, argc, argv);
+
+  if (headless) {
+    if (scripts.empty()) {
+      std::cerr << "--headless needs at least one --script FILE\n";
+      return 2;
+    }
+    return RunScripts(scripts, desktop.echoLog);
+  }
+#ifdef SP_DESKTOP
+  return sp::RunDesktop(desktop);
+#else
+  std::cout << "This build has no desktop window (configure with -DSP_DESKTOP=ON); playing the "
+               "headless demo instead.\n";
+  return RunScripts({SP_DEMO_SCRIPT}, true);
+#endif
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the command line tells the desktop game window. The window itself lives in
+// src/platform/desktop/ and is built when SP_DESKTOP is on.
+#include <string>
+
+namespace sp {
+
+struct DesktopOptions {
+  std::string dataDir;     // the settings folder; empty: the user's data folder
+  std::string screenshot;  // when set: run `frames` frames, save the window to this file, quit
+  int frames = 0;
+  bool echoLog = false;  // print the game's log lines to the terminal
+};
+
+// Opens the game window and runs the game until it is closed; returns the exit code.
+int RunDesktop(const DesktopOptions& options);
+
+}  // namespace sp

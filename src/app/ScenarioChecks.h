@@ -1,0 +1,32 @@
+#pragma once
+// The named checks of scenario scripts: `expect NAME ARGS...`. The handler sees the words after
+// NAME in ctx.Args(); it passes by returning, and reports a check that does not hold with
+// ctx.Expect(expected, actual) or ctx.Fail("expected ..., got ..."):
+//
+//   SP_SCENARIO_CHECK("tray", [](ScenarioContext& ctx) {
+//     ctx.Args().ExpectCount(1);
+//     ctx.Expect(ctx.Args().ValueFrom(0), Value(tray.DisplayedCount()), "notifications in the
+//     tray");
+//   })
+//
+// Anything after `expect` that is not a registered check name is read as an address.
+#include <functional>
+#include <string>
+
+#include "app/ScenarioContext.h"
+
+namespace sp {
+
+class ScenarioChecks {
+ public:
+  using Handler = std::function<void(ScenarioContext&)>;
+  // Registers a check; a name registered twice stops the program with a message.
+  static bool Add(const std::string& name, Handler handler);
+  static const Handler* Find(const std::string& name);
+};
+
+}  // namespace sp
+
+#define SP_SCENARIO_CHECK(name, ...)                                               \
+  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioCheck, __LINE__) = \
+      ::sp::ScenarioChecks::Add(name, __VA_ARGS__);

@@ -1,0 +1,48 @@
+#include "app/ScenarioGame.h"
+
+#include "app/ScenarioSetup.h"
+#include "platform/Component.h"
+#include "platform/FileStoreBackend.h"
+#include "platform/PosixFileSystem.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sp {
+
+ScenarioGame::ScenarioGame(const ScenarioOptions& options, std::ostream& out)
+    : folder_("strikepoint-scenario") {
+  if (options.echoLog)
+    log_.SetEcho([&out](const std::string& line) { out << "log: " << line << "\n"; });
+  ClassTable::ResetStatics();
+  device_.SetClockTicks(HeadlessDevice::TicksOf(2026, 1, 1, 12, 0, 0));
+  device_.SetScreen(1280, 720);
+  device_.SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  store_ = std::make_unique<SettingsStore>(
+      std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder_.Path()),
+      log_);
+  runtime_ = std::make_unique<Runtime>(*store_, device_, log_);
+  runtime_->GetRandom().Seed(1);
+  runtime_->SetBeforeAwake([this](Component& component) { ApplyConfig(component); });
+  SceneCatalogue::RegisterAll(*runtime_);
+  for (const auto& [name, builder] : options.scenes) runtime_->RegisterScene(name, builder);
+  for (const auto& [name, builder] : options.templates) runtime_->RegisterTemplate(name, builder);
+  ScenarioSetup::RunAll(*this);
+}
+
+ScenarioGame::~ScenarioGame() {
+  // The runtime's objects go first (their destroyed hooks may still reach the services), then
+  // the owned services, newest first, then the store and its folder.
+  runtime_.reset();
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void ScenarioGame::AddConfig(std::string className, const FieldInfo& field, Value value) {
+  configs_.push_back({std::move(className), &field, std::move(value)});
+}
+
+void ScenarioGame::ApplyConfig(Component& component) const {
+  for (const Config& config : configs_)
+    if (component.GetClass().name == config.className)
+      config.field->set(&component, 0, config.value);
+}
+
+}  // namespace sp

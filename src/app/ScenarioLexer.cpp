@@ -1,0 +1,103 @@
+#include "app/ScenarioLexer.h"
+
+#include <cmath>
+#include <regex>
+
+#include "app/ScenarioError.h"
+
+namespace sp {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Parses a decimal number written as [+-]digits[.digits]; false when the text is not one.
+bool ParseNumber(const std::string& text, double& value, bool& isInteger) {
+  static const std::regex number(R"([+-]?[0-9]+(\.[0-9]+)?)");
+  if (!std::regex_match(text, number)) return false;
+  isInteger = text.find('.') == std::string::npos;
+  value = std::stod(text);
+  if (!std::isfinite(value) || (isInteger && std::fabs(value) > 2147483647.0))
+    throw ScenarioError("the number " + text + " is too large");
+  return true;
+}
+
+}  // namespace
+
+std::vector<ScenarioToken> ScenarioLexer::Tokenize(const std::string& line) {
+  std::vector<ScenarioToken> tokens;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    if (IsBlank(line[i])) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    if (line[i] == '"') {
+      ScenarioToken token;
+      token.kind = ScenarioToken::Kind::String;
+      std::size_t j = i + 1;
+      bool closed = false;
+      while (j < n) {
+        char c = line[j];
+        if (c == '\\') {
+          if (j + 1 < n && (line[j + 1] == '"' || line[j + 1] == '\\')) {
+            token.text += line[j + 1];
+            j += 2;
+            continue;
+          }
+          throw ScenarioError(j + 1 < n ? std::string("unknown escape \\") + line[j + 1] +
+                                              " in a string (only \\\" and \\\\ are known)"
+                                        : "a string ends in a lone backslash");
+        }
+        if (c == '"') {
+          closed = true;
+          ++j;
+          break;
+        }
+        token.text += c;
+        ++j;
+      }
+      if (!closed) throw ScenarioError("a string is not closed (missing \")");
+      if (j < n && !IsBlank(line[j]))
+        throw ScenarioError("a space is missing after the string \"" + token.text + "\"");
+      tokens.push_back(std::move(token));
+      i = j;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < n && !IsBlank(line[j])) {
+      if (line[j] == '"')
+        throw ScenarioError("a quote inside the word " + line.substr(i, j - i + 1) +
+                            " (strings stand apart, in double quotes)");
+      ++j;
+    }
+    tokens.push_back(Classify(line.substr(i, j - i)));
+    i = j;
+  }
+  return tokens;
+}
+
+ScenarioToken ScenarioLexer::Classify(const std::string& word) {
+  ScenarioToken token;
+  token.text = word;
+  if (ParseNumber(word, token.number, token.isInteger)) {
+    token.kind = ScenarioToken::Kind::Number;
+    return token;
+  }
+  if (std::size_t dots = word.find(".."); dots != std::string::npos) {
+    bool lowInteger = false, highInteger = false;
+    if (ParseNumber(word.substr(0, dots), token.low, lowInteger) &&
+        ParseNumber(word.substr(dots + 2), token.high, highInteger)) {
+      if (token.low > token.high)
+        throw ScenarioError("the range " + word + " is empty (its low end is above its high end)");
+      token.kind = ScenarioToken::Kind::Range;
+      return token;
+    }
+  }
+  return token;
+}
+
+}  // namespace sp

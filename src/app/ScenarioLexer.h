@@ -1,0 +1,23 @@
+#pragma once
+// Splits a scenario line into tokens. Words are separated by spaces or tabs; `#` at the start of
+// a word begins a comment that runs to the end of the line (inside a word it is part of it, as
+// in the address Button#2); strings are in double quotes with \" and \\ inside; numbers are
+// decimal, with an optional sign and fraction; A..B is a range.
+#include <string>
+#include <vector>
+
+#include "app/ScenarioToken.h"
+
+namespace sp {
+
+class ScenarioLexer {
+ public:
+  // Throws ScenarioError for a line that cannot be read (an unclosed string, an unknown escape,
+  // a quote inside a word, a number too large).
+  static std::vector<ScenarioToken> Tokenize(const std::string& line);
+
+ private:
+  static ScenarioToken Classify(const std::string& word);
+};
+
+}  // namespace sp

@@ -1,0 +1,21 @@
+#pragma once
+// How the scenario runner starts each script's game.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Runtime.h"
+
+namespace sp {
+
+struct ScenarioOptions {
+  // Print every log line as the game writes it ("log: LINE"), so a run shows what the game does.
+  bool echoLog = false;
+  // Read the content files (once per process) before the first script.
+  bool loadContent = true;
+  // Scenes and templates registered next to the game's own (tests use small scenes of their own).
+  std::vector<std::pair<std::string, Runtime::SceneBuilder>> scenes;
+  std::vector<std::pair<std::string, Runtime::TemplateBuilder>> templates;
+};
+
+}  // namespace sp

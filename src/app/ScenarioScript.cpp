@@ -1,0 +1,136 @@
+#include "app/ScenarioScript.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <sstream>
+#include <vector>
+
+#include "app/ScenarioChecks.h"
+#include "app/ScenarioContext.h"
+#include "app/ScenarioError.h"
+#include "app/ScenarioGame.h"
+#include "app/ScenarioLexer.h"
+#include "app/ScenarioProperties.h"
+#include "app/ScenarioVerbs.h"
+
+namespace sp {
+namespace {
+
+// Commands, checks and properties of the simulated devices and kits that come with them; until
+// one is registered, a script using it fails with a clear message rather than "unknown".
+constexpr std::array kComingVerbs = {"ads",     "mediation", "notifications", "push",
+                                     "ai",      "kill",      "kill-kit",      "shoot",
+                                     "grenade", "heal",      "player",        "enter-gameover"};
+constexpr std::array kComingChecks = {
+    "ad",          "ad-loads", "ad-unit", "mediation-consent", "mediation-inits", "notifications",
+    "reminder-at", "tray"};
+constexpr std::array kComingProperties = {"owned", "ammo"};
+
+template <std::size_t N>
+bool IsComing(const std::array<const char*, N>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+ScenarioResult ScenarioScript::Run(const std::string& text) {
+  result_ = {};
+  ScenarioGame game(options_, out_);
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    try {
+      RunLine(game, line, number);
+    } catch (const ScenarioError& e) {
+      out_ << file_ << ":" << number << ": " << e.what() << "\n";
+      ++result_.failed;
+      break;
+    } catch (const std::exception& e) {
+      out_ << file_ << ":" << number << ": the game stopped with an error: " << e.what() << "\n";
+      ++result_.failed;
+      break;
+    }
+  }
+  out_ << (result_.Ok() ? "PASS " : "FAIL ") << file_ << "\n";
+  return result_;
+}
+
+void ScenarioScript::RunLine(ScenarioGame& game, const std::string& text, int line) {
+  std::vector<ScenarioToken> tokens = ScenarioLexer::Tokenize(text);
+  if (tokens.empty()) return;
+  if (tokens[0].kind != ScenarioToken::Kind::Word)
+    throw ScenarioError("a line starts with a command, got " + tokens[0].text);
+  const std::string verb = tokens[0].text;
+
+  if (verb != "expect") {
+    const ScenarioVerbs::Handler* handler = ScenarioVerbs::Find(verb);
+    if (!handler) {
+      if (IsComing(kComingVerbs, verb)) throw ScenarioError("`" + verb + "` is not available yet");
+      throw ScenarioError("unknown command `" + verb + "`");
+    }
+    tokens.erase(tokens.begin());
+    ScenarioContext ctx(game, ScenarioArgs(verb, std::move(tokens)), file_, line, out_,
+                        result_.failed);
+    (*handler)(ctx);
+    return;
+  }
+
+  if (tokens.size() < 2) throw ScenarioError("`expect` needs a check or an address");
+  const int failedBefore = result_.failed;
+  const ScenarioToken& name = tokens[1];
+  const ScenarioChecks::Handler* check =
+      name.kind == ScenarioToken::Kind::Word ? ScenarioChecks::Find(name.text) : nullptr;
+  if (check) {
+    std::string command = "expect " + name.text;
+    tokens.erase(tokens.begin(), tokens.begin() + 2);
+    ScenarioContext ctx(game, ScenarioArgs(command, std::move(tokens)), file_, line, out_,
+                        result_.failed);
+    (*check)(ctx);
+  } else {
+    if (name.kind == ScenarioToken::Kind::Word && IsComing(kComingChecks, name.text))
+      throw ScenarioError("`expect " + name.text + "` is not available yet");
+    tokens.erase(tokens.begin());
+    ScenarioContext ctx(game, ScenarioArgs("expect", std::move(tokens)), file_, line, out_,
+                        result_.failed);
+    CheckAddress(ctx);
+  }
+  if (result_.failed == failedBefore) ++result_.passed;
+}
+
+void ScenarioScript::CheckAddress(ScenarioContext& ctx) {
+  const ScenarioArgs& args = ctx.Args();
+  ScenarioAddress address = ScenarioAddress::Parse(args.Text(0));
+  if (args.Count() < 2)
+    ctx.Abort("`expect " + address.text + "` needs the value to expect after the address");
+  ScenarioValue expected = args.ValueFrom(1);
+
+  if (address.property.empty()) {
+    ScenarioTarget target = ctx.Resolve(address);
+    if (target.kind != ScenarioTarget::Kind::Value)
+      ctx.Abort(target.address +
+                " is an object, not a value: check a property of it (ADDRESS:PROPERTY VALUE)");
+    ctx.Expect(expected, ScenarioReading(target.value, target.field->enumInfo), target.address);
+    return;
+  }
+
+  const ScenarioProperties::Handler* property = ScenarioProperties::Find(address.property);
+  if (!property) {
+    if (IsComing(kComingProperties, address.property))
+      ctx.Abort("the property " + address.property + " is not available yet");
+    ctx.Abort("unknown property " + address.property);
+  }
+  ctx.SetDetail(address.propertyDetail);
+  // Whether something exists is the one question an address that leads to nothing answers.
+  AddressResolver::Result resolved = ctx.Resolver().Resolve(address);
+  if (!resolved.target) {
+    if (address.property == "exists" && resolved.missing) {
+      ctx.Expect(expected, Value(false), address.text);
+      return;
+    }
+    ctx.Abort(resolved.error);
+  }
+  ctx.Expect(expected, (*property)(ctx, *resolved.target), address.text);
+}
+
+}  // namespace sp

@@ -1,0 +1,41 @@
+#pragma once
+// The commands of scenario scripts, by their first word. The runner's own commands (boot,
+// frames, tap, store, clock...) are registered here like everyone else's, so a simulated device
+// or kit adds its commands from a file of its own, without touching the runner:
+//
+//   // src/app/ScenarioAdsVerbs.cpp
+//   #include "app/ScenarioVerbs.h"
+//   namespace sp {
+//   SP_SCENARIO_VERB("ads", [](ScenarioContext& ctx) {
+//     const ScenarioArgs& args = ctx.Args();          // the words after "ads"
+//     auto* network = ctx.GetRuntime().Service<SimulatedAdNetwork>();
+//     switch (args.Choice(0, {"interstitial", "rewarded", "close", "earn"})) { ... }
+//     // a bad argument throws through the accessors; ctx.Abort("why") ends the script,
+//     // ctx.Fail("why") records a failed check and goes on
+//   })
+//   }  // namespace sp
+//
+// Checks (`expect NAME ...`) go through ScenarioChecks.h, properties of addresses
+// (`expect ADDRESS:NAME VALUE`) through ScenarioProperties.h, and per-script setup of simulated
+// services (runtime.Provide, defaults such as "ads fill") through ScenarioSetup.h.
+#include <functional>
+#include <string>
+
+#include "app/ScenarioContext.h"
+
+namespace sp {
+
+class ScenarioVerbs {
+ public:
+  using Handler = std::function<void(ScenarioContext&)>;
+  // Registers a command; a name registered twice stops the program with a message.
+  static bool Add(const std::string& name, Handler handler);
+  // The handler of a command, or nullptr.
+  static const Handler* Find(const std::string& name);
+};
+
+}  // namespace sp
+
+#define SP_SCENARIO_VERB(name, ...)                                               \
+  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioVerb, __LINE__) = \
+      ::sp::ScenarioVerbs::Add(name, __VA_ARGS__);

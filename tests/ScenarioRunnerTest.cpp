@@ -1,0 +1,591 @@
+// The scenario runner: reading lines, values and addresses, and driving small test scenes
+// through whole scripts in-process (plus one run of the real program).
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ScenarioAddress.h"
+#include "app/ScenarioChecks.h"
+#include "app/ScenarioDate.h"
+#include "app/ScenarioError.h"
+#include "app/ScenarioLexer.h"
+#include "app/ScenarioProperties.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioSetup.h"
+#include "app/ScenarioValue.h"
+#include "app/ScenarioVerbs.h"
+#include "platform/Button.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Device.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+namespace sp {
+namespace {
+
+enum class ProbeMode { ProbeIdle, ProbeBusy };
+const EnumInfo& DescribeEnum(ProbeMode);
+SP_DESCRIBE_ENUM(ProbeMode, {{"ProbeIdle", 0}, {"ProbeBusy", 1}})
+
+// A component with one field of every kind, a few bound operations, and a record of the touches
+// and frames it saw.
+class ScenarioProbe : public Component {
+  SP_COMPONENT(ScenarioProbe)
+ public:
+  static inline Handle<ScenarioProbe> instance;
+  static inline int launches = 0;
+
+  int count = 0;
+  float speed = 1.5f;
+  std::string label;
+  bool armed = false;
+  ProbeMode mode = ProbeMode::ProbeIdle;
+  Vec3 target;
+  std::vector<int> scores;
+  Handle<SceneObject> panel;
+  Handle<Text> caption;
+  std::vector<Handle<SceneObject>> panels;
+  AudioClip clickSound;
+  int updates = 0;
+  int touchesBegan = 0, touchesEnded = 0;
+  float touchX = -1, touchY = -1;
+
+  void Awake() override {
+    instance = this;
+    ++launches;
+    GetRuntime().GetLog().Write("awake with count " + std::to_string(count));
+  }
+  void Update() override {
+    ++updates;
+    for (const Touch& touch : GetRuntime().GetInput().Touches()) {
+      if (touch.phase == TouchPhase::Began) ++touchesBegan, touchX = touch.x, touchY = touch.y;
+      if (touch.phase == TouchPhase::Ended) ++touchesEnded;
+    }
+  }
+  void Click() {
+    ++count;
+    GetRuntime().Audio().PlayOneShot(clickSound);
+  }
+  void SetMode(ProbeMode m) { mode = m; }
+  void Add(int n) { count += n; }
+  void StartCountdown() { StartRoutine(Countdown()); }
+  void LogClock() {
+    GetRuntime().GetLog().Write("clock " +
+                                ScenarioDate::Format(GetRuntime().GetDevice().LocalClockTicks()));
+  }
+  void SaveCount() { GetRuntime().Store().SetInt("ProbeCount", count); }
+  void DropPanel() { GetRuntime().Destroy(*panel); }
+
+ private:
+  Routine Countdown() {
+    co_await Seconds(2);
+    GetRuntime().GetLog().Write("countdown done");
+  }
+};
+
+SP_DESCRIBE(ScenarioProbe, c) {
+  c.Static("instance", &ScenarioProbe::instance);
+  c.Static("launches", &ScenarioProbe::launches);
+  c.Field("count", &ScenarioProbe::count);
+  c.Field("speed", &ScenarioProbe::speed);
+  c.Field("label", &ScenarioProbe::label);
+  c.Field("armed", &ScenarioProbe::armed);
+  c.Field("mode", &ScenarioProbe::mode);
+  c.Field("target", &ScenarioProbe::target);
+  c.Field("scores", &ScenarioProbe::scores);
+  c.Field("panel", &ScenarioProbe::panel);
+  c.Field("caption", &ScenarioProbe::caption);
+  c.Field("panels", &ScenarioProbe::panels);
+  c.Field("clickSound", &ScenarioProbe::clickSound);
+  c.Field("updates", &ScenarioProbe::updates);
+  c.Field("touchesBegan", &ScenarioProbe::touchesBegan);
+  c.Field("touchesEnded", &ScenarioProbe::touchesEnded);
+  c.Field("touchX", &ScenarioProbe::touchX);
+  c.Field("touchY", &ScenarioProbe::touchY);
+  c.Operation("Click", &ScenarioProbe::Click);
+  c.Operation("SetMode", &ScenarioProbe::SetMode);
+  c.Operation("Add", &ScenarioProbe::Add);
+  c.Operation("StartCountdown", &ScenarioProbe::StartCountdown);
+  c.Operation("LogClock", &ScenarioProbe::LogClock);
+  c.Operation("SaveCount", &ScenarioProbe::SaveCount);
+  c.Operation("DropPanel", &ScenarioProbe::DropPanel);
+}
+
+// Sleeper (hidden, a probe labelled "sleeper")
+// Root at 1 2 3, turned 90 degrees (the probe labelled "root")
+//   PlayButton   rect 100,200 200x100, clicks Click
+//   LockedButton not interactable, clicks Click
+//   Panel        hidden
+//     Label      text hello "world"
+//     HiddenButton clicks Click
+void BuildProbeScene(Runtime& runtime) {
+  SceneObject& sleeper = runtime.CreateObject("Sleeper");
+  sleeper.SetActive(false);
+  sleeper.AddComponent<ScenarioProbe>().label = "sleeper";
+
+  SceneObject& root = runtime.CreateObject("Root");
+  root.transform.localPosition = {1, 2, 3};
+  root.transform.localEulerAngles = {0, 90, 0};
+  auto& probe = root.AddComponent<ScenarioProbe>();
+  probe.label = "root";
+  probe.scores = {3, 5, 8};
+  probe.clickSound = {"click"};
+
+  SceneObject& play = runtime.CreateObject("PlayButton", &root);
+  play.rect = UiRect{100, 200, 200, 100};
+  play.AddComponent<Button>().AddClick(probe, "Click");
+  SceneObject& locked = runtime.CreateObject("LockedButton", &root);
+  auto& lockedButton = locked.AddComponent<Button>();
+  lockedButton.interactable = false;
+  lockedButton.AddClick(probe, "Click");
+
+  SceneObject& panel = runtime.CreateObject("Panel", &root);
+  panel.SetActive(false);
+  SceneObject& label = runtime.CreateObject("Label", &panel);
+  probe.caption = &label.AddComponent<Text>();
+  probe.caption->text = "hello \"world\"";
+  runtime.CreateObject("HiddenButton", &panel).AddComponent<Button>().AddClick(probe, "Click");
+  probe.panel = &panel;
+  probe.panels = {Handle<SceneObject>(&play), Handle<SceneObject>(&panel)};
+}
+
+// A simulated service handed out by a setup hook, with its own command and check, as the
+// simulated devices and kits add theirs.
+struct ProbeNetwork {
+  bool online = true;
+};
+SP_SCENARIO_SETUP([](ScenarioGame& game) {
+  game.GetRuntime().Provide<ProbeNetwork>(&game.Own<ProbeNetwork>());
+})
+SP_SCENARIO_VERB("probe-network", [](ScenarioContext& ctx) {
+  ctx.Args().ExpectCount(1);
+  ctx.GetRuntime().Service<ProbeNetwork>()->online = ctx.Args().Choice(0, {"off", "on"}) == 1;
+})
+SP_SCENARIO_CHECK("probe-network", [](ScenarioContext& ctx) {
+  ctx.Args().ExpectCount(1);
+  ctx.Expect(ScenarioValue::OfBool(ctx.Args().Choice(0, {"off", "on"}) == 1),
+             Value(ctx.Game().Owned<ProbeNetwork>()->online), "the probe network");
+})
+
+struct ScriptRun {
+  ScenarioResult result;
+  std::string out;
+};
+
+ScriptRun RunScript(const std::string& text, const std::string& name = "probe.scenario") {
+  ScenarioOptions options;
+  options.scenes.emplace_back("ProbeScene", BuildProbeScene);
+  std::ostringstream out;
+  ScenarioResult result = ScenarioRunner(options).RunText(name, text, out);
+  return {result, out.str()};
+}
+
+// Passes when the whole script passes with `checks` checks.
+void ExpectPasses(const std::string& text, int checks) {
+  ScriptRun run = RunScript(text);
+  EXPECT_EQ(run.result.failed, 0) << run.out;
+  EXPECT_EQ(run.result.passed, checks) << run.out;
+  EXPECT_NE(run.out.find("PASS probe.scenario"), std::string::npos) << run.out;
+}
+
+// --- reading lines ---
+
+TEST(ScenarioLexer, ReadsWordsStringsNumbersAndRanges) {
+  using K = ScenarioToken::Kind;
+  auto tokens = ScenarioLexer::Tokenize(
+      "expect Button#2.list[0]/Child  \"say \\\"hi\\\" \\\\ # not a comment\" -3 0.25 100..199 "
+      "# a comment \"unclosed");
+  ASSERT_EQ(tokens.size(), 6u);
+  EXPECT_EQ(tokens[1].kind, K::Word);
+  EXPECT_EQ(tokens[1].text, "Button#2.list[0]/Child");
+  EXPECT_EQ(tokens[2].kind, K::String);
+  EXPECT_EQ(tokens[2].text, "say \"hi\" \\ # not a comment");
+  EXPECT_EQ(tokens[3].kind, K::Number);
+  EXPECT_TRUE(tokens[3].isInteger);
+  EXPECT_EQ(tokens[3].number, -3);
+  EXPECT_FALSE(tokens[4].isInteger);
+  EXPECT_DOUBLE_EQ(tokens[4].number, 0.25);
+  EXPECT_EQ(tokens[5].kind, K::Range);
+  EXPECT_EQ(tokens[5].low, 100);
+  EXPECT_EQ(tokens[5].high, 199);
+  EXPECT_TRUE(ScenarioLexer::Tokenize("   # only a comment").empty());
+  EXPECT_EQ(ScenarioLexer::Tokenize("x \"\"")[1].text, "");
+}
+
+TEST(ScenarioLexer, RejectsLinesItCannotRead) {
+  for (const char* line : {"log \"unclosed", "log \"bad \\n escape\"", "log ab\"cd\"", "log \"a\"b",
+                           "frames 99999999999", "expect x 5..1"})
+    EXPECT_THROW(ScenarioLexer::Tokenize(line), ScenarioError) << line;
+}
+
+TEST(ScenarioValue, ParsesEveryKindOfValue) {
+  using K = ScenarioValue::Kind;
+  auto parse = [](const std::string& line) {
+    return ScenarioValue::Parse(ScenarioLexer::Tokenize(line), 0);
+  };
+  EXPECT_EQ(parse("7").GetKind(), K::Int);
+  EXPECT_EQ(parse("7.5").GetKind(), K::Float);
+  EXPECT_EQ(parse("true").GetKind(), K::Bool);
+  EXPECT_EQ(parse("\"true\"").GetKind(), K::String);
+  EXPECT_EQ(parse("ProbeBusy").GetKind(), K::Name);
+  EXPECT_EQ(parse("1 -2 3.5").GetKind(), K::Vector);
+  EXPECT_EQ(parse("1..5").GetKind(), K::Range);
+  EXPECT_THROW(parse("NoSuchValueName"), ScenarioError);
+  EXPECT_THROW(parse("1 2"), ScenarioError);
+  EXPECT_THROW(parse("1 \"a\" 3"), ScenarioError);
+}
+
+TEST(ScenarioValue, MatchesValuesReadFromTheGame) {
+  auto parse = [](const std::string& line) {
+    return ScenarioValue::Parse(ScenarioLexer::Tokenize(line), 0);
+  };
+  const EnumInfo* mode = &DescribeEnum(ProbeMode{});
+  struct Case {
+    const char* written;
+    ScenarioReading actual;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"3", Value(3), true},
+      {"3", Value(4), false},
+      {"3", Value(3.0005f), true},
+      {"0.5", Value(0.5009f), true},
+      {"0.5", Value(0.502f), false},
+      {"2", Value(true), false},
+      {"\"2\"", Value(2), false},
+      {"100..199", Value(100), true},
+      {"100..199", Value(199), true},
+      {"100..199", Value(200), false},
+      {"0.5..1", Value(1.0004f), true},
+      {"ProbeBusy", ScenarioReading(Value(1), mode), true},
+      {"ProbeBusy", ScenarioReading(Value(0), mode), false},
+      {"1 2 3", Value(Vec3(1, 2, 3.0004f)), true},
+      {"1 2 3", Value(Vec3(1, 2, 4)), false},
+      {"true", Value(), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(parse(c.written).Matches(c.actual), c.matches)
+        << c.written << " vs " << ScenarioValue::Describe(c.actual);
+  ScenarioReading turned(Value(Vec3(0, -270, 0)));
+  turned.angles = true;
+  EXPECT_TRUE(parse("0 90 0").Matches(turned));
+  EXPECT_EQ(ScenarioValue::Describe(ScenarioReading(Value(1), mode)), "ProbeBusy");
+}
+
+TEST(ScenarioAddress, ReadsEveryPart) {
+  ScenarioAddress a = ScenarioAddress::Parse("GameManager#2.levels[3]/Enemies/Boss:param.show");
+  EXPECT_EQ(a.className, "GameManager");
+  EXPECT_EQ(a.number, 2);
+  EXPECT_EQ(a.field, "levels");
+  EXPECT_EQ(a.element, 3u);
+  EXPECT_EQ(a.children, (std::vector<std::string>{"Enemies", "Boss"}));
+  EXPECT_EQ(a.property, "param");
+  EXPECT_EQ(a.propertyDetail, "show");
+  EXPECT_EQ(a.Path(), "GameManager#2.levels[3]/Enemies/Boss");
+
+  ScenarioAddress plain = ScenarioAddress::Parse("Popup");
+  EXPECT_FALSE(plain.number);
+  EXPECT_TRUE(plain.field.empty() && plain.children.empty() && plain.property.empty());
+
+  for (const char* bad : {"", "#2", "Popup#0", "Popup#", "Popup.", "Popup.list[", "Popup.list[x]",
+                          "Popup//Child", "Popup:", "Popup.a.b", "Popup:param."})
+    EXPECT_THROW(ScenarioAddress::Parse(bad), ScenarioError) << bad;
+}
+
+TEST(ScenarioDate, ReadsAndWritesLocalTimes) {
+  auto ticks = ScenarioDate::ParseTicks("2028-02-29T23:59:58");
+  ASSERT_TRUE(ticks);
+  EXPECT_EQ(ScenarioDate::Format(*ticks), "2028-02-29T23:59:58");
+  for (const char* bad : {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00",
+                          "2026-01-01 12:00:00", "2026-1-1T12:00:00"})
+    EXPECT_FALSE(ScenarioDate::ParseTicks(bad)) << bad;
+}
+
+// --- scripts against the probe scene ---
+
+TEST(ScenarioScript, ResolvesAddresses) {
+  ExpectPasses(R"(
+expect ScenarioProbe.launches 0      # a static field, before anything exists
+load ProbeScene
+expect scene ProbeScene
+expect ScenarioProbe.launches 1      # the hidden probe has not been created yet
+expect ScenarioProbe.label "root"    # the first probe on a shown object
+expect ScenarioProbe#1.label "sleeper"
+expect ScenarioProbe#2.label "root"
+expect ScenarioProbe.scores[2] 8
+expect ScenarioProbe.speed 1.5
+expect ScenarioProbe.mode ProbeIdle
+expect ScenarioProbe.panels[1]:active false
+expect ScenarioProbe.panel/Label:text "hello \"world\""
+expect ScenarioProbe.caption:text "hello \"world\""
+expect ScenarioProbe.caption:shown false
+expect ScenarioProbe/PlayButton:shown true
+expect ScenarioProbe.instance:position 1 2 3
+expect ScenarioProbe:rotation 0 450 0
+expect ScenarioProbe:drag -1
+expect ScenarioProbe:enabled true
+expect ScenarioProbe/LockedButton:interactable false
+expect ScenarioProbe/PlayButton:enabled true
+expect ScenarioProbe/Panel/Gone:exists false
+)",
+               21);
+}
+
+TEST(ScenarioScript, ReportsFailedChecksWithFileAndLine) {
+  ScriptRun run = RunScript(
+      "load ProbeScene\n"
+      "expect ScenarioProbe.count 2\n"
+      "expect ScenarioProbe.label \"root\"\n"
+      "expect store int Coins 100..199\n"
+      "expect ScenarioProbe.mode ProbeBusy\n");
+  EXPECT_EQ(run.out,
+            "probe.scenario:2: expected 2 for ScenarioProbe.count, got 0\n"
+            "probe.scenario:4: expected int 100..199 under Coins, got no value\n"
+            "probe.scenario:5: expected ProbeBusy for ScenarioProbe.mode, got ProbeIdle\n"
+            "FAIL probe.scenario\n");
+  EXPECT_EQ(run.result.passed, 1);
+  EXPECT_EQ(run.result.failed, 3);
+}
+
+TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frobnicate 3", "unknown command `frobnicate`"},
+      {"expect ScenarioProbe.scores[3] 1", "element 3 is past the end"},
+      {"expect ScenarioProbe#3.label \"x\"", "there is no ScenarioProbe#3 (2 living)"},
+      {"expect NoSuchClass.x 1", "there is no component class NoSuchClass"},
+      {"expect ScenarioProbe.nothing 1", "ScenarioProbe has no field nothing"},
+      {"expect ScenarioProbe.scores 1", "is a list"},
+      {"expect ScenarioProbe/Nobody:shown true", "Root has no child Nobody"},
+      {"frames many", "`frames` needs an integer as argument 1, got many"},
+      {"set ScenarioProbe.count \"five\"", "ScenarioProbe.count takes an integer, got \"five\""},
+      {"call ScenarioProbe.Add", "ScenarioProbe.Add takes an integer"},
+      {"call ScenarioProbe.Click 1", "ScenarioProbe.Click takes no argument"},
+      {"call ScenarioProbe.SetMode NoSuchMode", "is not a value"},
+      {"tap ScenarioProbe.panel/Label", "has no button"},
+      {"clock 2026-02-30T00:00:00", "`clock` needs a local time"},
+      {"store int Coins 1.5", "`store` needs an integer as argument 3"},
+      {"expect \"ScenarioProbe#\" 1", "cannot read the address ScenarioProbe#"},
+      {"log \"open", "a string is not closed"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run =
+        RunScript(std::string("load ProbeScene\n") + c.line + "\nexpect ScenarioProbe.count 99\n");
+    EXPECT_EQ(run.result.failed, 1) << c.line << "\n" << run.out;
+    EXPECT_EQ(run.result.passed, 0) << c.line;
+    EXPECT_EQ(run.out.rfind("probe.scenario:2: ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.line << "\n" << run.out;
+    EXPECT_EQ(run.out.find("probe.scenario:3"), std::string::npos) << "the script went on";
+  }
+}
+
+// The commands and checks of the simulated devices and kits answer clearly until they come.
+TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
+  struct Case {
+    const char* name;
+    bool registered;
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"enter-gameover", ScenarioVerbs::Find("enter-gameover") != nullptr, "enter-gameover",
+       "`enter-gameover` is not available yet"},
+      {"tray", ScenarioChecks::Find("tray") != nullptr, "expect tray 1",
+       "`expect tray` is not available yet"},
+      {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
+       "the property ammo is not available yet"},
+  };
+  for (const Case& c : cases) {
+    if (c.registered) continue;  // it came
+    ScriptRun run =
+        RunScript(std::string("load ProbeScene\n") + c.line + "\nexpect scene ProbeScene\n");
+    EXPECT_EQ(run.out, std::string("probe.scenario:2: ") + c.message + "\nFAIL probe.scenario\n");
+  }
+}
+
+TEST(ScenarioScript, TapsClickAtOnceAndTouchTheButtonCentre) {
+  ExpectPasses(R"(
+load ProbeScene
+screen 640 360
+tap ScenarioProbe/PlayButton
+expect ScenarioProbe.count 1          # the click ran between frames
+expect played ScenarioProbe.clickSound
+expect ScenarioProbe.touchesBegan 0
+frames 1
+expect ScenarioProbe.touchesBegan 1   # the finger touched in the next frame
+expect ScenarioProbe.touchX 100       # the rect's centre 200,250 of 1280x720, bottom-left origin
+expect ScenarioProbe.touchY 235
+expect ScenarioProbe.touchesEnded 0
+frames 1
+expect ScenarioProbe.touchesEnded 1
+tap ScenarioProbe/LockedButton        # not interactable: no click
+tap ScenarioProbe.panel/HiddenButton  # hidden: no click
+expect ScenarioProbe.count 1
+expect played-count ScenarioProbe.clickSound 1
+clear played
+expect played-count ScenarioProbe.clickSound 0
+)",
+               11);
+}
+
+TEST(ScenarioScript, RunsFramesAndRoutinesInGameTime) {
+  ExpectPasses(R"(
+load ProbeScene
+call ScenarioProbe.StartCountdown
+frames 119
+expect ScenarioProbe.updates 119
+expect no-log "countdown done"
+frames 1
+expect log "countdown done"
+call ScenarioProbe.StartCountdown
+wait 2                                # exactly 120 frames of 1/60 s
+expect ScenarioProbe.updates 240
+expect log-count "countdown done" 2
+expect timescale 1
+)",
+               6);
+}
+
+TEST(ScenarioScript, WritesAndChecksTheStore) {
+  ExpectPasses(R"(
+store int Coins 150
+store float Volume 0.5
+store string Name "Ann \"A\""
+expect store int Coins 100..199
+expect store float Volume 0.5
+expect store string Name "Ann \"A\""
+expect absent Missing
+delete Coins
+expect absent Coins
+load ProbeScene
+call ScenarioProbe.Add 7
+call ScenarioProbe.SaveCount
+expect store int ProbeCount 7
+)",
+               6);
+  ScriptRun run = RunScript("store float Volume 0.5\nexpect store int Volume 0\n");
+  EXPECT_NE(run.out.find("expected int 0 under Volume, got float 0.5"), std::string::npos)
+      << run.out;
+}
+
+TEST(ScenarioScript, ConfiguresSetsAndCalls) {
+  ExpectPasses(R"(
+config ScenarioProbe.count 5          # before the created hook of every probe from now on
+load ProbeScene
+expect log "awake with count 5"
+expect ScenarioProbe#2.count 5
+expect ScenarioProbe#1.count 0        # hidden: not created yet, so not configured yet
+set ScenarioProbe.mode ProbeBusy
+expect ScenarioProbe.mode ProbeBusy
+set ScenarioProbe.speed 2             # an integer for a float field
+expect ScenarioProbe.speed 2.0
+set ScenarioProbe.target 1 2 3
+expect ScenarioProbe.target 1 2 3.0
+set ScenarioProbe.scores[0] 9
+expect ScenarioProbe.scores[0] 9
+set ScenarioProbe.launches 40         # a static field
+expect ScenarioProbe.launches 40
+call ScenarioProbe.SetMode ProbeIdle
+call ScenarioProbe#2.Add 3
+expect ScenarioProbe.count 8
+expect ScenarioProbe.mode ProbeIdle
+)",
+               10);
+}
+
+TEST(ScenarioScript, EachScriptStartsAFreshGame) {
+  ScenarioOptions options;
+  options.scenes.emplace_back("ProbeScene", BuildProbeScene);
+  ScenarioRunner runner(options);
+  std::ostringstream out;
+  const std::string first = "load ProbeScene\nset ScenarioProbe.launches 9\nstore int Coins 3\n";
+  const std::string second = "expect ScenarioProbe.launches 0\nexpect absent Coins\n";
+  EXPECT_TRUE(runner.RunText("first", first, out).Ok());
+  ScenarioResult again = runner.RunText("second", second, out);
+  EXPECT_EQ(again.passed, 2) << out.str();
+  EXPECT_EQ(again.failed, 0) << out.str();
+}
+
+TEST(ScenarioScript, ChecksDestroyedObjectsAndTheDevice) {
+  ExpectPasses(R"(
+load ProbeScene
+expect ScenarioProbe.panel:exists true
+call ScenarioProbe.DropPanel
+expect ScenarioProbe.panel:exists false   # gone for references at once
+frames 1
+expect ScenarioProbe/Panel:exists false
+load NoSuchScene
+expect scene ProbeScene
+clock 2026-03-04T05:06:07
+call ScenarioProbe.LogClock
+clock +60
+call ScenarioProbe.LogClock
+wait 1.5
+call ScenarioProbe.LogClock
+expect log "clock 2026-03-04T05:06:07"
+expect log "clock 2026-03-04T05:07:07"
+expect log "clock 2026-03-04T05:07:08"
+expect no-url
+expect busy off
+expect audio-paused false
+expect fog off
+probe-network off
+expect probe-network off
+)",
+               12);
+}
+
+TEST(ScenarioRunner, CountsEveryScriptAndNamesUnreadableFiles) {
+  ScenarioOptions options;
+  options.loadContent = false;
+  std::ostringstream out;
+  ScenarioResult total = ScenarioRunner(options).RunFiles({"/nonexistent/a.scenario", "/tmp"}, out);
+  EXPECT_EQ(total.failed, 2);
+  EXPECT_EQ(out.str(),
+            "/nonexistent/a.scenario: cannot read this script\nFAIL /nonexistent/a.scenario\n"
+            "/tmp: cannot read this script\nFAIL /tmp\n"
+            "0 passed, 2 failed\n");
+}
+
+// The real program: output, summary line and exit code.
+TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
+  auto folder = std::filesystem::temp_directory_path() / "sp-scenario-program-test";
+  std::filesystem::create_directories(folder);
+  std::string passing = (folder / "passing.scenario").string();
+  std::string failing = (folder / "failing.scenario").string();
+  std::ofstream(passing) << "store int Coins 5\nexpect store int Coins 5\n";
+  std::ofstream(failing) << "expect absent Coins\nexpect store int Coins 5\n";
+
+  auto run = [](const std::string& arguments, int& status) {
+    std::string command = std::string(SP_BINARY) + " " + arguments + " 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 256> buffer;
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    status = pipe ? WEXITSTATUS(pclose(pipe)) : -1;
+    return output;
+  };
+  int status = -1;
+  std::string output = run("--headless --script " + passing + " " + failing, status);
+  EXPECT_EQ(status, 1) << output;
+  EXPECT_EQ(output, "PASS " + passing + "\n" + failing +
+                        ":2: expected int 5 under Coins, got no value\nFAIL " + failing +
+                        "\n2 passed, 1 failed\n");
+  output = run("--headless --script " + passing, status);
+  EXPECT_EQ(status, 0) << output;
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace sp
