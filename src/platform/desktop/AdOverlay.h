@@ -20,7 +20,7 @@ class AdOverlay {
   static constexpr double kInterstitialSeconds = 3;
   static constexpr double kRewardedSeconds = 5;
   // The close button, in reference coordinates.
-  static constexpr UiRect kCloseButton{1280 - 24 - 220, 24, 220, 64};
+  static constexpr UiRect kCloseButton{1280 - 24 - 300, 24, 300, 64};
 
   explicit AdOverlay(SimulatedAdNetwork& network) : network_(network) {}
 

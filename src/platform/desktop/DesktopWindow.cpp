@@ -16,6 +16,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Mode mode, int width, int hei
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to a driver that draws nowhere; a window there is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (mode == Mode::OnScreen && (driver == "offscreen" || driver == "dummy")) {
+    error = "there is no display to open a window on";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   Uint32 flags = mode == Mode::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow("Strikepoint", SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
