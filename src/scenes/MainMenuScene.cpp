@@ -43,13 +43,18 @@ class Ui {
   }
   // A picture standing in for a model or an icon: drawn as a shape with its sprite's name.
   SceneObject& Picture(const std::string& name, SceneObject& parent, UiRect rect,
-                       const std::string& sprite, const std::string& color, bool shown = true) {
+                       const std::string& sprite, bool shown = true) {
     SceneObject& picture = Object(name, &parent, shown);
     picture.rect = rect;
-    Image& image = picture.AddComponent<Image>();
-    image.sprite.name = sprite;
-    image.color = color;
+    picture.AddComponent<Image>().sprite.name = sprite;
     return picture;
+  }
+  // A small coloured plate with a word on it.
+  SceneObject& Badge(const std::string& name, SceneObject& parent, UiRect rect,
+                     const std::string& word, const std::string& color, bool shown = true) {
+    SceneObject& badge = Panel(name, parent, rect, color, shown);
+    Label("Text", badge, rect, word, 24);
+    return badge;
   }
   Text& Label(const std::string& name, SceneObject& parent, UiRect rect, const std::string& text,
               int fontSize = 28, const std::string& color = "white") {
@@ -65,7 +70,7 @@ class Ui {
                 bool shown = true) {
     SceneObject& object = Object(name, &parent, shown);
     object.rect = rect;
-    object.AddComponent<Image>().color = "steelblue";
+    object.AddComponent<Image>().color = "#2e6da4";
     Button& button = object.AddComponent<Button>();
     button.label = label;
     return button;
@@ -101,7 +106,7 @@ void BuildTopBar(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   };
   float x = 20;
   for (const Total& total : totals) {
-    ui.Picture(total.icon, bar, {x, 12, 40, 40}, total.sprite, "gold");
+    ui.Picture(total.icon, bar, {x, 12, 40, 40}, total.sprite);
     menu.*total.field = ui.Label(total.text, bar, {x + 48, 12, 150, 40}, "0");
     Button& add = ui.Press(total.add, bar, {x + 200, 14, 36, 36}, "+");
     add.AddClick(menu, "PlaySound");
@@ -118,11 +123,11 @@ void BuildMainPanel(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   // The characters standing on the main panel; the more-games invitation hides them.
   SceneObject& characters = ui.Object("Characters", &panel);
   menu.MainMenuCharacter1 =
-      ui.Picture("MainMenuCharacter1", characters, {120, 160, 280, 440}, "soldier 1", "olive");
-  menu.MainMenuCharacter2 = ui.Picture("MainMenuCharacter2", characters, {120, 160, 280, 440},
-                                       "soldier 2", "olive", false);
-  menu.MainMenuCharacter3 = ui.Picture("MainMenuCharacter3", characters, {120, 160, 280, 440},
-                                       "soldier 3", "olive", false);
+      ui.Picture("MainMenuCharacter1", characters, {120, 160, 280, 440}, "soldier 1");
+  menu.MainMenuCharacter2 =
+      ui.Picture("MainMenuCharacter2", characters, {120, 160, 280, 440}, "soldier 2", false);
+  menu.MainMenuCharacter3 =
+      ui.Picture("MainMenuCharacter3", characters, {120, 160, 280, 440}, "soldier 3", false);
 
   struct Entry {
     const char* name;
@@ -139,15 +144,15 @@ void BuildMainPanel(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   };
   float y = 120;
   for (const Entry& entry : column) {
-    Button& button = ui.Press(entry.name, panel, {880, y, 320, 60}, entry.label);
+    Button& button = ui.Press(entry.name, panel, {1000, y, 260, 60}, entry.label);
     // Play and the settings make their own click; the panel openers get it here.
     if (std::string(entry.operation) != "btn_Play") button.AddClick(menu, "PlaySound");
     button.AddClick(menu, entry.operation);
     y += 70;
   }
-  ui.Press("MoreFunButton", panel, {880, 540, 155, 50}, "More Fun").AddClick(menu, "btn_More_Fun");
-  ui.Press("RateButton", panel, {1045, 540, 155, 50}, "Rate Us").AddClick(menu, "btn_rate_Now");
-  ui.Press("ExitButton", panel, {880, 600, 320, 50}, "Exit").AddClick(menu, "Exit");
+  ui.Press("MoreFunButton", panel, {1000, 540, 125, 50}, "More Fun").AddClick(menu, "btn_More_Fun");
+  ui.Press("RateButton", panel, {1135, 540, 125, 50}, "Rate Us").AddClick(menu, "btn_rate_Now");
+  ui.Press("ExitButton", panel, {1000, 600, 260, 50}, "Exit").AddClick(menu, "Exit");
 }
 
 // The shop's coin page, and the health and grenade pages that are also the wallet's pages.
@@ -246,26 +251,26 @@ void BuildInventory(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMone
     std::string name = gun.name;
     std::string modelName = name == "Machine" ? "MachineGun" : name + "Gun";
     SceneObject& model =
-        ui.Picture(modelName, inventory, {340, 90, 600, 300}, name + " model", "gray", first);
+        ui.Picture(modelName, inventory, {340, 80, 600, 280}, name + " model", first);
     menu.*gun.model = model;
     SceneObject& info =
         ui.Panel(modelName == "MachineGun" ? "MachineGunInfoPanel" : name + "InfoPanel", inventory,
-                 {340, 400, 600, 90}, "#2c3e50", first);
+                 {340, 370, 600, 80}, "#2c3e50", first);
     menu.*gun.infoPanel = info;
-    ui.Label("Text", info, {360, 420, 560, 50}, gun.info);
+    ui.Label("Text", info, {360, 385, 560, 50}, gun.info);
     first = false;
     if (gun.price == 0) continue;
 
     // Sold guns start in the not-owned look; the controller switches them once owned.
-    menu.*gun.locked = ui.Picture(name + "Locked", model, {350, 100, 150, 40}, "lock", "firebrick");
+    menu.*gun.locked = ui.Badge(name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
     menu.*gun.unlocked =
-        ui.Picture(name + "UnLocked", model, {350, 100, 150, 40}, "unlocked", "seagreen", false);
+        ui.Badge(name + "UnLocked", model, {350, 90, 150, 40}, "Unlocked", "#1e8449", false);
     menu.*gun.equipped =
-        ui.Picture(name + "Equiped", model, {780, 100, 150, 40}, "equipped", "seagreen", false);
-    SceneObject& buy = ui.Panel(name + "Buy", model, {490, 500, 300, 50}, "#3d566e");
+        ui.Badge(name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
+    SceneObject& buy = ui.Panel(name + "Buy", model, {490, 458, 300, 40}, "#3d566e");
     menu.*gun.buy = buy;
-    ui.Label("Price", buy, {500, 505, 280, 40}, std::to_string(gun.price) + " Coins", 28, "yellow");
-    Button& buyButton = ui.Press(name + "Buybt", model, {540, 560, 200, 60}, "Buy");
+    ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(gun.price) + " Coins", 28, "yellow");
+    Button& buyButton = ui.Press(name + "Buybt", model, {540, 500, 200, 50}, "Buy");
     buyButton.AddClick(wallet, "DeductCoin", gun.price);
     menu.*gun.buyButton = buyButton.Object();
   }
@@ -289,14 +294,13 @@ void BuildTeamSelection(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
     std::string n = std::to_string(k + 1);
     bool shown = k == 0;
     menu.*models[k] =
-        ui.Picture("Character" + n, team, {490, 140, 300, 380}, "soldier " + n, "olive", shown);
-    menu.*holes[k] =
-        ui.Picture("GreenHole" + n, team, {490, 520, 300, 30}, "marker", "limegreen", shown);
+        ui.Picture("Character" + n, team, {490, 140, 300, 320}, "soldier " + n, shown);
+    menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
     SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
     menu.*panels[k] = info;
     ui.Label("Text", info, {935, 220, 290, 160}, infos[k]);
   }
-  ui.Press("Select", team, {490, 580, 300, 60}, "Select").AddClick(menu, "CharacterSelect");
+  ui.Press("Select", team, {490, 492, 300, 56}, "Select").AddClick(menu, "CharacterSelect");
 }
 
 void BuildDailyBonus(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
@@ -306,10 +310,10 @@ void BuildDailyBonus(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("Back", bonus, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
   ui.Label("Contents", bonus, {390, 140, 500, 40}, "100 coins, 1 grenade and 1 health pack", 24);
 
-  SceneObject& chest = ui.Picture("Chest", bonus, {490, 190, 300, 260}, "chest", "peru");
+  SceneObject& chest = ui.Picture("Chest", bonus, {490, 180, 300, 220}, "chest");
   DailyReward& reward = chest.AddComponent<DailyReward>();
-  reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 460, 300, 50}, "", 30, "yellow");
-  Button& open = ui.Press("ChestButton", chest, {515, 530, 250, 70}, "Open");
+  reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
+  Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");
   open.AddClick(reward, "ChestClick");
   reward.ChestButton = open;
   if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
@@ -335,14 +339,14 @@ void BuildMissions(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
       {"CombatFieldPanel", "Combat Field: levels 21 to 30", &MainMenuUI::CombatFieldPanel},
   };
   for (const Mode& mode : modes) {
-    SceneObject& panel = ui.Panel(mode.name, missions, {140, 210, 1000, 360}, "#2e4636", false);
+    SceneObject& panel = ui.Panel(mode.name, missions, {140, 210, 1000, 270}, "#2e4636", false);
     menu.*mode.field = panel;
-    ui.Label("Text", panel, {340, 360, 600, 50}, mode.text, 32);
+    ui.Label("Text", panel, {340, 320, 600, 50}, mode.text, 32);
   }
   // The controller shows no back button with the Royale Battle mode, so it carries its own.
   ui.Press("Back", *menu.RoyaleBattlePanel, kPanelBack, "Back")
       .AddClick(menu, "BacktoMainMenuPan1");
-  Button& play = ui.Press("PlayButton", missions, {490, 590, 300, 60}, "Play");
+  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
   play.AddClick(menu, "btn_Play");
   menu.PlayButton = play.Object();
 }
@@ -354,7 +358,7 @@ void BuildDialogs(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("SoundOn", settings, {340, 220, 280, 60}, "Sound On").AddClick(menu, "SoundOn");
   ui.Press("SoundOff", settings, {660, 220, 280, 60}, "Sound Off").AddClick(menu, "SoundOff");
   ui.Press("Controls", settings, {340, 310, 600, 60}, "Controls").AddClick(menu, "CustomizationOn");
-  ui.Press("Back", settings, {340, 500, 600, 60}, "Back").AddClick(menu, "SetingBack");
+  ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
 
   SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
   menu.customizationPanel = layout;
@@ -363,17 +367,17 @@ void BuildDialogs(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
 
   SceneObject& info = ui.Panel("iInfoPanel", canvas, kDialog, "#2c3e50", false);
   menu.iInfoPanel = info;
-  ui.Label("Text", info, {320, 150, 640, 300},
+  ui.Label("Text", info, {320, 150, 640, 280},
            "Fight through 30 levels in three modes. Earn coins from kills, the daily chest and "
            "videos; spend them on guns, grenades and health packs.",
            26);
-  ui.Press("Close", info, {540, 520, 200, 60}, "Close").AddClick(menu, "iInfoPanOff");
+  ui.Press("Close", info, {540, 470, 200, 60}, "Close").AddClick(menu, "iInfoPanOff");
 
   SceneObject& moreGames = ui.Panel("moreGamesPanel", canvas, kDialog, "#34495e", false);
   menu.moreGamesPanel = moreGames;
   ui.Label("Text", moreGames, {340, 200, 600, 100}, "More games from our studio", 32);
-  ui.Press("Open", moreGames, {340, 500, 280, 60}, "Show Me").AddClick(menu, "OpenMoreGamesPage");
-  ui.Press("Close", moreGames, {660, 500, 280, 60}, "Later").AddClick(menu, "CloseMoreGamesPanel");
+  ui.Press("Open", moreGames, {340, 470, 280, 60}, "Show Me").AddClick(menu, "OpenMoreGamesPage");
+  ui.Press("Close", moreGames, {660, 470, 280, 60}, "Later").AddClick(menu, "CloseMoreGamesPanel");
 }
 
 void BuildNotices(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
@@ -394,7 +398,7 @@ void BuildNotices(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
     menu.*notice.field = panel;
     ui.Label("Text", panel, {410, 260, 460, 60}, notice.text, 30);
   }
-  Button& close = ui.Press("Backbt", canvas, {540, 460, 200, 60}, "OK", false);
+  Button& close = ui.Press("Backbt", canvas, {540, 370, 200, 56}, "OK", false);
   close.AddClick(menu, "backOffromPanel");
   menu.Backbt = close.Object();
 }
@@ -410,8 +414,8 @@ void BuildConsent(Ui& ui, SceneObject& canvas, const std::string& policyLink) {
            "Strikepoint shows ads and keeps your progress on this device. Please read and accept "
            "our privacy policy to play.",
            26);
-  ui.Press("Accept", panel, {440, 540, 180, 60}, "Accept").AddClick(consent, "btn_Accept");
-  ui.Press("Policy", panel, {660, 540, 180, 60}, "Read Policy").AddClick(consent, "btn_Policy");
+  ui.Press("Accept", panel, {440, 470, 180, 60}, "Accept").AddClick(consent, "btn_Accept");
+  ui.Press("Policy", panel, {660, 470, 180, 60}, "Read Policy").AddClick(consent, "btn_Policy");
 }
 
 void BuildMainMenu(Runtime& runtime) {
@@ -457,7 +461,7 @@ void BuildMainMenu(Runtime& runtime) {
 
   // The track pad turns the gun model in the inventory; it has no look of its own.
   SceneObject& trackPad = ui.Object("GunTrackPad", &canvas, false);
-  trackPad.rect = UiRect{340, 90, 600, 300};
+  trackPad.rect = UiRect{340, 80, 600, 280};
   menu.GunTrackPad = trackPad;
 
   Button& settings = ui.Press("SettingButton", canvas, {1090, 8, 90, 48}, "Settings");
