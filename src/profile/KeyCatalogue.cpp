@@ -49,7 +49,7 @@ const std::array<std::string, controlNames.size() * axes.size()>& PositionNames(
 
 template <typename T>
 AnyKey Any(const SettingsKey<T>& key) {
-  return {key.name, StoredValue(T(key.absent)), key.meaning};
+  return {key.name, StoredValue(key.absent), key.meaning};
 }
 
 AnyKey Any(const StringKey& key) {
@@ -63,16 +63,18 @@ std::optional<IntKey> LevelReached(int level) {
   return IntKey{LevelReachedNames()[level], 0, levelReachedMeaning};
 }
 
-std::optional<StringKey> Customized(int control) {
-  if (control < 1 || control > static_cast<int>(controlNames.size())) return std::nullopt;
-  return StringKey{CustomizedNames()[control - 1], "", customizedMeaning};
+std::optional<StringKey> Customized(int controlNumber) {
+  if (controlNumber < 1 || controlNumber > static_cast<int>(controlNames.size())) {
+    return std::nullopt;
+  }
+  return StringKey{CustomizedNames()[controlNumber - 1], "", customizedMeaning};
 }
 
-std::optional<FloatKey> ControlPosition(std::string_view control, char axis) {
+std::optional<FloatKey> ControlPosition(std::string_view controlName, char axis) {
   std::size_t axisIndex = axes.find(axis);
   if (axisIndex == std::string_view::npos) return std::nullopt;
   for (std::size_t i = 0; i < controlNames.size(); ++i) {
-    if (controlNames[i] == control) {
+    if (controlNames[i] == controlName) {
       return FloatKey{PositionNames()[i * axes.size() + axisIndex], 0.0f, positionMeaning};
     }
   }

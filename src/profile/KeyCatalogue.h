@@ -71,12 +71,12 @@ inline constexpr std::array<std::string_view, 11> controlNames{
 // "level12" ... "level20" and "level22" ... "level30": 1 = the player has advanced to that level
 // with Next. Other levels have no such key.
 std::optional<IntKey> LevelReached(int level);
-// "Customized1" ... "Customized11": "true" = the player has moved control number n.
-std::optional<StringKey> Customized(int control);
-// "FireX" ... "GernadeZ": the saved position of a control (by name) on the axis 'X', 'Y' or 'Z'.
-std::optional<FloatKey> ControlPosition(std::string_view control, char axis);
+// "Customized1" ... "Customized11": "true" = the player has moved the control with this number.
+std::optional<StringKey> Customized(int controlNumber);
+// "FireX" ... "GernadeZ": the saved position of a control on the axis 'X', 'Y' or 'Z'.
+std::optional<FloatKey> ControlPosition(std::string_view controlName, char axis);
 
-// Every key of the catalogue, the families included.
+// Every key of the catalogue, the families included; a key added above goes into it too.
 const std::vector<AnyKey>& All();
 
 }  // namespace sp::keys

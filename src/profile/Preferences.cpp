@@ -1,5 +1,7 @@
 #include "profile/Preferences.h"
 
+#include "platform/Runtime.h"
+
 namespace sp {
 
 Preferences Preferences::Instance(SettingsStore& store) {
@@ -7,6 +9,8 @@ Preferences Preferences::Instance(SettingsStore& store) {
   profile.Load();
   return profile;
 }
+
+Preferences Preferences::Instance() { return Instance(Runtime::Current().Store()); }
 
 void Preferences::Load() {
   _level = Read(*store_, keys::level);
