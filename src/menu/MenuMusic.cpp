@@ -1,5 +1,6 @@
 #include "menu/MenuMusic.h"
 
+#include "platform/AudioSource.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SceneObject.h"
 
@@ -9,10 +10,6 @@ SP_DESCRIBE(MenuMusic, ) {}
 
 void MenuMusic::OnEnable() {
   if (AudioSource* source = Object().GetComponent<AudioSource>()) source->Play();
-}
-
-void MenuMusic::OnDisable() {
-  if (AudioSource* source = Object().GetComponent<AudioSource>()) source->Stop();
 }
 
 }  // namespace sp

@@ -1,16 +1,14 @@
 #pragma once
-#include "platform/AudioSource.h"
 #include "platform/Component.h"
 
 namespace sp {
 
-// The menu's background music: the looping source on this object plays while the object is
-// shown, so the sound switch is showing or hiding it.
+// The menu's background music: starts the looping source on this object whenever the object is
+// shown (the source stops by itself when it is hidden), so the sound switch shows or hides it.
 class MenuMusic : public Component {
   SP_COMPONENT(MenuMusic)
  public:
   void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace sp
