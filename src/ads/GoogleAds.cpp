@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/Popup.h"
+#include "menu/MainMenuUI.h"
 #include "platform/AdNetwork.h"
 #include "platform/AdRequest.h"
 #include "platform/ClassBuilder.h"
@@ -212,9 +214,32 @@ void GoogleAds::HandleRewardedAdFailedToShow(RewardedAd&, const AdError&) {
 }
 
 // The reward item's type and amount are not used: the payout follows RewardedType alone. It is
-// paid through the main menu's controller on "Canvas" and confirmed by a long toast; this build
-// has no main-menu controller yet, so a reward earned now pays nothing and shows nothing.
-void GoogleAds::HandleUserEarnedReward(RewardedAd&, const AdReward&) {}
+// paid through the main menu's controller on "Canvas" and confirmed by a long toast; a video
+// finished where no such controller is (outside the main menu) pays nothing and shows nothing.
+void GoogleAds::HandleUserEarnedReward(RewardedAd&, const AdReward&) {
+  SceneObject* canvas = GetRuntime().Find("Canvas");
+  MainMenuUI* menu = canvas ? canvas->GetComponent<MainMenuUI>() : nullptr;
+  if (!menu) return;
+  std::string message;
+  switch (RewardedType) {
+    case RewardedVideoType::RewardedVideoCoin:
+      menu->GiveFreeCoin();
+      message =
+          "You Got <color=yellow>" + std::to_string(menu->rewardeCoin) + "</color> Rewarded Coin .";
+      break;
+    case RewardedVideoType::RewardedVideoHealth:
+      menu->GiveFreeHealth();
+      message = "You Got <color=yellow> 1 </color> Rewarded Health .";
+      break;
+    case RewardedVideoType::RewardedVideoGrenade:
+      menu->GiveFreeGrenade();
+      message = "You Got <color=yellow> 1 </color> Rewarded Grenade .";
+      break;
+    default:
+      return;
+  }
+  if (Popup* popup = Popup::instance.Get()) popup->ShowToastMessage(message, ToastLength::Long);
+}
 
 void GoogleAds::HandleRewardedAdClosed(RewardedAd&) {
   RequestRewardedVideo();

@@ -2,6 +2,7 @@
 // What the command line tells the desktop game window. The window itself lives in
 // src/platform/desktop/ and is built when SP_DESKTOP is on.
 #include <string>
+#include <vector>
 
 namespace sp {
 
@@ -9,7 +10,8 @@ struct DesktopOptions {
   std::string dataDir;     // the settings folder; empty: the user's data folder
   std::string screenshot;  // when set: run `frames` frames, save the window to this file, quit
   int frames = 0;
-  bool echoLog = false;  // print the game's log lines to the terminal
+  std::vector<std::string> scripts;  // with a screenshot: the scenario script to run first
+  bool echoLog = false;              // print the game's log lines to the terminal
 };
 
 // Opens the game window and runs the game until it is closed; returns the exit code.

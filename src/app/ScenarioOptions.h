@@ -1,5 +1,6 @@
 #pragma once
 // How the scenario runner starts each script's game.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/Runtime.h"
 
 namespace sp {
+
+class ScenarioGame;
 
 struct ScenarioOptions {
   // Print every log line as the game writes it ("log: LINE"), so a run shows what the game does.
@@ -16,6 +19,9 @@ struct ScenarioOptions {
   // Scenes and templates registered next to the game's own (tests use small scenes of their own).
   std::vector<std::pair<std::string, Runtime::SceneBuilder>> scenes;
   std::vector<std::pair<std::string, Runtime::TemplateBuilder>> templates;
+  // Called with each script's game after its last line has run (or the script stopped), before
+  // the game closes: the desktop's screenshots go on from there and draw it.
+  std::function<void(ScenarioGame&)> atEnd;
 };
 
 }  // namespace sp

@@ -51,6 +51,7 @@ ScenarioResult ScenarioScript::Run(const std::string& text) {
       break;
     }
   }
+  if (options_.atEnd) options_.atEnd(game);
   out_ << (result_.Ok() ? "PASS " : "FAIL ") << file_ << "\n";
   return result_;
 }

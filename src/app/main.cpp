@@ -28,29 +28,41 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::vector<std::string> scripts;
   sp::DesktopOptions desktop;
-  auto* headlessFlag =
-      app.add_flag("--headless", headless,
-                   "Run without a window: play the scenario scripts given with --script, print one "
-                   "line per failed check, PASS or FAIL per script and 'N passed, N failed'; exit "
-                   "code 0 only when every check passed (2 when the content files are bad)");
-  auto* script =
-      app.add_option("--script", scripts, "Scenario script files to run (with --headless)")
-          ->type_name("FILE...")
-          ->expected(1, -1);
+  app.add_flag("--headless", headless,
+               "Run without a window: play the scenario scripts given with --script, print one "
+               "line per failed check, PASS or FAIL per script and 'N passed, N failed'; exit "
+               "code 0 only when every check passed (2 when the content files are bad)");
+  app.add_option("--script", scripts,
+                 "Scenario script files to run (with --headless), or the one script whose "
+                 "commands run before a --screenshot")
+      ->type_name("FILE...")
+      ->expected(1, -1);
   app.add_flag("--echo-log", desktop.echoLog, "Print every line the game writes to its log");
   app.add_option("--data-dir", desktop.dataDir,
                  "Folder for the settings file of the desktop game (default: the user's data "
                  "folder)")
       ->type_name("DIR");
   app.add_option("--screenshot", desktop.screenshot,
-                 "Desktop game: save a picture of the window to this file "
-                 "after --frames frames, then quit")
-      ->type_name("FILE");
-  app.add_option("--frames", desktop.frames, "Desktop game: frames to run before the --screenshot")
+                 "Draw the game without a display and save the picture as a PNG file: the game "
+                 "starts as a scenario script's does, runs the --script's commands (without one "
+                 "it boots the first scene), then --frames frames of 1/60 s, and the last frame "
+                 "is saved")
+      ->type_name("FILE.png");
+  app.add_option("--frames", desktop.frames, "Frames to run before the --screenshot is taken")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
-  script->needs(headlessFlag);
+  app.footer(
+      "In the window the left mouse button is your finger: click buttons, drag the on-screen "
+      "controls; touch screens work too. Keys reach the game as keys (M, the arrows, the "
+      "digits). The window can be resized; the game keeps its 16:9 screen. While an ad shows, "
+      "only its close button works, and a rewarded video pays only when watched to the end. "
+      "The settings are saved when the window loses focus or closes.");
   CLI11_PARSE(app, argc, argv);
+  if (!headless && !scripts.empty() && desktop.screenshot.empty()) {
+    std::cerr << "--script needs --headless or --screenshot\n";
+    return 2;
+  }
+  desktop.scripts = scripts;
 
   if (headless) {
     if (scripts.empty()) {
@@ -62,6 +74,11 @@ int main(int argc, char** argv) {
 #ifdef SP_DESKTOP
   return sp::RunDesktop(desktop);
 #else
+  if (!desktop.screenshot.empty()) {
+    std::cerr << "This build has no desktop window (configure with -DSP_DESKTOP=ON), so it "
+                 "cannot take screenshots.\n";
+    return 2;
+  }
   std::cout << "This build has no desktop window (configure with -DSP_DESKTOP=ON); playing the "
                "headless demo instead.\n";
   return RunScripts({SP_DEMO_SCRIPT}, true);

@@ -1,13 +1,486 @@
-// Placeholder of the scene "MainMenu" until the main menu lands: an empty canvas.
+// The scene "MainMenu": the hub between the boot sequence and the missions. The controller
+// MainMenuUI sits on "Canvas" (the ad service finds it there by that name); the panels, pages,
+// carousels, notices and the consent panel are its children, laid out on the 1280 x 720
+// reference screen. Later children draw over earlier ones.
+#include <string>
+
+#include "frontend/PrivacyPolicy.h"
+#include "menu/DailyReward.h"
+#include "menu/MainMenuUI.h"
+#include "menu/MenuContent.h"
+#include "menu/MenuMusic.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "profile/DeductionMoney.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
 
+// Builds UI objects under one runtime.
+class Ui {
+ public:
+  explicit Ui(Runtime& runtime) : runtime_(runtime) {}
+
+  SceneObject& Object(const std::string& name, SceneObject* parent, bool shown = true) {
+    SceneObject& object = runtime_.CreateObject(name, parent);
+    object.SetActive(shown);
+    return object;
+  }
+  // A filled rectangle.
+  SceneObject& Panel(const std::string& name, SceneObject& parent, UiRect rect,
+                     const std::string& color, bool shown = true) {
+    SceneObject& panel = Object(name, &parent, shown);
+    panel.rect = rect;
+    panel.AddComponent<Image>().color = color;
+    return panel;
+  }
+  // A picture standing in for a model or an icon: drawn as a shape with its sprite's name.
+  SceneObject& Picture(const std::string& name, SceneObject& parent, UiRect rect,
+                       const std::string& sprite, bool shown = true) {
+    SceneObject& picture = Object(name, &parent, shown);
+    picture.rect = rect;
+    picture.AddComponent<Image>().sprite.name = sprite;
+    return picture;
+  }
+  // A small coloured plate with a word on it.
+  SceneObject& Badge(const std::string& name, SceneObject& parent, UiRect rect,
+                     const std::string& word, const std::string& color, bool shown = true) {
+    SceneObject& badge = Panel(name, parent, rect, color, shown);
+    Label("Text", badge, rect, word, 24);
+    return badge;
+  }
+  Text& Label(const std::string& name, SceneObject& parent, UiRect rect, const std::string& text,
+              int fontSize = 28, const std::string& color = "white") {
+    SceneObject& object = Object(name, &parent);
+    object.rect = rect;
+    Text& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+  }
+  Button& Press(const std::string& name, SceneObject& parent, UiRect rect, const std::string& label,
+                bool shown = true) {
+    SceneObject& object = Object(name, &parent, shown);
+    object.rect = rect;
+    object.AddComponent<Image>().color = "#2e6da4";
+    Button& button = object.AddComponent<Button>();
+    button.label = label;
+    return button;
+  }
+
+ private:
+  Runtime& runtime_;
+};
+
+constexpr UiRect kScreen{0, 0, 1280, 720};
+constexpr UiRect kBelowTopBar{0, 64, 1280, 656};
+constexpr UiRect kPanelBack{20, 80, 120, 50};
+constexpr UiRect kDialog{290, 120, 700, 480};
+constexpr UiRect kNotice{390, 200, 500, 240};
+
+void BuildTopBar(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& bar = ui.Panel("UpperPannel", canvas, {0, 0, 1280, 64}, "#1b2430");
+  menu.UpperPannel = bar;
+  struct Total {
+    const char* icon;
+    const char* sprite;
+    const char* text;
+    const char* add;
+    const char* page;
+    Handle<Text> MainMenuUI::*field;
+  };
+  const Total totals[] = {
+      {"CoinIcon", "coin", "TotalCoins", "AddCoins", "CoinPan", &MainMenuUI::TotalCoins},
+      {"HealthIcon", "health pack", "TotalHealth", "AddHealth", "HealthPan",
+       &MainMenuUI::TotalHealth},
+      {"GrenadeIcon", "grenade", "TotalGrenades", "AddGrenades", "GrenadePan",
+       &MainMenuUI::TotalGrenades},
+  };
+  float x = 20;
+  for (const Total& total : totals) {
+    ui.Picture(total.icon, bar, {x, 12, 40, 40}, total.sprite);
+    menu.*total.field = ui.Label(total.text, bar, {x + 48, 12, 150, 40}, "0");
+    Button& add = ui.Press(total.add, bar, {x + 200, 14, 36, 36}, "+");
+    add.AddClick(menu, "PlaySound");
+    add.AddClick(menu, total.page);
+    x += 270;
+  }
+}
+
+void BuildMainPanel(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& panel = ui.Panel("MainmenuPanel", canvas, kBelowTopBar, "#26323f");
+  menu.MainmenuPanel = panel;
+  ui.Label("Title", panel, {440, 84, 400, 60}, "STRIKEPOINT", 44, "orange");
+
+  // The characters standing on the main panel; the more-games invitation hides them.
+  SceneObject& characters = ui.Object("Characters", &panel);
+  menu.MainMenuCharacter1 =
+      ui.Picture("MainMenuCharacter1", characters, {120, 160, 280, 440}, "soldier 1");
+  menu.MainMenuCharacter2 =
+      ui.Picture("MainMenuCharacter2", characters, {120, 160, 280, 440}, "soldier 2", false);
+  menu.MainMenuCharacter3 =
+      ui.Picture("MainMenuCharacter3", characters, {120, 160, 280, 440}, "soldier 3", false);
+
+  struct Entry {
+    const char* name;
+    const char* label;
+    const char* operation;
+  };
+  const Entry column[] = {
+      {"Play", "Play", "btn_Play"},
+      {"MissionsButton", "Missions", "EliteMissionPan"},
+      {"ShopButton", "Shop", "ShopPan"},
+      {"GunsButton", "Guns", "InventoryPan"},
+      {"TeamButton", "Team", "SelectTeamPan"},
+      {"DailyBonusButton", "Daily Bonus", "DailyBonusPan"},
+  };
+  float y = 120;
+  for (const Entry& entry : column) {
+    Button& button = ui.Press(entry.name, panel, {1000, y, 260, 60}, entry.label);
+    // Play and the settings make their own click; the panel openers get it here.
+    if (std::string(entry.operation) != "btn_Play") button.AddClick(menu, "PlaySound");
+    button.AddClick(menu, entry.operation);
+    y += 70;
+  }
+  ui.Press("MoreFunButton", panel, {1000, 540, 125, 50}, "More Fun").AddClick(menu, "btn_More_Fun");
+  ui.Press("RateButton", panel, {1135, 540, 125, 50}, "Rate Us").AddClick(menu, "btn_rate_Now");
+  ui.Press("ExitButton", panel, {1000, 600, 260, 50}, "Exit").AddClick(menu, "Exit");
+}
+
+// The shop's coin page, and the health and grenade pages that are also the wallet's pages.
+void BuildShop(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
+  SceneObject& shop = ui.Panel("ShopPanel", canvas, kBelowTopBar, "#2b2f3a", false);
+  menu.ShopPanel = shop;
+  ui.Label("Title", shop, {540, 84, 200, 50}, "Shop", 36);
+  ui.Press("Back", shop, kPanelBack, "Back").AddClick(menu, "ShopBacktoMainMenuPan1");
+  ui.Press("CoinsTab", shop, {340, 150, 180, 50}, "Coins").AddClick(menu, "CoinPan");
+  ui.Press("HealthTab", shop, {550, 150, 180, 50}, "Health").AddClick(menu, "HealthPan");
+  ui.Press("GrenadesTab", shop, {760, 150, 180, 50}, "Grenades").AddClick(menu, "GrenadePan");
+
+  constexpr UiRect page{140, 220, 1000, 460};
+  SceneObject& coins = ui.Panel("CoinPanel", shop, page, "#34495e");
+  menu.CoinPanel = coins;
+  ui.Label("Offer", coins, {340, 260, 600, 50}, "Watch a video for free coins");
+  ui.Press("WatchVideo", coins, {490, 340, 300, 70}, "Watch Video")
+      .AddClick(wallet, "WatchAddforCoin");
+
+  struct Page {
+    const char* name;
+    const char* item;
+    const char* watch;
+    Handle<SceneObject> MainMenuUI::*menuField;
+    Handle<SceneObject> DeductionMoney::*walletField;
+  };
+  const Page pages[] = {
+      {"HealthPanel", "Health Packs", "WatchAddforHealth", &MainMenuUI::HealthPanel,
+       &DeductionMoney::HealthPanel},
+      {"GrenadePanel", "Grenades", "WatchAddforGrendae", &MainMenuUI::GrenadePanel,
+       &DeductionMoney::GrenadesPanel},
+  };
+  struct Offer {
+    int count;
+    int price;
+  };
+  const Offer offers[] = {{3, 5000}, {7, 7000}, {10, 10000}};
+  for (const Page& p : pages) {
+    SceneObject& object = ui.Panel(p.name, shop, page, "#34495e", false);
+    menu.*p.menuField = object;
+    wallet.*p.walletField = object;
+    float x = 190;
+    for (const Offer& offer : offers) {
+      std::string price = std::to_string(offer.price);
+      ui.Label("Pack" + price, object, {x, 250, 260, 50},
+               std::to_string(offer.count) + " " + p.item);
+      ui.Press("Buy" + price, object, {x, 310, 260, 70}, price + " Coins")
+          .AddClick(wallet, "DeductCoin", offer.price);
+      x += 320;
+    }
+    ui.Press("WatchVideo", object, {490, 460, 300, 70}, "Watch Video: 1 Free")
+        .AddClick(wallet, p.watch);
+  }
+}
+
+// The gun carousel: six models with their info panels; the four sold guns carry their buy area,
+// buy button and badges, so they show only with their own model.
+void BuildInventory(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
+  SceneObject& inventory = ui.Panel("InventoryPanel", canvas, kScreen, "#1f2a36", false);
+  menu.InventoryPanel = inventory;
+  wallet.GunPanel = inventory;
+  ui.Label("Title", inventory, {540, 20, 200, 50}, "Guns", 36);
+  ui.Press("Back", inventory, {20, 20, 120, 50}, "Back")
+      .AddClick(menu, "InventoryBacktoMainMenuPan1");
+  ui.Press("Previous", inventory, {240, 200, 80, 80}, "<").AddClick(menu, "BackwardPlaneCheck", 1);
+  ui.Press("Next", inventory, {960, 200, 80, 80}, ">").AddClick(menu, "ForwarePlaneCheck", 1);
+
+  struct Gun {
+    const char* name;
+    const char* info;
+    int price;  // 0: not sold
+    Handle<SceneObject> MainMenuUI::*model;
+    Handle<SceneObject> MainMenuUI::*infoPanel;
+    // The sold guns' buy area, buy button and badges.
+    Handle<SceneObject> MainMenuUI::*buy = nullptr;
+    Handle<SceneObject> MainMenuUI::*buyButton = nullptr;
+    Handle<SceneObject> MainMenuUI::*locked = nullptr;
+    Handle<SceneObject> MainMenuUI::*unlocked = nullptr;
+    Handle<SceneObject> MainMenuUI::*equipped = nullptr;
+  };
+  using M = MainMenuUI;
+  const Gun guns[] = {
+      {"Ak47", "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
+      {"Machine", "Machine gun: heavy and fast", 0, &M::MachineGun, &M::MachineGunInfoPanel},
+      {"Pistol", "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel, &M::PistolBuy,
+       &M::PistolBuybt, &M::PistolLocked, &M::PistolUnLocked, &M::PistolEquiped},
+      {"M416", "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel, &M::M416Buy,
+       &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
+      {"Mp5", "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel, &M::Mp5Buy,
+       &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
+      {"Sniper", "Sniper: one shot, long range", 6000, &M::SniperGun, &M::SniperInfoPanel,
+       &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked, &M::SniperEquiped},
+  };
+  bool first = true;
+  for (const Gun& gun : guns) {
+    std::string name = gun.name;
+    std::string modelName = name == "Machine" ? "MachineGun" : name + "Gun";
+    SceneObject& model =
+        ui.Picture(modelName, inventory, {340, 80, 600, 280}, name + " model", first);
+    menu.*gun.model = model;
+    SceneObject& info =
+        ui.Panel(modelName == "MachineGun" ? "MachineGunInfoPanel" : name + "InfoPanel", inventory,
+                 {340, 370, 600, 80}, "#2c3e50", first);
+    menu.*gun.infoPanel = info;
+    ui.Label("Text", info, {360, 385, 560, 50}, gun.info);
+    first = false;
+    if (gun.price == 0) continue;
+
+    // Sold guns start in the not-owned look; the controller switches them once owned.
+    menu.*gun.locked = ui.Badge(name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
+    menu.*gun.unlocked =
+        ui.Badge(name + "UnLocked", model, {350, 90, 150, 40}, "Unlocked", "#1e8449", false);
+    menu.*gun.equipped =
+        ui.Badge(name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
+    SceneObject& buy = ui.Panel(name + "Buy", model, {490, 458, 300, 40}, "#3d566e");
+    menu.*gun.buy = buy;
+    ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(gun.price) + " Coins", 28, "yellow");
+    Button& buyButton = ui.Press(name + "Buybt", model, {540, 500, 200, 50}, "Buy");
+    buyButton.AddClick(wallet, "DeductCoin", gun.price);
+    menu.*gun.buyButton = buyButton.Object();
+  }
+}
+
+void BuildTeamSelection(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& team = ui.Panel("SelectTeamPanel", canvas, kBelowTopBar, "#22313f", false);
+  menu.SelectTeamPanel = team;
+  ui.Label("Title", team, {490, 84, 300, 50}, "Select Team", 36);
+  ui.Press("Back", team, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
+  ui.Press("Previous", team, {380, 290, 80, 80}, "<").AddClick(menu, "BackwardCharacterCheck", 1);
+  ui.Press("Next", team, {820, 290, 80, 80}, ">").AddClick(menu, "ForwareCharacterCheck", 1);
+  const char* infos[] = {"Ranger: balanced", "Scout: quick on the feet", "Heavy: hard to stop"};
+  Handle<SceneObject> MainMenuUI::*models[] = {&MainMenuUI::Character1, &MainMenuUI::Character2,
+                                               &MainMenuUI::Character3};
+  Handle<SceneObject> MainMenuUI::*holes[] = {&MainMenuUI::GreenHole1, &MainMenuUI::GreenHole2,
+                                              &MainMenuUI::GreenHole3};
+  Handle<SceneObject> MainMenuUI::*panels[] = {&MainMenuUI::InfoPanel1, &MainMenuUI::InfoPanel2,
+                                               &MainMenuUI::InfoPanel3};
+  for (int k = 0; k < 3; ++k) {
+    std::string n = std::to_string(k + 1);
+    bool shown = k == 0;
+    menu.*models[k] =
+        ui.Picture("Character" + n, team, {490, 140, 300, 320}, "soldier " + n, shown);
+    menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
+    SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
+    menu.*panels[k] = info;
+    ui.Label("Text", info, {935, 220, 290, 160}, infos[k]);
+  }
+  ui.Press("Select", team, {490, 492, 300, 56}, "Select").AddClick(menu, "CharacterSelect");
+}
+
+void BuildDailyBonus(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& bonus = ui.Panel("DaiyBonusPanel", canvas, kBelowTopBar, "#2d2a3a", false);
+  menu.DaiyBonusPanel = bonus;
+  ui.Label("Title", bonus, {490, 84, 300, 50}, "Daily Bonus", 36);
+  ui.Press("Back", bonus, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
+  ui.Label("Contents", bonus, {390, 140, 500, 40}, "100 coins, 1 grenade and 1 health pack", 24);
+
+  SceneObject& chest = ui.Picture("Chest", bonus, {490, 180, 300, 220}, "chest");
+  DailyReward& reward = chest.AddComponent<DailyReward>();
+  reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
+  Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");
+  open.AddClick(reward, "ChestClick");
+  reward.ChestButton = open;
+  if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
+}
+
+void BuildMissions(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& missions = ui.Panel("MissionsPanel", canvas, kBelowTopBar, "#1e2b24", false);
+  menu.MissionsPanel = missions;
+  ui.Press("EliteTab", missions, {240, 140, 260, 50}, "Elite Mission")
+      .AddClick(menu, "EliteMissionPan");
+  ui.Press("RoyaleTab", missions, {510, 140, 260, 50}, "Royale Battle")
+      .AddClick(menu, "RoyaleBattlePan");
+  ui.Press("CombatTab", missions, {780, 140, 260, 50}, "Combat Field")
+      .AddClick(menu, "CombatFieldPan");
+  struct Mode {
+    const char* name;
+    const char* text;
+    Handle<SceneObject> MainMenuUI::*field;
+  };
+  const Mode modes[] = {
+      {"EliteMissionPanel", "Elite Mission: levels 1 to 10", &MainMenuUI::EliteMissionPanel},
+      {"RoyaleBattlePanel", "Royale Battle: levels 11 to 20", &MainMenuUI::RoyaleBattlePanel},
+      {"CombatFieldPanel", "Combat Field: levels 21 to 30", &MainMenuUI::CombatFieldPanel},
+  };
+  for (const Mode& mode : modes) {
+    SceneObject& panel = ui.Panel(mode.name, missions, {140, 210, 1000, 270}, "#2e4636", false);
+    menu.*mode.field = panel;
+    ui.Label("Text", panel, {340, 320, 600, 50}, mode.text, 32);
+  }
+  // The controller shows no back button with the Royale Battle mode, so it carries its own.
+  ui.Press("Back", *menu.RoyaleBattlePanel, kPanelBack, "Back")
+      .AddClick(menu, "BacktoMainMenuPan1");
+  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
+  play.AddClick(menu, "btn_Play");
+  menu.PlayButton = play.Object();
+}
+
+void BuildDialogs(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  SceneObject& settings = ui.Panel("settingPanel", canvas, kDialog, "#2c3e50", false);
+  menu.settingPanel = settings;
+  ui.Label("Title", settings, {540, 140, 200, 50}, "Settings", 36);
+  ui.Press("SoundOn", settings, {340, 220, 280, 60}, "Sound On").AddClick(menu, "SoundOn");
+  ui.Press("SoundOff", settings, {660, 220, 280, 60}, "Sound Off").AddClick(menu, "SoundOff");
+  ui.Press("Controls", settings, {340, 310, 600, 60}, "Controls").AddClick(menu, "CustomizationOn");
+  ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
+
+  SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
+  menu.customizationPanel = layout;
+  ui.Label("Title", layout, {440, 20, 400, 50}, "Control Layout", 36);
+  ui.Press("Save", layout, {540, 640, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
+
+  SceneObject& info = ui.Panel("iInfoPanel", canvas, kDialog, "#2c3e50", false);
+  menu.iInfoPanel = info;
+  ui.Label("Text", info, {320, 150, 640, 280},
+           "Fight through 30 levels in three modes. Earn coins from kills, the daily chest and "
+           "videos; spend them on guns, grenades and health packs.",
+           26);
+  ui.Press("Close", info, {540, 470, 200, 60}, "Close").AddClick(menu, "iInfoPanOff");
+
+  SceneObject& moreGames = ui.Panel("moreGamesPanel", canvas, kDialog, "#34495e", false);
+  menu.moreGamesPanel = moreGames;
+  ui.Label("Text", moreGames, {340, 200, 600, 100}, "More games from our studio", 32);
+  ui.Press("Open", moreGames, {340, 470, 280, 60}, "Show Me").AddClick(menu, "OpenMoreGamesPage");
+  ui.Press("Close", moreGames, {660, 470, 280, 60}, "Later").AddClick(menu, "CloseMoreGamesPanel");
+}
+
+void BuildNotices(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+  struct Notice {
+    const char* name;
+    const char* text;
+    Handle<SceneObject> MainMenuUI::*field;
+  };
+  const Notice notices[] = {
+      {"ADSNotAvailable", "No video is available right now.", &MainMenuUI::ADSNotAvailable},
+      {"InternetNotConnected", "No internet connection.", &MainMenuUI::InternetNotConnected},
+      {"ThousandCoinsGets", "You got free coins!", &MainMenuUI::ThousandCoinsGets},
+      {"OneHealthGets", "You got a health pack!", &MainMenuUI::OneHealthGets},
+      {"OneGrenadeGets", "You got a grenade!", &MainMenuUI::OneGrenadeGets},
+  };
+  for (const Notice& notice : notices) {
+    SceneObject& panel = ui.Panel(notice.name, canvas, kNotice, "#22313f", false);
+    menu.*notice.field = panel;
+    ui.Label("Text", panel, {410, 260, 460, 60}, notice.text, 30);
+  }
+  Button& close = ui.Press("Backbt", canvas, {540, 370, 200, 56}, "OK", false);
+  close.AddClick(menu, "backOffromPanel");
+  menu.Backbt = close.Object();
+}
+
+void BuildConsent(Ui& ui, SceneObject& canvas, const std::string& policyLink) {
+  SceneObject& holder = ui.Object("PrivacyPolicy", &canvas);
+  PrivacyPolicy& consent = holder.AddComponent<PrivacyPolicy>();
+  consent.policyLink = policyLink;
+  SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, kScreen, "#101820");
+  consent.PrivacyPolicyPan = panel;
+  ui.Label("Title", panel, {390, 160, 500, 60}, "Privacy Policy", 40);
+  ui.Label("Text", panel, {290, 250, 700, 200},
+           "Strikepoint shows ads and keeps your progress on this device. Please read and accept "
+           "our privacy policy to play.",
+           26);
+  ui.Press("Accept", panel, {440, 470, 180, 60}, "Accept").AddClick(consent, "btn_Accept");
+  ui.Press("Policy", panel, {660, 470, 180, 60}, "Read Policy").AddClick(consent, "btn_Policy");
+}
+
 void BuildMainMenu(Runtime& runtime) {
-  runtime.CreateObject("Canvas").AddComponent<Canvas>();
+  Ui ui(runtime);
+  const auto& content = MenuContent::Get();
+  if (!content) runtime.GetLog().Write("MainMenu: menu.json is not loaded; links stay empty");
+
+  // The 3D preview and the music sit outside the UI.
+  SceneObject& previewCamera = ui.Object("Watch3DoBjectsCamera", nullptr);
+  previewCamera.AddComponent<Camera>();
+  SceneObject& music = ui.Object("Music", nullptr);
+  AudioSource& musicSource = music.AddComponent<AudioSource>();
+  musicSource.clip.name = "MenuMusic";
+  musicSource.loop = true;
+  music.AddComponent<MenuMusic>();
+
+  // The controller comes first, so it has registered itself when the consent panel starts.
+  SceneObject& canvas = ui.Object("Canvas", nullptr);
+  canvas.rect = kScreen;
+  canvas.AddComponent<Canvas>();
+  MainMenuUI& menu = canvas.AddComponent<MainMenuUI>();
+  AudioSource& click = canvas.AddComponent<AudioSource>();
+  menu.BtnClickClip.name = "ButtonClick";
+  menu.srcBtnClick = click;
+  menu.Watch3DoBjectsCamera = previewCamera;
+  menu.Music = music;
+  if (content) {
+    menu.storePageLink = content->storePageLink;
+    menu.moreFunLink = content->moreFunLink;
+    menu.rateLink = content->rateLink;
+  }
+
+  SceneObject& walletObject = ui.Object("Wallet", nullptr);
+  DeductionMoney& wallet = walletObject.AddComponent<DeductionMoney>();
+
+  BuildMainPanel(ui, canvas, menu);
+  BuildShop(ui, canvas, menu, wallet);
+  BuildInventory(ui, canvas, menu, wallet);
+  BuildTeamSelection(ui, canvas, menu);
+  BuildDailyBonus(ui, canvas, menu);
+  BuildMissions(ui, canvas, menu);
+  BuildTopBar(ui, canvas, menu);
+
+  // The track pad turns the gun model in the inventory; it has no look of its own.
+  SceneObject& trackPad = ui.Object("GunTrackPad", &canvas, false);
+  trackPad.rect = UiRect{340, 80, 600, 280};
+  menu.GunTrackPad = trackPad;
+
+  Button& settings = ui.Press("SettingButton", canvas, {1090, 8, 90, 48}, "Settings");
+  settings.AddClick(menu, "SettingOn");
+  menu.SettingButton = settings.Object();
+  Button& info = ui.Press("iInfoButton", canvas, {1190, 8, 70, 48}, "Info");
+  info.AddClick(menu, "PlaySound");
+  info.AddClick(menu, "iInfoPanOn");
+  menu.iInfoButton = info.Object();
+  Button& back = ui.Press("BackBTForMainMenu", canvas, kPanelBack, "Back", false);
+  back.AddClick(menu, "BacktoMainMenuPan1");
+  menu.BackBTForMainMenu = back.Object();
+  Button& back1 = ui.Press("BackBTForMainMenu1", canvas, kPanelBack, "Back");
+  back1.AddClick(menu, "BacktoMainMenuPan1");
+  menu.BackBTForMainMenu1 = back1.Object();
+
+  BuildDialogs(ui, canvas, menu);
+  BuildNotices(ui, canvas, menu);
+  BuildConsent(ui, canvas, content ? content->privacyPolicyLink : std::string());
 }
 
 }  // namespace

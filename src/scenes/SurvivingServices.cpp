@@ -4,6 +4,7 @@
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
+#include "profile/DeductionMoney.h"
 #include "platform/Animation.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"

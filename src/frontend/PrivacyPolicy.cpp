@@ -1,0 +1,47 @@
+#include "frontend/PrivacyPolicy.h"
+
+#include "menu/MainMenuUI.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+
+namespace sp {
+
+SP_DESCRIBE(PrivacyPolicy, c) {
+  c.Field("PrivacyPolicyPan", &PrivacyPolicy::PrivacyPolicyPan);
+  c.Field("policyLink", &PrivacyPolicy::policyLink);
+  c.Operation("btn_Accept", &PrivacyPolicy::btn_Accept);
+  c.Operation("btn_Policy", &PrivacyPolicy::btn_Policy);
+}
+
+void PrivacyPolicy::ShowPreview(bool shown) {
+  MainMenuUI* menu = MainMenuUI::instance.Get();
+  SceneObject* camera = menu ? menu->Watch3DoBjectsCamera.Get() : nullptr;
+  if (camera)
+    camera->SetActive(shown);
+  else
+    GetRuntime().GetLog().Write("PrivacyPolicy: no main menu with a 3D preview camera");
+}
+
+// Only a stored 1 counts as consent; any other value asks again.
+void PrivacyPolicy::Start() {
+  if (!PrivacyPolicyPan) GetRuntime().GetLog().Write("PrivacyPolicy: PrivacyPolicyPan is not set");
+  bool accepted = Read(GetRuntime().Store(), keys::accept) == 1;
+  ShowPreview(accepted);
+  if (SceneObject* panel = PrivacyPolicyPan.Get()) panel->SetActive(!accepted);
+}
+
+void PrivacyPolicy::btn_Accept() {
+  Write(GetRuntime().Store(), keys::accept, 1);
+  if (SceneObject* panel = PrivacyPolicyPan.Get()) panel->SetActive(false);
+  ShowPreview(true);
+}
+
+void PrivacyPolicy::btn_Policy() {
+  if (!policyLink.empty()) GetRuntime().GetDevice().OpenURL(policyLink);
+}
+
+}  // namespace sp

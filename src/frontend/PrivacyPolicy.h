@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SceneObject.h"
+
+namespace sp {
+
+// The one-time privacy consent of the main menu: covers the menu, and hides its 3D preview, at
+// every menu start until the player accepts. The stored "accept" is the one record of consent.
+class PrivacyPolicy : public Component {
+  SP_COMPONENT(PrivacyPolicy)
+ public:
+  Handle<SceneObject> PrivacyPolicyPan;
+  // The hosted privacy-policy document.
+  std::string policyLink;
+
+  // Must run after the main-menu controller has registered itself.
+  void Start() override;
+
+  void btn_Accept();
+  // Opens the policy document; the panel stays and nothing is stored.
+  void btn_Policy();
+
+ private:
+  void ShowPreview(bool shown);
+};
+
+}  // namespace sp

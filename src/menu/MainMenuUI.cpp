@@ -1,0 +1,649 @@
+#include "menu/MainMenuUI.h"
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "ads/GoogleAds.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Device.h"
+#include "platform/KeyCode.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
+#include "profile/Preferences.h"
+
+namespace sp {
+namespace {
+
+void SetShown(const Handle<SceneObject>& object, bool shown) {
+  if (SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+bool IsShown(const Handle<SceneObject>& object) {
+  SceneObject* o = object.Get();
+  return o && o->ActiveInHierarchy();
+}
+
+// Sums of stocks and carousel steps stop at the int range instead of wrapping around (a full
+// balance must not turn negative).
+int Capped(long long value) {
+  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+int AddCapped(int total, int amount) {
+  return Capped(static_cast<long long>(total) + amount);
+}
+
+void SetText(const Handle<Text>& text, int value) {
+  if (Text* t = text.Get()) t->text = std::to_string(value);
+}
+
+}  // namespace
+
+SP_DESCRIBE(MainMenuUI, c) {
+  c.Field("BtnClickClip", &MainMenuUI::BtnClickClip);
+  c.Field("srcBtnClick", &MainMenuUI::srcBtnClick);
+  c.Field("UpperPannel", &MainMenuUI::UpperPannel);
+  c.Field("MainmenuPanel", &MainMenuUI::MainmenuPanel);
+  c.Field("ShopPanel", &MainMenuUI::ShopPanel);
+  c.Field("InventoryPanel", &MainMenuUI::InventoryPanel);
+  c.Field("SelectTeamPanel", &MainMenuUI::SelectTeamPanel);
+  c.Field("DaiyBonusPanel", &MainMenuUI::DaiyBonusPanel);
+  c.Field("MissionsPanel", &MainMenuUI::MissionsPanel);
+  c.Field("CoinPanel", &MainMenuUI::CoinPanel);
+  c.Field("HealthPanel", &MainMenuUI::HealthPanel);
+  c.Field("GrenadePanel", &MainMenuUI::GrenadePanel);
+  c.Field("EliteMissionPanel", &MainMenuUI::EliteMissionPanel);
+  c.Field("RoyaleBattlePanel", &MainMenuUI::RoyaleBattlePanel);
+  c.Field("CombatFieldPanel", &MainMenuUI::CombatFieldPanel);
+  c.Field("Ak47Gun", &MainMenuUI::Ak47Gun);
+  c.Field("MachineGun", &MainMenuUI::MachineGun);
+  c.Field("PistolGun", &MainMenuUI::PistolGun);
+  c.Field("M416Gun", &MainMenuUI::M416Gun);
+  c.Field("Mp5Gun", &MainMenuUI::Mp5Gun);
+  c.Field("SniperGun", &MainMenuUI::SniperGun);
+  c.Field("Ak47InfoPanel", &MainMenuUI::Ak47InfoPanel);
+  c.Field("MachineGunInfoPanel", &MainMenuUI::MachineGunInfoPanel);
+  c.Field("PistolInfoPanel", &MainMenuUI::PistolInfoPanel);
+  c.Field("M416InfoPanel", &MainMenuUI::M416InfoPanel);
+  c.Field("Mp5InfoPanel", &MainMenuUI::Mp5InfoPanel);
+  c.Field("SniperInfoPanel", &MainMenuUI::SniperInfoPanel);
+  c.Field("PistolBuy", &MainMenuUI::PistolBuy);
+  c.Field("M416Buy", &MainMenuUI::M416Buy);
+  c.Field("Mp5Buy", &MainMenuUI::Mp5Buy);
+  c.Field("SniperBuy", &MainMenuUI::SniperBuy);
+  c.Field("PistolBuybt", &MainMenuUI::PistolBuybt);
+  c.Field("M416Buybt", &MainMenuUI::M416Buybt);
+  c.Field("Mp5Buybt", &MainMenuUI::Mp5Buybt);
+  c.Field("SniperBuybt", &MainMenuUI::SniperBuybt);
+  c.Field("PistolLocked", &MainMenuUI::PistolLocked);
+  c.Field("M416Locked", &MainMenuUI::M416Locked);
+  c.Field("Mp5Locked", &MainMenuUI::Mp5Locked);
+  c.Field("SniperLocked", &MainMenuUI::SniperLocked);
+  c.Field("PistolUnLocked", &MainMenuUI::PistolUnLocked);
+  c.Field("M416UnLocked", &MainMenuUI::M416UnLocked);
+  c.Field("Mp5UnLocked", &MainMenuUI::Mp5UnLocked);
+  c.Field("SniperUnLocked", &MainMenuUI::SniperUnLocked);
+  c.Field("PistolEquiped", &MainMenuUI::PistolEquiped);
+  c.Field("M416Equiped", &MainMenuUI::M416Equiped);
+  c.Field("Mp5Equiped", &MainMenuUI::Mp5Equiped);
+  c.Field("SniperEquiped", &MainMenuUI::SniperEquiped);
+  c.Field("GunTrackPad", &MainMenuUI::GunTrackPad);
+  c.Field("Watch3DoBjectsCamera", &MainMenuUI::Watch3DoBjectsCamera);
+  c.Field("TotalCoins", &MainMenuUI::TotalCoins);
+  c.Field("TotalHealth", &MainMenuUI::TotalHealth);
+  c.Field("TotalGrenades", &MainMenuUI::TotalGrenades);
+  c.Field("settingPanel", &MainMenuUI::settingPanel);
+  c.Field("customizationPanel", &MainMenuUI::customizationPanel);
+  c.Field("Music", &MainMenuUI::Music);
+  c.Field("InfoPanel1", &MainMenuUI::InfoPanel1);
+  c.Field("InfoPanel2", &MainMenuUI::InfoPanel2);
+  c.Field("InfoPanel3", &MainMenuUI::InfoPanel3);
+  c.Field("GreenHole1", &MainMenuUI::GreenHole1);
+  c.Field("GreenHole2", &MainMenuUI::GreenHole2);
+  c.Field("GreenHole3", &MainMenuUI::GreenHole3);
+  c.Field("Character1", &MainMenuUI::Character1);
+  c.Field("Character2", &MainMenuUI::Character2);
+  c.Field("Character3", &MainMenuUI::Character3);
+  c.Field("MainMenuCharacter1", &MainMenuUI::MainMenuCharacter1);
+  c.Field("MainMenuCharacter2", &MainMenuUI::MainMenuCharacter2);
+  c.Field("MainMenuCharacter3", &MainMenuUI::MainMenuCharacter3);
+  c.Static("numbers", &MainMenuUI::numbers);
+  c.Static("numbers1", &MainMenuUI::numbers1);
+  c.Field("BackBTForMainMenu", &MainMenuUI::BackBTForMainMenu);
+  c.Field("BackBTForMainMenu1", &MainMenuUI::BackBTForMainMenu1);
+  c.Field("iInfoPanel", &MainMenuUI::iInfoPanel);
+  c.Field("iInfoButton", &MainMenuUI::iInfoButton);
+  c.Field("SettingButton", &MainMenuUI::SettingButton);
+  c.Field("num", &MainMenuUI::num);
+  c.Field("PlayButton", &MainMenuUI::PlayButton);
+  c.Field("ADSNotAvailable", &MainMenuUI::ADSNotAvailable);
+  c.Field("InternetNotConnected", &MainMenuUI::InternetNotConnected);
+  c.Field("ThousandCoinsGets", &MainMenuUI::ThousandCoinsGets);
+  c.Field("OneHealthGets", &MainMenuUI::OneHealthGets);
+  c.Field("OneGrenadeGets", &MainMenuUI::OneGrenadeGets);
+  c.Field("Backbt", &MainMenuUI::Backbt);
+  c.Static("instance", &MainMenuUI::instance);
+  c.Field("rewardeCoin", &MainMenuUI::rewardeCoin);
+  c.Field("moreGamesPanel", &MainMenuUI::moreGamesPanel);
+  c.Field("Char", &MainMenuUI::Char);
+  c.Field("storePageLink", &MainMenuUI::storePageLink);
+  c.Field("moreFunLink", &MainMenuUI::moreFunLink);
+  c.Field("rateLink", &MainMenuUI::rateLink);
+
+  c.Operation("btn_Play", &MainMenuUI::btn_Play);
+  c.Operation("PlaySound", &MainMenuUI::PlaySound);
+  c.Operation("ShopPan", &MainMenuUI::ShopPan);
+  c.Operation("CoinPan", &MainMenuUI::CoinPan);
+  c.Operation("HealthPan", &MainMenuUI::HealthPan);
+  c.Operation("GrenadePan", &MainMenuUI::GrenadePan);
+  c.Operation("InventoryPan", &MainMenuUI::InventoryPan);
+  c.Operation("SelectTeamPan", &MainMenuUI::SelectTeamPan);
+  c.Operation("DailyBonusPan", &MainMenuUI::DailyBonusPan);
+  c.Operation("EliteMissionPan", &MainMenuUI::EliteMissionPan);
+  c.Operation("RoyaleBattlePan", &MainMenuUI::RoyaleBattlePan);
+  c.Operation("CombatFieldPan", &MainMenuUI::CombatFieldPan);
+  c.Operation("BacktoMainMenuPan1", &MainMenuUI::BacktoMainMenuPan1);
+  c.Operation("ShopBacktoMainMenuPan1", &MainMenuUI::ShopBacktoMainMenuPan1);
+  c.Operation("InventoryBacktoMainMenuPan1", &MainMenuUI::InventoryBacktoMainMenuPan1);
+  c.Operation("BacktoMainMenuPan", &MainMenuUI::BacktoMainMenuPan);
+  c.Operation("SettingOn", &MainMenuUI::SettingOn);
+  c.Operation("SetingBack", &MainMenuUI::SetingBack);
+  c.Operation("SoundOn", &MainMenuUI::SoundOn);
+  c.Operation("SoundOff", &MainMenuUI::SoundOff);
+  c.Operation("CustomizationOn", &MainMenuUI::CustomizationOn);
+  c.Operation("CustomizationSave", &MainMenuUI::CustomizationSave);
+  c.Operation("iInfoPanOn", &MainMenuUI::iInfoPanOn);
+  c.Operation("iInfoPanOff", &MainMenuUI::iInfoPanOff);
+  c.Operation("ShowMoreGamesPanel", &MainMenuUI::ShowMoreGamesPanel);
+  c.Operation("OpenMoreGamesPage", &MainMenuUI::OpenMoreGamesPage);
+  c.Operation("CloseMoreGamesPanel", &MainMenuUI::CloseMoreGamesPanel);
+  c.Operation("btn_More_Fun", &MainMenuUI::btn_More_Fun);
+  c.Operation("btn_rate_Now", &MainMenuUI::btn_rate_Now);
+  c.Operation("Exit", &MainMenuUI::Exit);
+  c.Operation("ForwarePlaneCheck", &MainMenuUI::ForwarePlaneCheck);
+  c.Operation("BackwardPlaneCheck", &MainMenuUI::BackwardPlaneCheck);
+  c.Operation("ForwareCharacterCheck", &MainMenuUI::ForwareCharacterCheck);
+  c.Operation("BackwardCharacterCheck", &MainMenuUI::BackwardCharacterCheck);
+  c.Operation("CharacterSelect", &MainMenuUI::CharacterSelect);
+  c.Operation("GiveFreeCoin", &MainMenuUI::GiveFreeCoin);
+  c.Operation("GiveFreeHealth", &MainMenuUI::GiveFreeHealth);
+  c.Operation("GiveFreeGrenade", &MainMenuUI::GiveFreeGrenade);
+  c.Operation("adnotavailable", &MainMenuUI::adnotavailable);
+  c.Operation("InternetnotAVAIL", &MainMenuUI::InternetnotAVAIL);
+  c.Operation("Thousndcoin", &MainMenuUI::Thousndcoin);
+  c.Operation("OneHEALTH", &MainMenuUI::OneHEALTH);
+  c.Operation("OneGrenade", &MainMenuUI::OneGrenade);
+  c.Operation("backOffromPanel", &MainMenuUI::backOffromPanel);
+}
+
+// Finds the character models, and names every scene reference left unset, once, so that a
+// scene built wrong shows in the log instead of as a silently dead button.
+void MainMenuUI::Awake() {
+  Char = GetRuntime().Find("Characters");
+  Log& log = GetRuntime().GetLog();
+  if (!Char) log.Write("MainMenuUI: no shown object named \"Characters\"");
+  for (const FieldInfo& field : Class().fields) {
+    bool reference = field.kind == FieldKind::ObjectRef || field.kind == FieldKind::ComponentRef;
+    if (reference && !field.isStatic && field.name != "Char" && !field.target(this, 0))
+      log.Write("MainMenuUI: " + field.name + " is not set in the scene");
+  }
+}
+
+void MainMenuUI::Start() {
+  ShowMoreGamesPanel();
+  instance = this;
+  SetShown(Watch3DoBjectsCamera, true);
+  GetRuntime().Audio().SetPaused(false);
+  GetRuntime().Time().timeScale = 1;
+  SettingsStore& store = GetRuntime().Store();
+  Preferences profile = Preferences::Instance(store);
+  profile.SetRateUs(profile.RateUs() + 1);
+  GetRuntime().GetLog().Write(std::to_string(Preferences::Instance(store).RateUs()));
+}
+
+void MainMenuUI::Update() {
+  bool inventory = IsShown(InventoryPanel);
+  SetShown(UpperPannel, !inventory);
+  SetShown(GunTrackPad, inventory);
+
+  ShowGunStates();
+  ReturnToMissionMode();
+  ShowBackAndInfoButtons();
+  SetShown(SettingButton, !IsShown(SelectTeamPanel));
+  ShowTotals();
+
+  if (GetRuntime().GetInput().GetKey(KeyCode::M)) {
+    SettingsStore& store = GetRuntime().Store();
+    Write(store, keys::score, AddCapped(Read(store, keys::score), 50));
+    SetText(TotalCoins, Read(store, keys::score));
+  }
+}
+
+// A sold gun shows the owned look once its key holds exactly 1; nothing turns it back.
+void MainMenuUI::ShowGunStates() {
+  struct GunState {
+    const IntKey& key;
+    Handle<SceneObject>*buy, *buyButton, *equipped, *locked, *unlocked;
+  };
+  const std::array<GunState, 4> guns{{
+      {keys::pistol, &PistolBuy, &PistolBuybt, &PistolEquiped, &PistolLocked, &PistolUnLocked},
+      {keys::m146, &M416Buy, &M416Buybt, &M416Equiped, &M416Locked, &M416UnLocked},
+      {keys::mp5, &Mp5Buy, &Mp5Buybt, &Mp5Equiped, &Mp5Locked, &Mp5UnLocked},
+      {keys::sniper, &SniperBuy, &SniperBuybt, &SniperEquiped, &SniperLocked, &SniperUnLocked},
+  }};
+  SettingsStore& store = GetRuntime().Store();
+  for (const GunState& gun : guns) {
+    if (Read(store, gun.key) != 1) continue;
+    SetShown(*gun.buy, false);
+    SetShown(*gun.buyButton, false);
+    SetShown(*gun.equipped, true);
+    SetShown(*gun.locked, false);
+    SetShown(*gun.unlocked, true);
+  }
+}
+
+// A finished mission leaves a one-shot key naming the mode of the next level; the menu opens
+// the missions panel on that mode and consumes the key.
+void MainMenuUI::ReturnToMissionMode() {
+  const std::array<std::pair<const IntKey*, Handle<SceneObject>*>, 3> modes{{
+      {&keys::eliteMissionPanel, &EliteMissionPanel},
+      {&keys::royaleBattlePanel, &RoyaleBattlePanel},
+      {&keys::combatFieldPanel, &CombatFieldPanel},
+  }};
+  SettingsStore& store = GetRuntime().Store();
+  for (const auto& [key, panel] : modes) {
+    if (Read(store, *key) != 1) continue;
+    SetShown(MainmenuPanel, false);
+    SetShown(MissionsPanel, true);
+    for (const auto& [otherKey, other] : modes) SetShown(*other, other == panel);
+    Write(store, *key, 0);
+  }
+}
+
+void MainMenuUI::ShowBackAndInfoButtons() {
+  if (IsShown(MainmenuPanel)) {
+    SetShown(BackBTForMainMenu1, false);
+    SetShown(iInfoButton, true);
+    SetShown(BackBTForMainMenu, false);
+  } else if (IsShown(EliteMissionPanel) || IsShown(CombatFieldPanel)) {
+    SetShown(BackBTForMainMenu1, false);
+    SetShown(BackBTForMainMenu, true);
+    SetShown(iInfoButton, false);
+  } else {
+    SetShown(iInfoButton, true);
+    SetShown(BackBTForMainMenu, false);
+  }
+}
+
+void MainMenuUI::ShowTotals() {
+  const SettingsStore& store = GetRuntime().Store();
+  SetText(TotalCoins, Read(store, keys::score));
+  SetText(TotalGrenades, Read(store, keys::grenade));
+  SetText(TotalHealth, Read(store, keys::giveHealth));
+}
+
+void MainMenuUI::btn_Play() {
+  PlaySound();
+  GetRuntime().LoadScene("LevelSelection");
+}
+
+void MainMenuUI::PlaySound() {
+  if (AudioSource* source = srcBtnClick.Get()) source->PlayOneShot(BtnClickClip);
+}
+
+void MainMenuUI::SetRewardedAdsShow(bool suppressed) {
+  if (GoogleAds* ads = GoogleAds::instance.Get())
+    ads->isRewardedAdsShow = suppressed;
+  else
+    GetRuntime().GetLog().Write("MainMenuUI: no ad service to switch touch-counted ads");
+}
+
+void MainMenuUI::ShopPan() {
+  SetShown(ShopPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+  SetRewardedAdsShow(true);
+}
+
+void MainMenuUI::CoinPan() {
+  SetShown(ShopPanel, true);
+  SetShown(CoinPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+  SetShown(HealthPanel, false);
+  SetShown(GrenadePanel, false);
+}
+
+void MainMenuUI::HealthPan() {
+  SetShown(ShopPanel, true);
+  SetShown(HealthPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+  SetShown(CoinPanel, false);
+  SetShown(GrenadePanel, false);
+}
+
+void MainMenuUI::GrenadePan() {
+  SetShown(ShopPanel, true);
+  SetShown(GrenadePanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+  SetShown(HealthPanel, false);
+  SetShown(CoinPanel, false);
+}
+
+void MainMenuUI::InventoryPan() {
+  SetShown(InventoryPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+}
+
+void MainMenuUI::SelectTeamPan() {
+  SetShown(SelectTeamPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(MissionsPanel, false);
+}
+
+void MainMenuUI::DailyBonusPan() {
+  SetShown(DaiyBonusPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(MissionsPanel, false);
+}
+
+void MainMenuUI::EliteMissionPan() {
+  SetShown(MissionsPanel, true);
+  SetShown(EliteMissionPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(RoyaleBattlePanel, false);
+  SetShown(CombatFieldPanel, false);
+}
+
+void MainMenuUI::RoyaleBattlePan() {
+  SetShown(MissionsPanel, true);
+  SetShown(RoyaleBattlePanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(EliteMissionPanel, false);
+  SetShown(CombatFieldPanel, false);
+}
+
+void MainMenuUI::CombatFieldPan() {
+  SetShown(MissionsPanel, true);
+  SetShown(CombatFieldPanel, true);
+  SetShown(MainmenuPanel, false);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(EliteMissionPanel, false);
+  SetShown(RoyaleBattlePanel, false);
+}
+
+// The back operations hide the mode panels but leave the missions panel as it is.
+void MainMenuUI::ShowMainPanelOnly() {
+  SetShown(MainmenuPanel, true);
+  SetShown(ShopPanel, false);
+  SetShown(InventoryPanel, false);
+  SetShown(SelectTeamPanel, false);
+  SetShown(DaiyBonusPanel, false);
+  SetShown(EliteMissionPanel, false);
+  SetShown(CombatFieldPanel, false);
+  SetShown(RoyaleBattlePanel, false);
+}
+
+void MainMenuUI::BacktoMainMenuPan1() {
+  ShowMainPanelOnly();
+  SetShown(PlayButton, false);
+}
+
+void MainMenuUI::ShopBacktoMainMenuPan1() {
+  ShowMainPanelOnly();
+  SetRewardedAdsShow(false);
+}
+
+void MainMenuUI::InventoryBacktoMainMenuPan1() {
+  ShowMainPanelOnly();
+}
+
+// Each call waits on its own; nothing cancels a routine that is waiting.
+void MainMenuUI::BacktoMainMenuPan() {
+  StartRoutine(BackMenu());
+}
+
+Routine MainMenuUI::BackMenu() {
+  co_await Seconds(2);
+  ShowMainPanelOnly();
+}
+
+void MainMenuUI::SettingOn() {
+  if (IsShown(MainmenuPanel)) num = 1;
+  PlaySound();
+  SetShown(MainmenuPanel, false);
+  SetShown(settingPanel, true);
+}
+
+void MainMenuUI::SetingBack() {
+  if (num == 1) {
+    num = 0;
+    SetShown(MainmenuPanel, true);
+  }
+  PlaySound();
+  SetShown(settingPanel, false);
+  SetShown(customizationPanel, false);
+}
+
+void MainMenuUI::SoundOn() {
+  SetShown(Music, true);
+}
+
+void MainMenuUI::SoundOff() {
+  SetShown(Music, false);
+}
+
+void MainMenuUI::CustomizationOn() {
+  SetShown(settingPanel, false);
+  SetShown(customizationPanel, true);
+}
+
+void MainMenuUI::CustomizationSave() {
+  PlaySound();
+  SetShown(settingPanel, true);
+  SetShown(customizationPanel, false);
+}
+
+void MainMenuUI::iInfoPanOn() {
+  SetShown(Watch3DoBjectsCamera, false);
+  SetShown(iInfoPanel, true);
+}
+
+void MainMenuUI::iInfoPanOff() {
+  SetShown(Watch3DoBjectsCamera, true);
+  SetShown(iInfoPanel, false);
+}
+
+void MainMenuUI::ShowMoreGamesPanel() {
+  if (GetRuntime().GetRandom().Range(0, 100) % 3 != 0) return;
+  SetShown(moreGamesPanel, true);
+  SetShown(Char, false);
+}
+
+void MainMenuUI::OpenMoreGamesPage() {
+  SetShown(Char, true);
+  OpenLink(storePageLink);
+  SetShown(moreGamesPanel, false);
+}
+
+void MainMenuUI::CloseMoreGamesPanel() {
+  SetShown(moreGamesPanel, false);
+  SetShown(Char, true);
+}
+
+void MainMenuUI::OpenLink(const std::string& link) {
+  if (!link.empty()) GetRuntime().GetDevice().OpenURL(link);
+}
+
+void MainMenuUI::btn_More_Fun() {
+  PlaySound();
+  OpenLink(moreFunLink);
+}
+
+void MainMenuUI::btn_rate_Now() {
+  PlaySound();
+  OpenLink(rateLink);
+}
+
+void MainMenuUI::Exit() {
+  GetRuntime().GetDevice().Quit();
+}
+
+void MainMenuUI::ShowGunPosition(int position) {
+  const std::array<Handle<SceneObject>*, 6> models{&Ak47Gun, &MachineGun, &PistolGun,
+                                                   &M416Gun, &Mp5Gun,     &SniperGun};
+  const std::array<Handle<SceneObject>*, 6> infoPanels{&Ak47InfoPanel,   &MachineGunInfoPanel,
+                                                       &PistolInfoPanel, &M416InfoPanel,
+                                                       &Mp5InfoPanel,    &SniperInfoPanel};
+  if (position < 1 || position > 6) return;
+  for (int i = 0; i < 6; ++i) SetShown(*models[i], i + 1 == position);
+  for (int i = 0; i < 6; ++i) SetShown(*infoPanels[i], i + 1 == position);
+}
+
+void MainMenuUI::ForwarePlaneCheck(int value) {
+  numbers = AddCapped(numbers, value);
+  if (numbers >= 6) numbers = 6;
+  GetRuntime().GetLog().Write(std::to_string(numbers));
+  ShowGunPosition(numbers);
+}
+
+void MainMenuUI::BackwardPlaneCheck(int value) {
+  numbers = Capped(static_cast<long long>(numbers) - value);
+  GetRuntime().GetLog().Write(std::to_string(numbers));
+  if (numbers <= 1) numbers = 1;
+  ShowGunPosition(numbers);
+}
+
+void MainMenuUI::ShowCharacterPosition(int position) {
+  const std::array<std::array<Handle<SceneObject>*, 3>, 3> characters{{
+      {&Character1, &GreenHole1, &InfoPanel1},
+      {&Character2, &GreenHole2, &InfoPanel2},
+      {&Character3, &GreenHole3, &InfoPanel3},
+  }};
+  if (position < 1 || position > 3) return;
+  for (int k = 0; k < 3; ++k)
+    for (Handle<SceneObject>* object : characters[k]) SetShown(*object, k + 1 == position);
+}
+
+void MainMenuUI::ForwareCharacterCheck(int value) {
+  numbers1 = AddCapped(numbers1, value);
+  if (numbers1 >= 3) numbers1 = 3;
+  ShowCharacterPosition(numbers1);
+}
+
+void MainMenuUI::BackwardCharacterCheck(int value) {
+  numbers1 = Capped(static_cast<long long>(numbers1) - value);
+  if (numbers1 <= 1) numbers1 = 1;
+  ShowCharacterPosition(numbers1);
+}
+
+void MainMenuUI::CharacterSelect() {
+  const std::array<Handle<SceneObject>*, 3> picked{&Character1, &Character2, &Character3};
+  const std::array<Handle<SceneObject>*, 3> onMainPanel{&MainMenuCharacter1, &MainMenuCharacter2,
+                                                        &MainMenuCharacter3};
+  for (int k = 0; k < 3; ++k) {
+    if (!IsShown(*picked[k])) continue;
+    for (int j = 0; j < 3; ++j) SetShown(*onMainPanel[j], j == k);
+  }
+  BacktoMainMenuPan1();
+}
+
+void MainMenuUI::GiveFreeCoin() {
+  SettingsStore& store = GetRuntime().Store();
+  Write(store, keys::score, AddCapped(Read(store, keys::score), rewardeCoin));
+  SetText(TotalCoins, Read(store, keys::score));
+}
+
+void MainMenuUI::GiveFreeHealth() {
+  SettingsStore& store = GetRuntime().Store();
+  Write(store, keys::giveHealth, AddCapped(Read(store, keys::giveHealth), 1));
+  SetText(TotalHealth, Read(store, keys::giveHealth));
+}
+
+void MainMenuUI::GiveFreeGrenade() {
+  SettingsStore& store = GetRuntime().Store();
+  Write(store, keys::grenade, AddCapped(Read(store, keys::grenade), 1));
+  SetText(TotalGrenades, Read(store, keys::grenade));
+}
+
+void MainMenuUI::ShowNotice(const Handle<SceneObject>& notice) {
+  const std::array<Handle<SceneObject>*, 5> notices{
+      &ADSNotAvailable, &InternetNotConnected, &ThousandCoinsGets, &OneHealthGets, &OneGrenadeGets};
+  for (Handle<SceneObject>* other : notices) SetShown(*other, *other == notice);
+  SetShown(Backbt, true);
+}
+
+void MainMenuUI::adnotavailable() {
+  ShowNotice(ADSNotAvailable);
+  SetShown(Watch3DoBjectsCamera, false);
+}
+
+void MainMenuUI::InternetnotAVAIL() {
+  ShowNotice(InternetNotConnected);
+  SetShown(Watch3DoBjectsCamera, false);
+}
+
+void MainMenuUI::Thousndcoin() {
+  ShowNotice(ThousandCoinsGets);
+  SetShown(Watch3DoBjectsCamera, false);
+}
+
+void MainMenuUI::OneHEALTH() {
+  ShowNotice(OneHealthGets);
+  SetShown(Watch3DoBjectsCamera, false);
+}
+
+// The grenade notice leaves the 3D preview as it is.
+void MainMenuUI::OneGrenade() {
+  ShowNotice(OneGrenadeGets);
+}
+
+void MainMenuUI::backOffromPanel() {
+  SetShown(ADSNotAvailable, false);
+  SetShown(InternetNotConnected, false);
+  SetShown(ThousandCoinsGets, false);
+  SetShown(OneHealthGets, false);
+  SetShown(OneGrenadeGets, false);
+  SetShown(Backbt, false);
+  SetShown(Watch3DoBjectsCamera, true);
+}
+
+}  // namespace sp

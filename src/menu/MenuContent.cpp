@@ -1,0 +1,67 @@
+#include "menu/MenuContent.h"
+
+namespace sp {
+namespace {
+
+// The longest chest wait the countdown can show exactly (about 31 years).
+constexpr double kLongestChestWaitMs = 1e12;
+
+// A link is empty (the button opens nothing) or a secure web address.
+std::optional<std::string> ReadLink(const ContentFile& file, const nlohmann::json& links,
+                                    const char* key, ContentErrors& errors) {
+  auto link = file.Get<std::string>(links, "links", key, errors);
+  if (link && !link->empty() && link->rfind("https://", 0) != 0) {
+    file.Error(errors, std::string("links.") + key,
+               "expected \"\" or an address starting with https://, found \"" + *link + "\"");
+    return std::nullopt;
+  }
+  return link;
+}
+
+}  // namespace
+
+SP_CONTENT("menu.json", MenuContent::Load)
+
+std::optional<MenuContent>& MenuContent::Loaded() {
+  static std::optional<MenuContent> content;
+  return content;
+}
+
+const std::optional<MenuContent>& MenuContent::Get() {
+  return Loaded();
+}
+
+bool MenuContent::Load(const ContentFile& file, ContentErrors& errors) {
+  const nlohmann::json& root = file.Root();
+  std::size_t before = errors.size();
+  auto links = file.Get<nlohmann::json>(root, "menu", "links", errors);
+  auto chest = file.Get<nlohmann::json>(root, "menu", "dailyChest", errors);
+
+  MenuContent content;
+  if (links) {
+    auto store = ReadLink(file, *links, "storePage", errors);
+    auto moreFun = ReadLink(file, *links, "moreFun", errors);
+    auto rate = ReadLink(file, *links, "rate", errors);
+    auto policy = ReadLink(file, *links, "privacyPolicy", errors);
+    if (store && moreFun && rate && policy) {
+      content.storePageLink = *store;
+      content.moreFunLink = *moreFun;
+      content.rateLink = *rate;
+      content.privacyPolicyLink = *policy;
+    }
+  }
+  if (chest) {
+    auto wait = file.Get<double>(*chest, "dailyChest", "MsToWait", errors);
+    if (wait && (*wait <= 0 || *wait > kLongestChestWaitMs))
+      file.Error(
+          errors, "dailyChest.MsToWait",
+          "expected milliseconds above 0 and at most 1e12, found " + (*chest)["MsToWait"].dump());
+    else if (wait)
+      content.chestMsToWait = static_cast<float>(*wait);
+  }
+  if (errors.size() != before) return false;
+  Loaded() = content;
+  return true;
+}
+
+}  // namespace sp

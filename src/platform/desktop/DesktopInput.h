@@ -1,0 +1,53 @@
+#pragma once
+// Turns the window's mouse, touch and keyboard events into the runtime's input. The left mouse
+// button is a finger (id 0) and each real touch a finger of its own; positions are the game's
+// screen pixels (origin bottom left). A press and release over the same shown button clicks it,
+// as a tap would; moving while pressed drags the object that was under the pointer at the press.
+// Keys map to the runtime's key codes (letters lower-case, digits, arrows 273 to 276).
+#include <map>
+
+#include "platform/Handle.h"
+
+union SDL_Event;
+
+namespace sp {
+
+class Button;
+class Runtime;
+class SceneObject;
+class UiDrawList;
+class Viewport;
+
+class DesktopInput {
+ public:
+  DesktopInput(Runtime& runtime, const Viewport& viewport, UiDrawList& drawList)
+      : runtime_(runtime), viewport_(viewport), drawList_(drawList) {}
+
+  // Handles a pointer or key event; other events are left alone.
+  void HandleEvent(const SDL_Event& event);
+  // Lifts every finger and releases every held key (the window lost focus, or an ad took over).
+  void ReleaseAll();
+
+  // The runtime's key code of an SDL key, or -1 for keys the runtime has no code for.
+  static int KeyCodeOf(int sdlKey);
+
+ private:
+  struct Press {
+    Handle<SceneObject> target;  // under the pointer when it went down
+    Handle<Button> button;       // the button that target belongs to
+  };
+  void PointerDown(int finger, float windowX, float windowY);
+  void PointerMove(int finger, float windowX, float windowY);
+  void PointerUp(int finger, float windowX, float windowY);
+  int FingerOf(long long touchFinger);
+
+  Runtime& runtime_;
+  const Viewport& viewport_;
+  UiDrawList& drawList_;
+  std::map<int, Press> presses_;
+  std::map<long long, int> touchFingers_;  // SDL finger ids to ours
+  std::map<int, bool> keysHeld_;
+  int nextFinger_ = 1;
+};
+
+}  // namespace sp

@@ -1,0 +1,58 @@
+#pragma once
+// One frame of the game as the desktop shows it, drawn into a window's renderer: bars around
+// the letterboxed 1280 x 720 screen, the mission seen from above when "GamePlay" is active, the
+// scene's UI over it, the busy indicator, and the full-screen ad over everything.
+#include <memory>
+#include <string>
+
+#include "platform/desktop/FontCache.h"
+#include "platform/desktop/MissionView.h"
+#include "platform/desktop/Painter.h"
+#include "platform/desktop/UiDrawList.h"
+#include "platform/desktop/UiRenderer.h"
+#include "platform/desktop/Viewport.h"
+
+struct SDL_Renderer;
+
+namespace sp {
+
+class AdOverlay;
+class Log;
+class Runtime;
+
+class GameView {
+ public:
+  static constexpr const char* kMissionScene = "GamePlay";
+
+  GameView(SDL_Renderer* renderer, Log& log);
+
+  // Whether the font could be opened; without it nothing readable can be drawn.
+  bool Ok() const { return fonts_.Ok(); }
+  const std::string& Error() const { return fonts_.Error(); }
+
+  // Fits the screen into a drawing area of that many pixels.
+  void Fit(int width, int height) { viewport_.Fit(width, height); }
+  const Viewport& GetViewport() const { return viewport_; }
+  // The UI of the last drawn frame (rebuilt by Draw), for hit tests.
+  UiDrawList& DrawList() { return drawList_; }
+  UiRenderer& Ui() { return ui_; }
+
+  struct Overlays {
+    bool busy = false;  // the busy indicator spins
+    BusyIndicatorStyle busyStyle = BusyIndicatorStyle::Large;
+    double busySeconds = 0;  // real time, to turn the spinner
+    const AdOverlay* ad = nullptr;
+  };
+  void Draw(const Runtime& runtime, const Overlays& overlays);
+
+ private:
+  SDL_Renderer* renderer_;
+  Viewport viewport_;
+  FontCache fonts_;
+  Painter painter_;
+  UiDrawList drawList_;
+  UiRenderer ui_;
+  MissionView mission_;
+};
+
+}  // namespace sp

@@ -1,0 +1,52 @@
+#pragma once
+// The runtime's sounds through an SDL audio device: one-shots overlap (up to a limit, the oldest
+// giving way), looping clips play until stopped, and the global pause holds every voice where it
+// is. Samples come from ToneSynth, made once per clip name.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AudioSink.h"
+
+namespace sp {
+
+class Log;
+
+class SdlAudioSink : public AudioSink {
+ public:
+  // Opens the default output device; without one the sink stays silent (and says so in the log).
+  explicit SdlAudioSink(Log& log);
+  ~SdlAudioSink() override;
+  SdlAudioSink(const SdlAudioSink&) = delete;
+  SdlAudioSink& operator=(const SdlAudioSink&) = delete;
+
+  bool IsOpen() const { return device_ != 0; }
+
+  void PlayOneShot(const std::string& clip) override;
+  void PlayLoop(const std::string& clip) override;
+  void StopLoop(const std::string& clip) override;
+  void SetPaused(bool paused) override;
+
+ private:
+  struct Voice {
+    std::string clip;
+    std::shared_ptr<const std::vector<float>> samples;
+    std::size_t position = 0;
+    bool loop = false;
+  };
+  static constexpr std::size_t kMaxVoices = 24;
+
+  static void Callback(void* self, std::uint8_t* stream, int length);
+  void Mix(float* out, std::size_t count);
+  void Add(const std::string& clip, bool loop);
+
+  std::uint32_t device_ = 0;
+  // Touched by the audio thread only while the device is locked.
+  std::vector<Voice> voices_;
+  bool paused_ = false;
+  std::map<std::string, std::shared_ptr<const std::vector<float>>> oneShots_, music_;
+};
+
+}  // namespace sp

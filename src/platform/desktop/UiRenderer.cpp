@@ -1,0 +1,112 @@
+#include "platform/desktop/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/desktop/Painter.h"
+#include "platform/desktop/Viewport.h"
+
+namespace sp {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kGreyLabel{170, 170, 170, 255};
+
+Rgba Lighter(const Rgba& c) {
+  auto up = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) / 2); };
+  return {up(c.r), up(c.g), up(c.b), c.a};
+}
+
+}  // namespace
+
+Rgba UiRenderer::Colour(const std::string& text, const SceneObject& where) {
+  if (auto c = Rgba::Parse(text)) return *c;
+  if (unknownColours_.insert(text).second)
+    log_.Write("Unknown colour \"" + text + "\" on " + where.Name() + ", drawn white");
+  return kWhite;
+}
+
+Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
+  const SceneObject& object = *item.object;
+  Rgba fill{0, 0, 0, 0};
+  auto* image = object.GetComponent<Image>();
+  if (image && image->Enabled()) {
+    Rgba tint = Colour(image->color, object);
+    fill = image->sprite ? Rgba::ForName(image->sprite.name).Tinted(tint) : tint;
+  } else if (object.GetComponent<Button>()) {
+    fill = kButton;
+  }
+  if (item.dimmed) fill = fill.Dimmed();
+  return fill.WithAlpha(item.opacity);
+}
+
+void UiRenderer::Draw(const UiDrawList& list) {
+  for (const UiDrawList::Item& item : list.Items()) DrawItem(item);
+}
+
+void UiRenderer::DrawItem(const UiDrawList::Item& item) {
+  const SceneObject& object = *item.object;
+  const UiRect box = viewport_.ToWindow(*object.rect);
+  const float scale = viewport_.Scale();
+  auto faded = [&](Rgba c) { return (item.dimmed ? c.Dimmed() : c).WithAlpha(item.opacity); };
+
+  Rgba fill = FillOf(item);
+  painter_.FillRect(box, fill);
+
+  auto* image = object.GetComponent<Image>();
+  auto* button = object.GetComponent<Button>();
+  auto* text = object.GetComponent<Text>();
+
+  // A sprite without art: its name, small, along the bottom edge.
+  if (image && image->Enabled() && image->sprite && box.height >= 14 * scale && fill.a > 0) {
+    int px = static_cast<int>(std::clamp(box.height * 0.2f, 10 * scale, 16 * scale));
+    UiRect strip{box.x + 2, box.y + box.height - px * 1.3f, box.width - 4, px * 1.2f};
+    painter_.Text(image->sprite.name, kWhite.WithAlpha(0.55f * item.opacity), strip, px);
+  }
+
+  if (button) {
+    Rgba frame = item.dimmed ? Rgba{90, 90, 90, 255} : Lighter(fill.a ? fill : kButton);
+    painter_.Outline(box, frame.WithAlpha(item.opacity), std::max(1.0f, 2 * scale));
+    if (!button->label.empty() && !object.GetComponentInChildren<Text>()) {
+      int px = static_cast<int>(std::min(28.0f, object.rect->height * 0.45f) * scale);
+      painter_.Text(button->label, (item.dimmed ? kGreyLabel : kWhite).WithAlpha(item.opacity), box,
+                    px);
+    }
+  }
+
+  if (text && text->Enabled() && !text->text.empty()) {
+    std::vector<Painter::Run> runs;
+    for (const Text::Run& run : text->Runs())
+      runs.push_back({run.text, faded(Colour(run.color, object))});
+    painter_.Text(runs, box, static_cast<int>(std::lround(text->fontSize * scale)));
+  }
+}
+
+void UiRenderer::DrawSpinner(double seconds, BusyIndicatorStyle style) {
+  const bool small =
+      style == BusyIndicatorStyle::Small || style == BusyIndicatorStyle::InversedSmall;
+  const bool inversed =
+      style == BusyIndicatorStyle::InversedLarge || style == BusyIndicatorStyle::InversedSmall;
+  const float cx = viewport_.WindowX(UiRect::kReferenceWidth / 2);
+  const float cy = viewport_.WindowY(UiRect::kReferenceHeight / 2);
+  const float s = viewport_.Scale() * (small ? 0.5f : 1.0f);
+  const Rgba disc = inversed ? Rgba{235, 235, 235, 170} : Rgba{0, 0, 0, 140};
+  const Rgba spoke = inversed ? Rgba{30, 30, 30, 255} : kWhite;
+  painter_.FillCircle(cx, cy, 56 * s, disc);
+  constexpr int kSpokes = 12;
+  const int lead = static_cast<int>(seconds * kSpokes) % kSpokes;
+  for (int i = 0; i < kSpokes; ++i) {
+    float angle = 2 * 3.14159265f * i / kSpokes;
+    float fade = static_cast<float>((lead - i + kSpokes) % kSpokes) / kSpokes;
+    float dx = std::cos(angle), dy = std::sin(angle);
+    painter_.Line(cx + dx * 20 * s, cy + dy * 20 * s, cx + dx * 44 * s, cy + dy * 44 * s, 6 * s,
+                  spoke.WithAlpha(1.0f - 0.85f * fade));
+  }
+}
+
+}  // namespace sp

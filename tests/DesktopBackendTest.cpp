@@ -1,0 +1,362 @@
+// The SDL backends of the desktop game: the letterboxed viewport, colours, the pointer and keys
+// as the runtime's input, the ad overlay, web addresses, and what the renderer puts on screen.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RuntimeFixture.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/ClassBuilder.h"
+#include "platform/Image.h"
+#include "platform/KeyCode.h"
+#include "platform/Text.h"
+#include "platform/desktop/AdOverlay.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/GameView.h"
+#include "platform/desktop/Rgba.h"
+#include "platform/desktop/Viewport.h"
+#include "platform/headless/SimulatedAdNetwork.h"
+
+namespace sp {
+
+// Counts its clicks and records the drags it gets.
+class DeskProbe : public Component {
+  SP_COMPONENT(DeskProbe)
+ public:
+  int clicks = 0;
+  std::vector<std::pair<float, float>> drags;
+  void Hit() { ++clicks; }
+  void OnDrag(float x, float y) override { drags.emplace_back(x, y); }
+};
+
+SP_DESCRIBE(DeskProbe, c) {
+  c.Operation("Hit", &DeskProbe::Hit);
+}
+
+TEST(DesktopViewport, FitsTheReferenceScreenWithBarsWhereTheShapeDiffers) {
+  struct Case {
+    int w, h;
+    float scale;
+    int left, top, width, height;
+  };
+  for (const Case& c :
+       {Case{1280, 720, 1, 0, 0, 1280, 720}, Case{1920, 1080, 1.5f, 0, 0, 1920, 1080},
+        Case{1280, 1024, 1, 0, 152, 1280, 720}, Case{2000, 720, 1, 360, 0, 1280, 720},
+        Case{640, 720, 0.5f, 0, 180, 640, 360}}) {
+    Viewport v;
+    v.Fit(c.w, c.h);
+    EXPECT_FLOAT_EQ(v.Scale(), c.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(v.Left(), c.left) << c.w << "x" << c.h;
+    EXPECT_EQ(v.Top(), c.top) << c.w << "x" << c.h;
+    EXPECT_EQ(v.Width(), c.width) << c.w << "x" << c.h;
+    EXPECT_EQ(v.Height(), c.height) << c.w << "x" << c.h;
+  }
+  // A window pixel on the screen: reference point, and game pixel from the bottom left.
+  Viewport v;
+  v.Fit(1280, 1024);  // bars of 152 px above and below
+  EXPECT_FLOAT_EQ(v.ReferenceY(152), 0);
+  EXPECT_FLOAT_EQ(v.ScreenY(152), 720);
+  EXPECT_FLOAT_EQ(v.ScreenY(152 + 720), 0);
+  EXPECT_FALSE(v.Inside(10, 100));
+  EXPECT_TRUE(v.Inside(10, 200));
+}
+
+TEST(DesktopColours, NamesInAnyCaseAndHexCodes) {
+  EXPECT_EQ(Rgba::Parse("yellow"), (Rgba{255, 255, 0, 255}));
+  EXPECT_EQ(Rgba::Parse("YELLOW"), (Rgba{255, 255, 0, 255}));  // toasts upper-case their markup
+  EXPECT_EQ(Rgba::Parse("Red"), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(Rgba::Parse("#ffcc00"), (Rgba{255, 204, 0, 255}));
+  EXPECT_EQ(Rgba::Parse("#FFCC0080"), (Rgba{255, 204, 0, 128}));
+  EXPECT_EQ(Rgba::Parse("#fc0"), (Rgba{255, 204, 0, 255}));
+  for (const char* bad : {"", "yelow", "#ffcc0", "#ggcc00", "#", "#ffcc00801"})
+    EXPECT_FALSE(Rgba::Parse(bad).has_value()) << bad;
+  EXPECT_EQ(Rgba::ForName("Gun_M416"), Rgba::ForName("Gun_M416"));
+  EXPECT_NE(Rgba::ForName("Gun_M416"), Rgba::ForName("Gun_Mp5"));
+}
+
+TEST(DesktopDevice, OpensOnlyPlainWebAddresses) {
+  for (const char* good :
+       {"https://example.com/privacy", "http://example.com/a?b=c&d=e", "HTTPS://EXAMPLE.COM"})
+    EXPECT_TRUE(DesktopDevice::IsOpenableUrl(good)) << good;
+  for (const char* bad :
+       {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "--help https://example.com",
+        "https://example.com/a b", "https://example.com/\n--x", "ftp://example.com", "example.com"})
+    EXPECT_FALSE(DesktopDevice::IsOpenableUrl(bad)) << bad;
+}
+
+TEST(DesktopKeys, MapToTheRuntimesKeyCodes) {
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_m), KeyCode::M);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_7), KeyCode::Alpha0 + 7);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_0), KeyCode::Alpha0);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_UP), KeyCode::UpArrow);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LEFT), KeyCode::LeftArrow);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_ESCAPE), KeyCode::Escape);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_SPACE), KeyCode::Space);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LSHIFT), -1);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
+}
+
+// A menu in a window twice the reference size: a button, a switched-off button, a button under
+// a panel of a higher canvas, and a drag handle.
+class DesktopPointer : public RuntimeFixture {
+ protected:
+  DesktopPointer() : input(runtime, viewport, drawList) {
+    viewport.Fit(2560, 1440);
+    Scene("Menu", [this](Runtime& rt) {
+      SceneObject& ui = rt.CreateObject("Ui");
+      ui.rect = UiRect{0, 0, 1280, 720};
+      ui.AddComponent<Canvas>();
+      auto button = [&](const char* name, UiRect r, bool interactable) -> DeskProbe& {
+        SceneObject& o = rt.CreateObject(name, &ui);
+        o.rect = r;
+        auto& probe = o.AddComponent<DeskProbe>();
+        auto& b = o.AddComponent<Button>();
+        b.interactable = interactable;
+        b.AddClick(probe, "Hit");
+        return probe;
+      };
+      play = &button("Play", {100, 100, 200, 80}, true);
+      locked = &button("Locked", {100, 300, 200, 80}, false);
+      covered = &button("Covered", {600, 100, 200, 80}, true);
+      SceneObject& handle = rt.CreateObject("Handle", &ui);
+      handle.rect = UiRect{100, 500, 100, 100};
+      handle.AddComponent<Image>();
+      drag = &handle.AddComponent<DeskProbe>();
+      // Created first, drawn last: a higher sorting order.
+      SceneObject& top = rt.CreateObject("Top");
+      top.AddComponent<Canvas>().sortingOrder = 5;
+      SceneObject& panel = rt.CreateObject("Panel", &top);
+      panel.rect = UiRect{550, 50, 400, 300};
+      panel.AddComponent<Image>().color = "#00000080";
+    });
+    Load("Menu");
+    RunFrames(1);
+    drawList.Build(runtime);
+  }
+
+  // Mouse events at reference points (the window is twice as large).
+  void Mouse(Uint32 type, float rx, float ry) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<int>(rx * 2), e.motion.y = static_cast<int>(ry * 2);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<int>(rx * 2), e.button.y = static_cast<int>(ry * 2);
+    }
+    input.HandleEvent(e);
+  }
+  void Click(float rx, float ry) {
+    Mouse(SDL_MOUSEBUTTONDOWN, rx, ry);
+    Mouse(SDL_MOUSEBUTTONUP, rx, ry);
+  }
+
+  Viewport viewport;
+  UiDrawList drawList;
+  DesktopInput input;
+  DeskProbe *play = nullptr, *locked = nullptr, *covered = nullptr, *drag = nullptr;
+};
+
+TEST_F(DesktopPointer, AClickRunsTheShownButtonUnderThePointerAndIsATouch) {
+  Click(200, 140);
+  EXPECT_EQ(play->clicks, 1);
+  RunFrames(1);
+  ASSERT_EQ(runtime.GetInput().TouchCount(), 1);
+  const Touch& t = runtime.GetInput().Touches()[0];
+  EXPECT_EQ(t.phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(t.x, 400);         // game pixels: the window is the screen
+  EXPECT_FLOAT_EQ(t.y, 1440 - 280);  // from the bottom
+  RunFrames(1);
+  EXPECT_EQ(runtime.GetInput().Touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(DesktopPointer, NoClickWhenReleasedElsewhereLockedOrCovered) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 200, 140);
+  Mouse(SDL_MOUSEBUTTONUP, 200, 400);  // slid off the button
+  Click(200, 340);                     // not interactable
+  Click(700, 140);                     // under the panel of the higher canvas
+  EXPECT_EQ(play->clicks, 0);
+  EXPECT_EQ(locked->clicks, 0);
+  EXPECT_EQ(covered->clicks, 0);
+  // Once the panel goes, the button beneath takes the click.
+  runtime.Find("Top")->SetActive(false);
+  drawList.Build(runtime);
+  Click(700, 140);
+  EXPECT_EQ(covered->clicks, 1);
+}
+
+TEST_F(DesktopPointer, MovingWhilePressedDragsTheObjectFirstTouched) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 150, 550);
+  Mouse(SDL_MOUSEMOTION, 300, 550);  // off the handle by now: still its drag
+  Mouse(SDL_MOUSEMOTION, 320, 560);
+  RunFrames(1);
+  ASSERT_EQ(drag->drags.size(), 2u);
+  EXPECT_FLOAT_EQ(drag->drags[1].first, 640);
+  EXPECT_FLOAT_EQ(drag->drags[1].second, 1440 - 1120);
+  EXPECT_FLOAT_EQ(runtime.GetInput().PointerX(), 640);
+  Mouse(SDL_MOUSEBUTTONUP, 320, 560);
+  Mouse(SDL_MOUSEMOTION, 400, 560);  // a move without a press drags nothing
+  RunFrames(1);
+  EXPECT_EQ(drag->drags.size(), 2u);
+}
+
+TEST_F(DesktopPointer, KeysAreHeldUntilReleasedAndLostFocusReleasesThem) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_m;
+  input.HandleEvent(e);
+  RunFrames(1);
+  EXPECT_TRUE(runtime.GetInput().GetKeyDown(KeyCode::M));
+  RunFrames(1);
+  EXPECT_TRUE(runtime.GetInput().GetKey(KeyCode::M));
+  input.ReleaseAll();
+  RunFrames(1);
+  EXPECT_TRUE(runtime.GetInput().GetKeyUp(KeyCode::M));
+  EXPECT_FALSE(runtime.GetInput().GetKey(KeyCode::M));
+}
+
+// The simulated ads on screen: a rewarded video pays only when watched to the end.
+class DesktopAds : public RuntimeFixture {
+ protected:
+  DesktopAds() : network(runtime), overlay(network) {
+    rewarded = network.CreateRewarded("unit");
+    rewarded->OnUserEarnedReward.Subscribe([this](RewardedAd&, const AdReward&) { ++earned; });
+    rewarded->OnClosed.Subscribe([this](RewardedAd&) { ++closed; });
+    rewarded->LoadAd({});
+    network.Frame();
+    rewarded->Show();
+    overlay.Update(0);
+  }
+  void Watch(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.5) overlay.Update(0.5);
+  }
+  void PressClose() {
+    const UiRect& b = AdOverlay::kCloseButton;
+    overlay.PointerDown(b.CenterX(), b.CenterY());
+    overlay.PointerUp(b.CenterX(), b.CenterY());
+  }
+
+  SimulatedAdNetwork network;
+  AdOverlay overlay;
+  std::shared_ptr<RewardedAd> rewarded;
+  int earned = 0, closed = 0;
+};
+
+TEST_F(DesktopAds, ClosingARewardedVideoDuringItsCountdownPaysNothing) {
+  ASSERT_TRUE(overlay.Covering());
+  Watch(AdOverlay::kRewardedSeconds - 1);
+  EXPECT_TRUE(overlay.CanClose());
+  PressClose();
+  EXPECT_EQ(earned, 0);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(overlay.Covering());
+}
+
+TEST_F(DesktopAds, ARewardedVideoWatchedToTheEndPaysOnceAndStaysUntilClosed) {
+  Watch(AdOverlay::kRewardedSeconds + 2);
+  EXPECT_EQ(earned, 1);
+  EXPECT_TRUE(overlay.Covering());
+  // A press that began off the button does not close it.
+  overlay.PointerDown(10, 10);
+  overlay.PointerUp(AdOverlay::kCloseButton.CenterX(), AdOverlay::kCloseButton.CenterY());
+  EXPECT_TRUE(overlay.Covering());
+  PressClose();
+  EXPECT_EQ(earned, 1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(DesktopAds, AnInterstitialClosesOnlyAfterItsCountdown) {
+  PressClose();
+  ASSERT_FALSE(overlay.Covering());
+  auto interstitial = network.CreateInterstitial("unit");
+  interstitial->LoadAd({});
+  network.Frame();
+  interstitial->Show();
+  overlay.Update(0);
+  PressClose();
+  EXPECT_TRUE(overlay.Covering());
+  Watch(AdOverlay::kInterstitialSeconds);
+  PressClose();
+  EXPECT_FALSE(overlay.Covering());
+}
+
+// Draws scenes with the software renderer of SDL's offscreen driver and reads the pixels back.
+class DesktopDrawing : public RuntimeFixture {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window = DesktopWindow::Open(DesktopWindow::Mode::Offscreen, 1280, 720, error);
+    ASSERT_TRUE(window) << error;
+    view = std::make_unique<GameView>(window->Renderer(), log);
+    ASSERT_TRUE(view->Ok()) << view->Error();
+    view->Fit(1280, 720);
+  }
+  Rgba Pixel(int x, int y) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    std::string error;
+    EXPECT_TRUE(window->ReadPixels(rgba, w, h, error)) << error;
+    std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+  }
+
+  std::unique_ptr<DesktopWindow> window;
+  std::unique_ptr<GameView> view;
+};
+
+TEST_F(DesktopDrawing, CanvasesBySortingOrderHierarchyWithinAndLockedButtonsGreyed) {
+  Scene("Menu", [](Runtime& rt) {
+    SceneObject& high = rt.CreateObject("High");
+    high.AddComponent<Canvas>().sortingOrder = 2;
+    SceneObject& red = rt.CreateObject("Red", &high);
+    red.rect = UiRect{0, 0, 200, 200};
+    red.AddComponent<Image>().color = "red";
+    SceneObject& low = rt.CreateObject("Low");
+    low.AddComponent<Canvas>().sortingOrder = 1;
+    SceneObject& blue = rt.CreateObject("Blue", &low);
+    blue.rect = UiRect{100, 0, 200, 200};
+    blue.AddComponent<Image>().color = "blue";
+    SceneObject& green = rt.CreateObject("Green", &blue);  // a child over its parent
+    green.rect = UiRect{250, 0, 50, 50};
+    green.AddComponent<Image>().color = "#00ff00";
+    SceneObject& open = rt.CreateObject("Open", &low);
+    open.rect = UiRect{400, 400, 200, 80};
+    open.AddComponent<Button>();
+    SceneObject& locked = rt.CreateObject("Locked", &low);
+    locked.rect = UiRect{700, 400, 200, 80};
+    locked.AddComponent<Button>().interactable = false;
+  });
+  Load("Menu");
+  RunFrames(1);
+  view->Draw(runtime, {});
+  EXPECT_EQ(Pixel(150, 100), (Rgba{255, 0, 0, 255}));  // red over blue, though made first
+  EXPECT_EQ(Pixel(250, 100), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(Pixel(275, 25), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(Pixel(500, 420), UiRenderer::kButton);
+  EXPECT_EQ(Pixel(800, 420), UiRenderer::kButton.Dimmed());
+  EXPECT_EQ(Pixel(1000, 700), UiRenderer::kScreen);
+}
+
+TEST_F(DesktopDrawing, LetterboxedIntoAWindowOfAnotherShape) {
+  SDL_SetWindowSize(window->Window(), 1280, 1024);
+  int w = 0, h = 0;
+  window->OutputSize(w, h);
+  ASSERT_EQ(h, 1024);
+  view->Fit(w, h);
+  Scene("Menu", [](Runtime& rt) {
+    SceneObject& red = rt.CreateObject("Red");
+    red.rect = UiRect{0, 0, 1280, 720};
+    red.AddComponent<Image>().color = "red";
+  });
+  Load("Menu");
+  view->Draw(runtime, {});
+  EXPECT_EQ(Pixel(640, 100), UiRenderer::kBars);
+  EXPECT_EQ(Pixel(640, 160), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(640, 1000), UiRenderer::kBars);
+}
+
+}  // namespace sp

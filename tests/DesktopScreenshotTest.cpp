@@ -1,0 +1,227 @@
+// Screenshots of the game's scenes drawn without a display, as CI takes them: each must show
+// something, and every shown button that takes clicks must have its colour on screen. The
+// pictures go to build/screenshots/ so a person can look at them.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "TestStoreBackend.h"
+#include "app/ScenarioGame.h"
+#include "platform/Button.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "platform/desktop/DesktopScreenshot.h"
+#include "platform/desktop/GameView.h"
+#include "platform/desktop/PngWriter.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sp {
+namespace {
+
+using Picture = DesktopScreenshot::Picture;
+
+std::uint32_t U32(const std::string& s, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at])) << 24 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 1])) << 16 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 2])) << 8 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3]));
+}
+
+// Reads back a PNG of our own writer (RGBA, stored deflate blocks, no filters), checking every
+// CRC and the Adler-32; nothing when the file is not such a PNG.
+std::optional<Picture> ReadOwnPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), {});
+  if (png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+  Picture p;
+  std::string z;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    std::uint32_t length = U32(png, at);
+    std::string type = png.substr(at + 4, 4);
+    if (at + 12 + length > png.size()) return std::nullopt;
+    if (PngWriter::Crc32(png, at + 4, at + 8 + length) != U32(png, at + 8 + length))
+      return std::nullopt;
+    if (type == "IHDR") {
+      p.width = static_cast<int>(U32(png, at + 8));
+      p.height = static_cast<int>(U32(png, at + 12));
+      if (png[at + 16] != 8 || png[at + 17] != 6) return std::nullopt;
+    }
+    if (type == "IDAT") z += png.substr(at + 8, length);
+    at += 12 + length;
+  }
+  std::string raw;
+  for (std::size_t at = 2; at + 5 <= z.size();) {
+    bool last = z[at] & 1;
+    std::size_t n = static_cast<std::uint8_t>(z[at + 1]) | static_cast<std::uint8_t>(z[at + 2])
+                                                               << 8;
+    raw += z.substr(at + 5, n);
+    at += 5 + n;
+    if (last) {
+      if (at + 4 != z.size() || U32(z, at) != PngWriter::Adler32(raw)) return std::nullopt;
+      break;
+    }
+  }
+  const std::size_t row = static_cast<std::size_t>(p.width) * 4;
+  if (raw.size() != (row + 1) * static_cast<std::size_t>(p.height)) return std::nullopt;
+  for (int y = 0; y < p.height; ++y) {
+    if (raw[y * (row + 1)] != 0) return std::nullopt;
+    p.rgba.insert(p.rgba.end(), raw.begin() + y * (row + 1) + 1, raw.begin() + (y + 1) * (row + 1));
+  }
+  return p;
+}
+
+Rgba PixelAt(const Picture& p, int x, int y) {
+  std::size_t i = (static_cast<std::size_t>(y) * p.width + x) * 4;
+  return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2], p.rgba[i + 3]};
+}
+
+// Whether the picture shows something: a few colours, and not just the empty screen.
+void ExpectNotBlank(const Picture& p) {
+  std::set<std::uint32_t> colours;
+  std::size_t background = 0;
+  for (int y = 0; y < p.height; y += 4)
+    for (int x = 0; x < p.width; x += 4) {
+      Rgba c = PixelAt(p, x, y);
+      colours.insert(c.r << 16 | c.g << 8 | c.b);
+      if (c == UiRenderer::kScreen || c == UiRenderer::kBars) ++background;
+    }
+  const std::size_t samples = static_cast<std::size_t>(p.width / 4) * (p.height / 4);
+  EXPECT_GE(colours.size(), 3u) << "the picture is nearly one colour";
+  EXPECT_LT(background, samples * 98 / 100) << "the picture is the empty screen";
+}
+
+// Every shown button that takes clicks: the colour it is filled with shows near a corner of its
+// rectangle that no panel or image drawn later covers (texts leave the corners alone). Returns
+// how many buttons were checked.
+int CheckButtonColours(GameView& view, const Picture& p) {
+  const auto& items = view.DrawList().Items();
+  int checked = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const UiDrawList::Item& item = items[i];
+    auto* button = item.object->GetComponent<Button>();
+    if (!button || !button->CanClick() || item.opacity < 1) continue;
+    const Rgba fill = view.Ui().FillOf(item);
+    if (fill.a != 255) continue;
+    const UiRect& r = *item.object->rect;
+    const float inset = 6;
+    bool found = false, covered = true;
+    for (auto [x, y] : {std::pair{r.x + inset, r.y + inset},
+                        {r.x + r.width - inset, r.y + inset},
+                        {r.x + inset, r.y + r.height - inset},
+                        {r.x + r.width - inset, r.y + r.height - inset}}) {
+      bool under =
+          std::any_of(items.begin() + static_cast<long>(i) + 1, items.end(),
+                      [&](const UiDrawList::Item& later) {
+                        return later.object->rect->Contains(x, y) && view.Ui().FillOf(later).a > 0;
+                      });
+      if (under) continue;
+      covered = false;
+      int px = static_cast<int>(view.GetViewport().WindowX(x)),
+          py = static_cast<int>(view.GetViewport().WindowY(y));
+      if (px < 0 || py < 0 || px >= p.width || py >= p.height) continue;
+      Rgba seen = PixelAt(p, px, py);
+      if (seen.r == fill.r && seen.g == fill.g && seen.b == fill.b) found = true;
+    }
+    if (covered) continue;
+    EXPECT_TRUE(found) << "button " << item.object->Name() << " does not show its colour";
+    ++checked;
+  }
+  return checked;
+}
+
+// A scene to picture: the script that brings it up, the frames to let it settle, and whether it
+// must show buttons that take clicks.
+struct Shot {
+  const char* scene;
+  const char* script;
+  int frames;
+  bool hasButtons;
+};
+
+void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.scene; }
+
+class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
+
+bool Registered(const std::string& scene) {
+  Log log;
+  HeadlessDevice device;
+  TestStoreBackend::Disk disk;
+  SettingsStore store(std::make_unique<TestStoreBackend>(disk), log);
+  Runtime runtime(store, device, log);
+  SceneCatalogue::RegisterAll(runtime);
+  return runtime.HasScene(scene);
+}
+
+}  // namespace
+
+TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
+  const Shot& shot = GetParam();
+  if (!Registered(shot.scene))
+    GTEST_SKIP() << "the scene \"" << shot.scene << "\" is not registered yet: no screenshot";
+
+  std::ostringstream report;
+  bool passed = false;
+  std::string error;
+  Picture picture;
+  int buttons = 0;
+  std::string sceneShown;
+  bool drawn = DesktopScreenshot::Take(
+      shot.scene, shot.script, shot.frames,
+      [&](ScenarioGame& game, GameView& view, const Picture& p) {
+        picture = p;
+        sceneShown = game.GetRuntime().ActiveScene();
+        buttons = CheckButtonColours(view, p);
+      },
+      report, passed, error);
+  ASSERT_TRUE(drawn) << error;
+  EXPECT_TRUE(passed) << report.str();
+  EXPECT_EQ(sceneShown, shot.scene);
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 720);
+  ExpectNotBlank(picture);
+  if (shot.hasButtons) {
+    EXPECT_GT(buttons, 0) << "no shown button to check";
+  }
+
+  std::filesystem::create_directories(SP_SCREENSHOT_DIR);
+  const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.scene + ".png";
+  ASSERT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
+  auto back = ReadOwnPng(path);
+  ASSERT_TRUE(back) << path << " does not read back as a PNG";
+  EXPECT_EQ(back->rgba, picture.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneShot,
+                         ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 45, false},
+                                           Shot{"MainMenu", "load MainMenu\nframes 1\n", 30, true},
+                                           Shot{"LevelSelection", "load LevelSelection\nframes 1\n",
+                                                30, true},
+                                           Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
+TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "strikepoint-screenshot-test.png").string();
+  std::filesystem::remove(path);
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
+                              " --screenshot " + path + " --frames 3 >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto png = ReadOwnPng(path);
+  ASSERT_TRUE(png) << path << " is missing or not a PNG";
+  EXPECT_EQ(png->width, 1280);
+  EXPECT_EQ(png->height, 720);
+  std::filesystem::remove(path);
+}
+
+}  // namespace sp
