@@ -113,10 +113,11 @@ int CheckButtonColours(GameView& view, const Picture& p) {
     const UiRect& r = *item.object->rect;
     const float inset = 6;
     bool found = false, covered = true;
-    for (auto [x, y] : {std::pair{r.x + inset, r.y + inset},
-                        {r.x + r.width - inset, r.y + inset},
-                        {r.x + inset, r.y + r.height - inset},
-                        {r.x + r.width - inset, r.y + r.height - inset}}) {
+    for (std::pair<float, float> corner : {std::pair{r.x + inset, r.y + inset},
+                                           {r.x + r.width - inset, r.y + inset},
+                                           {r.x + inset, r.y + r.height - inset},
+                                           {r.x + r.width - inset, r.y + r.height - inset}}) {
+      const float x = corner.first, y = corner.second;
       bool under =
           std::any_of(items.begin() + static_cast<long>(i) + 1, items.end(),
                       [&](const UiDrawList::Item& later) {
@@ -146,7 +147,9 @@ struct Shot {
   bool hasButtons;
 };
 
-void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.scene; }
+void PrintTo(const Shot& shot, std::ostream* out) {
+  *out << shot.scene;
+}
 
 class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
 
