@@ -465,7 +465,7 @@ TEST(FileStoreBackendTest, AFailureAtAnyCallOfASaveChangesNeitherFile) {
           EXPECT_EQ(files->Contents(fileB), b);
           EXPECT_TRUE(session.LoggedAll(
               {"Saving the settings to /data/settings.", std::make_error_code(error).message()}));
-          EXPECT_TRUE(session.Logged("is as it was before this save"));
+          EXPECT_TRUE(session.Logged("as they were before this save"));
           EXPECT_TRUE(SameState(session.store.All(), Numbered(50)));
           Session meanwhile(files);
           EXPECT_TRUE(SameState(meanwhile.store.All(), old));

@@ -104,6 +104,22 @@ TEST_F(RuntimeLifecycle, ObjectThatStartsHiddenAwakesOnFirstActivationAndStartsA
   EXPECT_EQ(Of("H"), (std::vector<std::string>{"OnDisable@3", "OnEnable@3"}));
 }
 
+TEST_F(RuntimeLifecycle, MovingUnderAHiddenParentHidesTheWholeBranch) {
+  SceneObject& hiddenRoot = runtime.CreateObject("Closed");
+  hiddenRoot.SetActive(false);
+  RtProbe& p = Probe("Item", "I");
+  Probe("Inner", "N", &p.Object());
+  journal.clear();
+  p.Object().SetParent(&hiddenRoot);
+  EXPECT_EQ(runtime.Find("Inner"), nullptr);
+  EXPECT_FALSE(p.Object().ActiveInHierarchy());
+  EXPECT_TRUE(p.Object().ActiveSelf());
+  p.Object().SetParent(nullptr);
+  EXPECT_NE(runtime.Find("Inner"), nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"I:OnDisable@0", "N:OnDisable@0", "I:OnEnable@0",
+                                               "N:OnEnable@0"}));
+}
+
 TEST_F(RuntimeLifecycle, ComponentAddedMidFrameAwakesAtOnceStartsAtEndOfFrameUpdatesNextFrame) {
   Scene("One", [&](Runtime&) {
     Probe("Adder", "P").onUpdate = [&](RtProbe& self) {
@@ -215,6 +231,24 @@ TEST_F(RuntimeLifecycle, SceneLoadHappensAtEndOfFrameAndNewSceneStartsNextFrame)
   journal.clear();
   RunFrames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"C:Start@3", "C:Update@3", "C:LateUpdate@3"}));
+}
+
+TEST_F(RuntimeLifecycle, LoadSceneNowDuringAFrameWaitsForTheEndOfTheFrame) {
+  Scene("One", [&](Runtime&) {
+    Probe("A", "A").onUpdate = [&](RtProbe& self) {
+      if (self.GetRuntime().Time().frameCount == 1) {
+        EXPECT_TRUE(self.GetRuntime().LoadSceneNow("Two"));
+      }
+      self.Note("still here");
+    };
+    Probe("B", "B");
+  });
+  Scene("Two", [&](Runtime&) { Probe("C", "C"); });
+  Load("One");
+  RunFrames(1);
+  EXPECT_TRUE(Has("A:still here@1"));
+  EXPECT_TRUE(Has("B:LateUpdate@1"));
+  EXPECT_EQ(runtime.ActiveScene(), "Two");
 }
 
 TEST_F(RuntimeLifecycle, SurvivingRootKeepsItsChildrenAcrossLoads) {

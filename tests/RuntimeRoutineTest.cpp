@@ -10,8 +10,12 @@ class RtWaiter : public Component {
   SP_COMPONENT(RtWaiter)
  public:
   std::vector<std::string> steps;
+  std::vector<std::string>* echo = nullptr;  // a copy of the steps that outlives the component
   long Frame() const { return GetRuntime().Time().frameCount; }
-  void Step(const std::string& s) { steps.push_back(s + "@" + std::to_string(Frame())); }
+  void Step(const std::string& s) {
+    steps.push_back(s + "@" + std::to_string(Frame()));
+    if (echo) echo->push_back(steps.back());
+  }
 
   Routine WaitSeconds(double s, std::string name) {
     Step(name + " begins");
@@ -33,6 +37,14 @@ class RtWaiter : public Component {
     co_await NextFrame();
     Object().SetActive(false);
     Step("after hide");
+    co_await NextFrame();
+    Step("never");
+  }
+  // Destroys its own object while running: the step finishes, nothing after it runs.
+  Routine DestroySelf() {
+    co_await NextFrame();
+    GetRuntime().Destroy(Object());
+    Step("after destroy");
     co_await NextFrame();
     Step("never");
   }
@@ -136,11 +148,19 @@ TEST_F(RuntimeRoutines, HidingStopsRoutinesForGoodDisablingDoesNot) {
   EXPECT_TRUE(child.steps.empty());
 }
 
-TEST_F(RuntimeRoutines, RoutineThatHidesItsOwnObjectFinishesItsStepAndStops) {
+TEST_F(RuntimeRoutines, RoutineThatHidesOrDestroysItsOwnObjectFinishesItsStepAndStops) {
   RtWaiter& w = Waiter();
   w.StartRoutine(w.HideSelf());
   RunFrames(4);
   EXPECT_EQ(w.steps, (Steps{"after hide@1"}));
+
+  RtWaiter& d = Waiter("Destroyer");
+  Steps echo;
+  d.echo = &echo;
+  d.StartRoutine(d.DestroySelf());
+  RunFrames(3);
+  EXPECT_EQ(echo, (Steps{"after destroy@5"}));  // frames 1-4 ran above
+  EXPECT_EQ(runtime.Find("Destroyer"), nullptr);
 }
 
 TEST_F(RuntimeRoutines, StartingOnAHiddenObjectLogsAndRunsNothing) {

@@ -47,6 +47,7 @@ bool Animation::Play(const std::string& name) {
   playing_ = name;
   time_ = 0;
   nextEvent_ = 0;
+  playFrame_ = GetRuntime().Time().frameCount;
   ++playSerial_;
   return true;
 }
@@ -66,7 +67,8 @@ void Animation::Start() {
 void Animation::Update() {
   if (playing_.empty()) return;
   const GameTime& clock = GetRuntime().Time();
-  time_ += unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
+  if (clock.frameCount != playFrame_)
+    time_ += unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
   const unsigned serial = playSerial_;
   // Fires the events passed up to `until`; false when an event switched or stopped the clip.
   auto fireUpTo = [&](double until) {

@@ -1,7 +1,8 @@
 #pragma once
 // An animation player: holds clips by name and plays one at a time in game time (or real time
 // with `unscaledTime`). Events fire in time order as the clip passes them, through send-message
-// on this object. Playing the clip that is already playing goes on without rewinding; playing
+// on this object. A clip played during a frame starts moving in the next one, like a wait begun
+// then. Playing the clip that is already playing goes on without rewinding; playing
 // another one starts it from 0. A clip that is not looping stops at its end.
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class Animation : public Component {
   std::string playing_;
   double time_ = 0;
   std::size_t nextEvent_ = 0;
+  long playFrame_ = -1;      // the frame Play was called in: the clip time moves from the next
   unsigned playSerial_ = 0;  // changes with every Play and Stop, so events notice a switch
   float restOpacity_ = 1;    // the opacity while no clip plays
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A component that plays clips from its object: one-shots, or its own clip (looping music).
+// A component that plays clips from its object: one-shots, or its own clip (looping music). A
+// looping clip stops when the source is disabled, hidden or destroyed.
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 
@@ -17,6 +18,8 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool IsPlaying() const { return playing_; }
+
+  void OnDisable() override { Stop(); }
 
  private:
   bool playing_ = false;

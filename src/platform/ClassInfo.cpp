@@ -3,34 +3,52 @@
 #include "platform/EnumInfo.h"
 
 namespace sp {
+namespace {
+
+// Where a plain kind sits in the Value variant.
+std::size_t KindIndex(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Bool:
+      return 1;
+    case ValueKind::Int:
+      return 2;
+    case ValueKind::Float:
+      return 3;
+    case ValueKind::String:
+      return 4;
+    case ValueKind::Vec3:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
 
 std::optional<Value> OperationInfo::Coerce(const Value& v) const {
+  std::optional<Value> out;
   switch (argument) {
     case ValueKind::None:
-      return Value{};
-    case ValueKind::Bool:
-      if (std::holds_alternative<bool>(v)) return v;
-      break;
-    case ValueKind::Int:
-      if (std::holds_alternative<int>(v)) return v;
+      out.emplace();
       break;
     case ValueKind::Float:
-      if (std::holds_alternative<float>(v)) return v;
-      if (auto* i = std::get_if<int>(&v)) return Value{static_cast<float>(*i)};
-      break;
-    case ValueKind::String:
-      if (std::holds_alternative<std::string>(v)) return v;
-      break;
-    case ValueKind::Vec3:
-      if (std::holds_alternative<Vec3>(v)) return v;
+      if (auto* i = std::get_if<int>(&v))
+        out.emplace(static_cast<float>(*i));
+      else if (std::holds_alternative<float>(v))
+        out.emplace(v);
       break;
     case ValueKind::Enum:
-      if (std::holds_alternative<int>(v)) return v;
-      if (auto* s = std::get_if<std::string>(&v); s && enumInfo)
-        if (auto value = enumInfo->ValueOf(*s)) return Value{*value};
+      if (std::holds_alternative<int>(v)) {
+        out.emplace(v);
+      } else if (auto* s = std::get_if<std::string>(&v); s && enumInfo) {
+        if (std::optional<int> value = enumInfo->ValueOf(*s)) out.emplace(*value);
+      }
+      break;
+    default:
+      if (v.index() == KindIndex(argument)) out.emplace(v);
       break;
   }
-  return std::nullopt;
+  return out;
 }
 
 const OperationInfo* ClassInfo::FindOperation(const std::string& operation) const {

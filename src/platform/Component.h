@@ -7,7 +7,8 @@
 //   Start      once, before the first Update (all Awakes of a scene load run before any Start);
 //   Update, FixedUpdate, LateUpdate   every frame / physics step while shown and enabled;
 //   OnTriggerEnter   when a moving body enters a trigger collider of this object (or this
-//              object's body enters a trigger);
+//              object's body enters a trigger); disabled components hear of it too, so that
+//              they can switch themselves on;
 //   OnDrag     a drag with the pointer over this object (pixel position, origin bottom-left);
 //   OnDestroy  when the component is destroyed (with its object or on its own).
 #include <functional>

@@ -26,9 +26,8 @@ void PadToBlocks(std::string& text) {
 
 FileStoreBackend::FileStoreBackend(std::shared_ptr<FileSystem> files, std::string folder,
                                    std::string name)
-    : fileSystem_(std::move(files)), folder_(std::move(folder)) {
-  std::string base =
-      folder_.empty() || folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+    : fileSystem_(std::move(files)), folder_(folder.empty() ? "." : std::move(folder)) {
+  std::string base = folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
   files_[0].path = base + ".a.json";
   files_[1].path = base + ".b.json";
 }
@@ -180,7 +179,7 @@ bool FileStoreBackend::Write(const std::map<std::string, StoredValue>& values, L
     std::string notPutBack = opened ? PutBack(file, created) : std::string();
     if (notPutBack.empty()) {
       file.exists = file.exists && !created;
-      log.Write("The settings file " + file.path + " is as it was before this save.");
+      log.Write("Both settings files are as they were before this save.");
     } else {
       file.exists = true;
       file.contents.reset();

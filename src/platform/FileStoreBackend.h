@@ -31,6 +31,7 @@ namespace sp {
 
 class FileStoreBackend : public StoreBackend {
  public:
+  // Keeps the files in folder (the working folder when empty).
   FileStoreBackend(std::shared_ptr<FileSystem> files, std::string folder,
                    std::string name = "settings");
 

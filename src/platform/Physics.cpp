@@ -7,10 +7,8 @@ namespace sp {
 namespace {
 
 // Colliders take part while enabled, on a shown object, and not asked to be destroyed.
-Collider* Usable(Component* c) {
-  auto* collider = dynamic_cast<Collider*>(c);
-  if (!collider || !collider->IsAlive() || !collider->IsActiveAndEnabled()) return nullptr;
-  return collider;
+bool Usable(const Collider& c) {
+  return c.IsAlive() && c.IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -20,9 +18,8 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
   const Vec3 dir = direction.Normalized();
   if (dir == Vec3{} || maxDistance < 0) return std::nullopt;
   std::optional<RaycastHit> best;
-  for (Component* c : runtime_.AllComponents()) {
-    Collider* collider = Usable(c);
-    if (!collider || collider->isTrigger) continue;
+  for (Collider* collider : runtime_.AllColliders()) {
+    if (collider->isTrigger || !Usable(*collider)) continue;
     std::optional<float> distance = collider->RayDistance(origin, dir);
     if (!distance || *distance > maxDistance) continue;
     if (!best || *distance < best->distance)
@@ -33,9 +30,8 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius) const {
   std::vector<Collider*> found;
-  for (Component* c : runtime_.AllComponents())
-    if (Collider* collider = Usable(c); collider && collider->OverlapsSphere(center, radius))
-      found.push_back(collider);
+  for (Collider* collider : runtime_.AllColliders())
+    if (Usable(*collider) && collider->OverlapsSphere(center, radius)) found.push_back(collider);
   return found;
 }
 

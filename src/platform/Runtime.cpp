@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 #include "platform/BoxCollider.h"
 #include "platform/CharacterController.h"
@@ -49,10 +50,17 @@ struct Runtime::Impl {
   // Trigger contacts of the last physics step: (moving body object, trigger collider).
   struct Contact {
     HandleId body, trigger;
-    bool operator==(const Contact&) const = default;
+    bool operator<(const Contact& o) const {
+      auto key = [](const Contact& c) {
+        return std::tuple(c.body.index, c.body.generation, c.trigger.index, c.trigger.generation);
+      };
+      return key(*this) < key(o);
+    }
   };
   std::vector<Contact> contacts, contactsNow;
-  std::vector<SceneObject*> bodies;
+  std::vector<Collider*> colliders;   // every collider, in creation order
+  std::vector<Component*> bodyParts;  // rigid bodies and character controllers
+  std::vector<SceneObject*> bodies;   // scratch lists of one physics step
   std::vector<Collider*> triggers;
 
   long Frame() const { return rt.time_.frameCount; }
@@ -182,7 +190,10 @@ struct Runtime::Impl {
       for (Component* c : batch)
         if (c->awoken_) c->OnDestroy();
     }
-    std::erase_if(rt.components_, [](const Component* c) { return c->destroyRequested_; });
+    auto gone = [](const Component* c) { return c->destroyRequested_; };
+    std::erase_if(rt.components_, gone);
+    std::erase_if(colliders, gone);
+    std::erase_if(bodyParts, gone);
     for (SceneObject* o : touched)
       if (!o->destroyRequested_)
         std::erase_if(o->components_, [](const auto& c) { return c->destroyRequested_; });
@@ -245,15 +256,16 @@ struct Runtime::Impl {
   void TriggerContacts() {
     bodies.clear();
     triggers.clear();
-    for (Component* c : rt.components_) {
-      if (!c->awoken_ || !Usable(*c)) continue;
-      if (dynamic_cast<Rigidbody*>(c) || dynamic_cast<CharacterController*>(c)) {
-        if (std::find(bodies.begin(), bodies.end(), &c->Object()) == bodies.end())
-          bodies.push_back(&c->Object());
-      } else if (auto* col = dynamic_cast<Collider*>(c); col && col->isTrigger) {
-        triggers.push_back(col);
-      }
+    for (Component* c : bodyParts)
+      if (c->awoken_ && Usable(*c) &&
+          std::find(bodies.begin(), bodies.end(), &c->Object()) == bodies.end())
+        bodies.push_back(&c->Object());
+    if (bodies.empty()) {
+      contacts.clear();
+      return;
     }
+    for (Collider* col : colliders)
+      if (col->isTrigger && col->awoken_ && Usable(*col)) triggers.push_back(col);
     contactsNow.clear();
     for (SceneObject* body : bodies) {
       Collider* bodyCollider;
@@ -264,10 +276,11 @@ struct Runtime::Impl {
         if (&trigger->Object() == body || !trigger->OverlapsSphere(center, radius)) continue;
         Contact contact{body->Id(), trigger->Id()};
         contactsNow.push_back(contact);
-        if (std::find(contacts.begin(), contacts.end(), contact) == contacts.end())
+        if (!std::binary_search(contacts.begin(), contacts.end(), contact))
           Enter(contact, bodyCollider);
       }
     }
+    std::sort(contactsNow.begin(), contactsNow.end());  // for the lookups of the next step
     contacts.swap(contactsNow);
   }
 
@@ -326,6 +339,8 @@ Runtime::Runtime(SettingsStore& store, Device& device, Log& log)
 Runtime::~Runtime() {
   impl_->scheduler.Clear();
   components_.clear();
+  impl_->colliders.clear();
+  impl_->bodyParts.clear();
   impl_->objects.clear();
   if (tCurrent == this) tCurrent = previous_;
 }
@@ -406,6 +421,7 @@ SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
   if (parent) {
     ref.parent_ = parent;
     parent->children_.push_back(&ref);
+    ref.RefreshShown();
     if (parent->destroyRequested_) impl_->MarkObject(ref);
   }
   return ref;
@@ -465,6 +481,10 @@ std::vector<SceneObject*> Runtime::FindAllWithTag(std::string_view tag) const {
   for (auto& o : impl_->objects)
     if (Visible(*o) && o->Tag() == tag) found.push_back(o.get());
   return found;
+}
+
+const std::vector<Collider*>& Runtime::AllColliders() const {
+  return impl_->colliders;
 }
 
 std::vector<SceneObject*> Runtime::Roots() const {
@@ -534,6 +554,10 @@ void Runtime::ApplicationQuit() {
 
 void Runtime::OnComponentAttached(Component& component) {
   components_.push_back(&component);
+  if (auto* collider = dynamic_cast<Collider*>(&component))
+    impl_->colliders.push_back(collider);
+  else if (dynamic_cast<Rigidbody*>(&component) || dynamic_cast<CharacterController*>(&component))
+    impl_->bodyParts.push_back(&component);
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {
     impl_->MarkComponent(component);  // freed with its object

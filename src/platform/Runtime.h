@@ -32,6 +32,7 @@
 
 namespace sp {
 
+class Collider;
 class Device;
 class Log;
 class SettingsStore;
@@ -112,6 +113,9 @@ class Runtime {
   }
   // Every living component, in creation order.
   const std::vector<Component*>& AllComponents() const { return components_; }
+  // Every collider not yet freed, in creation order (the ones asked to be destroyed read
+  // IsAlive() false).
+  const std::vector<Collider*>& AllColliders() const;
   // Living root objects, in creation order.
   std::vector<SceneObject*> Roots() const;
 

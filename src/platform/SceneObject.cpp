@@ -11,21 +11,29 @@ namespace sp {
 namespace {
 
 // The object's placement in the world: its full linear part (rotation and scale), its pure
-// rotation and its origin.
+// rotation and its origin. `plain` marks an identity linear part, the common case, which skips
+// the matrix work.
 struct WorldFrame {
   Matrix3 linear;
   Matrix3 rotation;
   Vec3 origin;
+  bool plain = true;
 };
 
 WorldFrame FrameOf(const SceneObject* object) {
   if (!object) return {};
-  WorldFrame parent = FrameOf(object->Parent());
-  Matrix3 localRotation = Matrix3::FromEuler(object->transform.localEulerAngles);
-  WorldFrame frame;
-  frame.origin = parent.linear * object->transform.localPosition + parent.origin;
-  frame.linear = parent.linear * localRotation * Matrix3::Scale(object->transform.localScale);
-  frame.rotation = parent.rotation * localRotation;
+  WorldFrame frame = FrameOf(object->Parent());
+  const Transform& t = object->transform;
+  frame.origin =
+      frame.plain ? frame.origin + t.localPosition : frame.linear * t.localPosition + frame.origin;
+  const bool rotated = t.localEulerAngles != Vec3{};
+  const bool scaled = t.localScale != Vec3{1, 1, 1};
+  if (!rotated && !scaled) return frame;
+  Matrix3 local = rotated ? Matrix3::FromEuler(t.localEulerAngles) : Matrix3{};
+  if (rotated) frame.rotation = frame.rotation * local;
+  if (scaled) local = local * Matrix3::Scale(t.localScale);
+  frame.linear = frame.plain ? local : frame.linear * local;
+  frame.plain = false;
   return frame;
 }
 
@@ -42,17 +50,19 @@ SceneObject::SceneObject(Runtime& runtime, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void SceneObject::RefreshShown() {
+  const bool shown = active_ && (!parent_ || parent_->shown_);
+  if (shown == shown_) return;
+  shown_ = shown;
+  for (SceneObject* child : children_) child->RefreshShown();
 }
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
-  bool wasShown = ActiveInHierarchy();
+  const bool wasShown = shown_;
   active_ = active;
-  if (ActiveInHierarchy() != wasShown) runtime_.OnActiveChanged(*this);
+  RefreshShown();
+  if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -64,14 +74,15 @@ void SceneObject::SetParent(SceneObject* parent) {
       return;
     }
   }
-  bool wasShown = ActiveInHierarchy();
+  const bool wasShown = shown_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  if (ActiveInHierarchy() != wasShown) runtime_.OnActiveChanged(*this);
+  RefreshShown();
+  if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }
 
 SceneObject* SceneObject::Child(std::string_view name) const {

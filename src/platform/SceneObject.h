@@ -30,7 +30,7 @@ class SceneObject : public Tracked {
 
   bool ActiveSelf() const { return active_; }
   // Shown: this object and all its parents are active.
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return shown_; }
   // Changes the own active flag; objects that become shown get their pending Awake and OnEnable,
   // objects that become hidden get OnDisable and lose their routines.
   void SetActive(bool active);
@@ -103,11 +103,14 @@ class SceneObject : public Tracked {
  private:
   friend class Runtime;
   void Attach(std::unique_ptr<Component> component);
+  // Recomputes the cached shown state of this object and, where it changed, of its children.
+  void RefreshShown();
 
   Runtime& runtime_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool shown_ = true;  // active_ and every parent shown; kept up to date by RefreshShown
   bool destroyRequested_ = false;
   bool surviveLoads_ = false;
   SceneObject* parent_ = nullptr;

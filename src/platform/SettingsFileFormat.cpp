@@ -13,7 +13,6 @@ namespace sp {
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Strict UTF-8, the same that JSON text accepts: no overlong forms, no surrogates, nothing above
 // U+10FFFF.
@@ -107,20 +106,72 @@ std::string NanText(float value) {
   return text;
 }
 
-OrderedJson EncodeFloat(float value) {
-  if (std::isnan(value)) return NanText(value);
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  // The shortest decimal of the float, as a double, is written as that short decimal; it is
-  // used when it reads back to exactly this float, otherwise the float's exact double is.
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0.0;
-  if (error == std::errc() && std::from_chars(text, end, shortest).ec == std::errc() &&
-      std::bit_cast<std::uint32_t>(static_cast<float>(shortest)) ==
-          std::bit_cast<std::uint32_t>(value)) {
-    return shortest;
+// Appends text as a JSON string: quotes, backslashes and control characters escaped, the rest
+// (UTF-8 text) as it is.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
   }
-  return static_cast<double>(value);
+  out += '"';
+}
+
+void AppendFloat(std::string& out, float value) {
+  if (std::isnan(value)) return AppendQuoted(out, NanText(value));
+  if (std::isinf(value)) return AppendQuoted(out, value > 0 ? "Infinity" : "-Infinity");
+  // The shortest decimal of the float is used when, read as a double (as JSON readers do), it
+  // comes back as exactly this float; otherwise the shortest decimal of the float's double is.
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  double back = 0.0;
+  std::from_chars(text, end, back);
+  if (std::bit_cast<std::uint32_t>(static_cast<float>(back)) !=
+      std::bit_cast<std::uint32_t>(value)) {
+    end = std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr;
+  }
+  std::string_view number(text, static_cast<std::size_t>(end - text));
+  out += number;
+  // A float stays a float to a reader ("-0" would read as the integer 0).
+  if (number.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// Starts the next entry of a section and writes its key.
+void AppendKey(std::string& section, std::string_view key) {
+  section += section.empty() ? "\n    " : ",\n    ";
+  AppendQuoted(section, key);
+  section += ": ";
+}
+
+void AppendSection(std::string& out, const char* name, const std::string& entries) {
+  out += "  \"";
+  out += name;
+  out += "\": {";
+  out += entries;
+  out += entries.empty() ? "},\n" : "\n  },\n";
 }
 
 std::optional<float> DecodeFloat(const Json& entry) {
@@ -236,31 +287,36 @@ bool IsKnownMember(const std::string& name) {
 std::string SettingsFileFormat::Encode(const std::map<std::string, StoredValue>& values,
                                        std::uint64_t generation,
                                        std::vector<std::string>& unwritableKeys) {
-  OrderedJson ints = OrderedJson::object();
-  OrderedJson floats = OrderedJson::object();
-  OrderedJson strings = OrderedJson::object();
-  OrderedJson byteStrings = OrderedJson::object();
+  std::string ints;
+  std::string floats;
+  std::string strings;
+  std::string byteStrings;
   for (const auto& [key, value] : values) {
     if (!IsUtf8(key)) {
       unwritableKeys.push_back(key);
     } else if (const int* i = std::get_if<int>(&value)) {
-      ints.emplace(key, *i);
+      AppendKey(ints, key);
+      ints += std::to_string(*i);
     } else if (const float* f = std::get_if<float>(&value)) {
-      floats.emplace(key, EncodeFloat(*f));
-    } else if (const std::string& s = std::get<std::string>(value); IsUtf8(s)) {
-      strings.emplace(key, s);
+      AppendKey(floats, key);
+      AppendFloat(floats, *f);
+    } else if (const std::string& text = std::get<std::string>(value); IsUtf8(text)) {
+      AppendKey(strings, key);
+      AppendQuoted(strings, text);
     } else {
-      byteStrings.emplace(key, ToHex(s));
+      AppendKey(byteStrings, key);
+      AppendQuoted(byteStrings, ToHex(text));
     }
   }
-  OrderedJson document = OrderedJson::object();
-  document["generation"] = generation;
-  document["ints"] = std::move(ints);
-  document["floats"] = std::move(floats);
-  document["strings"] = std::move(strings);
-  if (!byteStrings.empty()) document["byteStrings"] = std::move(byteStrings);
-  document["checksum"] = ChecksumText(generation, ChecksumOf(generation, values));
-  return document.dump(2) + "\n";
+  std::string document = "{\n  \"generation\": " + std::to_string(generation) + ",\n";
+  AppendSection(document, "ints", ints);
+  AppendSection(document, "floats", floats);
+  AppendSection(document, "strings", strings);
+  if (!byteStrings.empty()) AppendSection(document, "byteStrings", byteStrings);
+  document += "  \"checksum\": ";
+  AppendQuoted(document, ChecksumText(generation, ChecksumOf(generation, values)));
+  document += "\n}\n";
+  return document;
 }
 
 SettingsFileFormat::Decoded SettingsFileFormat::Decode(std::string_view text) {

@@ -11,10 +11,11 @@
 //     "checksum": "12:8c1f0d2e4a6b3c59"
 //   }
 //
-// Floats are written as the shortest decimal that reads back to the same float; infinities as
-// "Infinity" and "-Infinity", NaNs as "NaN:0x" and their eight hex digits, so every float comes
-// back with its exact bits. Strings that are not UTF-8 text go to "byteStrings" in hex, because
-// JSON text cannot hold them. Keys must be UTF-8 text.
+// Floats are written as their shortest decimal, or where that would read back as another float
+// through a double (as JSON readers read numbers), as the shortest decimal of their double, so
+// every float comes back with its exact bits. Infinities are written as "Infinity" and
+// "-Infinity", NaNs as "NaN:0x" and their eight hex digits. Strings that are not UTF-8 text go
+// to "byteStrings" in hex, because JSON text cannot hold them. Keys must be UTF-8 text.
 //
 // The checksum covers the generation and the decoded values, not the layout of the text, so
 // re-indenting a file keeps it valid. It begins with the generation it was made for: a file whose

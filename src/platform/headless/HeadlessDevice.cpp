@@ -27,8 +27,10 @@ void HeadlessDevice::OpenURL(const std::string& url) {
 
 void HeadlessDevice::Tick(double realSeconds) {
   if (realSeconds <= 0) return;
+  // Fractions of a tick carry over; a hair's tolerance keeps 60 frames of 1/60 s at exactly
+  // one second despite the rounding of 1/60.
   tickRemainder_ += realSeconds * kTicksPerSecond;
-  const double whole = std::floor(tickRemainder_);
+  const double whole = std::floor(tickRemainder_ + 1e-3);
   ticks_ += static_cast<std::int64_t>(whole);
   tickRemainder_ -= whole;
 }

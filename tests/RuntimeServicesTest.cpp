@@ -1,0 +1,136 @@
+// The runtime's smaller services: random numbers, the headless device, transforms, store saving
+// on application events, and the current runtime.
+#include <set>
+
+#include "RuntimeFixture.h"
+#include "platform/Value.h"
+
+namespace sp {
+
+TEST(RuntimeRandom, IntegerRangeIsHalfOpenAndDegenerateRangesGiveTheLowEnd) {
+  Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = random.Range(-2, 3);
+    ASSERT_GE(v, -2);
+    ASSERT_LT(v, 3);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(random.Range(4, 4), 4);
+  EXPECT_EQ(random.Range(9, 2), 9);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(random.Range(0, 1), 0);
+  for (int i = 0; i < 1000; ++i) {
+    float f = random.Range(1.5f, 2.5f);
+    ASSERT_GE(f, 1.5f);
+    ASSERT_LE(f, 2.5f);
+  }
+  EXPECT_EQ(random.Range(3.0f, 3.0f), 3.0f);
+}
+
+TEST(RuntimeRandom, ForcedValuesComeFirstAndSeedsRepeat) {
+  Random a(1), b(1);
+  a.ForceNext({42, -1});
+  EXPECT_EQ(a.Range(0, 10), 42);  // whatever the range
+  EXPECT_EQ(a.Range(0, 10), -1);
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+  a.ForceNext({5});
+  a.Seed(3);  // reseeding drops what was lined up
+  b.Seed(3);
+  EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(RuntimeDevice, ClockCountsTicksFromYearOneAndMovesWithFrames) {
+  EXPECT_EQ(HeadlessDevice::TicksOf(1, 1, 1, 0, 0, 0), 0);
+  EXPECT_EQ(HeadlessDevice::TicksOf(2000, 2, 29, 23, 59, 59), 630874655990000000);
+  HeadlessDevice device;
+  EXPECT_EQ(device.LocalClockTicks(), 639028656000000000);  // 2026-01-01T12:00:00
+  for (int i = 0; i < 60; ++i) device.Tick(1.0 / 60);
+  EXPECT_EQ(device.LocalClockTicks(), 639028656000000000 + 10'000'000);
+  device.MoveClock(-3600);
+  EXPECT_EQ(device.LocalClockTicks(), HeadlessDevice::TicksOf(2026, 1, 1, 11, 0, 1));
+}
+
+TEST(RuntimeDevice, OnlyNonEmptyAddressesAreOpened) {
+  HeadlessDevice device;
+  device.OpenURL("");
+  EXPECT_TRUE(device.OpenedUrls().empty());
+  device.OpenURL("https://example.org/privacy");
+  EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://example.org/privacy"}));
+}
+
+TEST(RuntimeValue, ValuesAreWrittenAsScriptsWriteThem) {
+  EXPECT_EQ(ValueToString(Value{}), "");
+  EXPECT_EQ(ValueToString(true), "true");
+  EXPECT_EQ(ValueToString(3), "3");
+  EXPECT_EQ(ValueToString(0.5f), "0.5");
+  EXPECT_EQ(ValueToString(std::string("text")), "\"text\"");
+  EXPECT_EQ(ValueToString(Vec3{1, 2.5f, -3}), "(1, 2.5, -3)");
+}
+
+class RuntimeServices : public RuntimeFixture {};
+
+void ExpectNear(const Vec3& a, const Vec3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+  EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST_F(RuntimeServices, WorldTransformGoesThroughParentsRotatingZThenXThenY) {
+  SceneObject& parent = runtime.CreateObject("Parent");
+  parent.transform.localPosition = {10, 0, 0};
+  parent.transform.localEulerAngles = {0, 90, 0};
+  parent.transform.localScale = {2, 2, 2};
+  SceneObject& child = runtime.CreateObject("Child", &parent);
+  child.transform.localPosition = {0, 0, 1};
+  child.transform.localEulerAngles = {30, 0, 0};
+
+  ExpectNear(parent.Forward(), {1, 0, 0});  // a quarter turn right looks along +x
+  ExpectNear(child.Position(), {12, 0, 0});
+  ExpectNear(child.EulerAngles(), {30, 90, 0});
+  ExpectNear(child.LossyScale(), {2, 2, 2});
+  ExpectNear(parent.TransformPoint({0, 1, 0}), {10, 2, 0});
+  // The order of the turns: z first, then x, then y.
+  SceneObject& turned = runtime.CreateObject("Turned");
+  turned.transform.localEulerAngles = {0, 90, 90};
+  ExpectNear(turned.Right(), {0, 1, 0});
+  turned.transform.localEulerAngles = {90, 90, 0};
+  ExpectNear(turned.Forward(), {0, -1, 0});  // pitched straight down
+
+  child.SetPosition({10, 4, -2});
+  ExpectNear(child.Position(), {10, 4, -2});
+  child.SetEulerAngles({0, 45, 0});
+  ExpectNear(child.EulerAngles(), {0, 45, 0});
+  // Moving under another parent keeps the local transform.
+  child.SetParent(nullptr);
+  ExpectNear(child.Position(), child.transform.localPosition);
+}
+
+TEST_F(RuntimeServices, StoreSavesWhenTheApplicationPausesLosesFocusOrQuits) {
+  auto change = [&](int v) { store.SetInt("k", v); };
+  change(1);
+  runtime.ApplicationPause(false);
+  runtime.ApplicationFocus(true);
+  EXPECT_EQ(disk.writes, 0);
+  runtime.ApplicationPause(true);
+  EXPECT_EQ(disk.writes, 1);
+  change(2);
+  runtime.ApplicationFocus(false);
+  EXPECT_EQ(disk.writes, 2);
+  change(3);
+  runtime.ApplicationQuit();
+  EXPECT_EQ(disk.writes, 3);
+  EXPECT_EQ(std::get<int>(disk.saved.at("k")), 3);
+}
+
+TEST_F(RuntimeServices, CurrentIsTheInnermostLivingRuntime) {
+  ASSERT_TRUE(Runtime::HasCurrent());
+  EXPECT_EQ(&Runtime::Current(), &runtime);
+  {
+    Runtime inner(store, device, log);
+    EXPECT_EQ(&Runtime::Current(), &inner);
+  }
+  EXPECT_EQ(&Runtime::Current(), &runtime);
+}
+
+}  // namespace sp
