@@ -26,6 +26,10 @@ bool SceneCatalogue::AddTemplate(const std::string& name, Runtime::TemplateBuild
   return Templates().emplace(name, std::move(builder)).second;
 }
 
+bool SceneCatalogue::HasScene(const std::string& name) {
+  return Scenes().count(name) != 0;
+}
+
 void SceneCatalogue::RegisterAll(Runtime& runtime) {
   for (const auto& [name, builder] : Scenes()) runtime.RegisterScene(name, builder);
   for (const auto& [name, builder] : Templates()) runtime.RegisterTemplate(name, builder);

@@ -16,6 +16,8 @@ class SceneCatalogue {
 
   static bool AddScene(const std::string& name, Runtime::SceneBuilder builder);
   static bool AddTemplate(const std::string& name, Runtime::TemplateBuilder builder);
+  // Whether a scene of that name was added (content checks scene names they refer to).
+  static bool HasScene(const std::string& name);
   // Registers every scene and template with the runtime.
   static void RegisterAll(Runtime& runtime);
 };

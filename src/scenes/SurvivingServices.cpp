@@ -1,8 +1,65 @@
 #include "scenes/SurvivingServices.h"
 
-namespace sp {
+#include "ads/AdConfig.h"
+#include "ads/GoogleAds.h"
+#include "frontend/Popup.h"
+#include "frontend/ToastContent.h"
+#include "platform/Animation.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
 
-// Filled in as the surviving services land (the ad service and the toast first).
-void CreateSurvivingServices(Runtime&) {}
+namespace sp {
+namespace {
+
+// Each service object is built hidden and shown once configured, so that its created hook sees
+// the configured fields both inside a scene build and between frames (the runner's `load`).
+
+void CreateAdService(Runtime& runtime) {
+  const AdConfig& config = AdConfig::Get();
+  SceneObject& object = runtime.CreateObject("GoogleAds");
+  object.SetActive(false);
+  GoogleAds& ads = object.AddComponent<GoogleAds>();
+  ads.GoogleMobileAdsAppID = config.appId;
+  ads.inter = config.interstitialUnit;
+  ads.Video = config.rewardedUnit;
+  ads.IsTestAds = config.testAds;
+  ads.maximumAdstouchcount = config.touchesPerInterstitial;
+  object.SetActive(true);
+}
+
+void CreateToast(Runtime& runtime) {
+  SceneObject& root = runtime.CreateObject("Popup");
+  root.SetActive(false);
+  root.rect = UiRect{0, 0, UiRect::kReferenceWidth, UiRect::kReferenceHeight};
+  root.AddComponent<Canvas>().sortingOrder = 10;  // over every scene's own canvases
+  Popup& popup = root.AddComponent<Popup>();
+
+  SceneObject& toast = runtime.CreateObject("Toast", &root);
+  toast.rect = UiRect{290, 560, 700, 90};
+  Image& back = toast.AddComponent<Image>();
+  back.sprite.name = "toast_back";
+  back.color = "black";
+  Animation& animation = toast.AddComponent<Animation>();
+  for (const AnimationClip& clip : ToastContent::Get().clips) animation.AddClip(clip);
+
+  SceneObject& message = runtime.CreateObject("Message", &toast);
+  message.rect = toast.rect;
+  Text& text = message.AddComponent<Text>();
+  text.fontSize = 30;
+
+  popup.toastAnim = animation;
+  popup.textToastContent = text;
+  root.SetActive(true);
+}
+
+}  // namespace
+
+void CreateSurvivingServices(Runtime& runtime) {
+  if (!GoogleAds::instance) CreateAdService(runtime);
+  if (!Popup::instance) CreateToast(runtime);
+}
 
 }  // namespace sp

@@ -28,7 +28,6 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
     if (auto ad = weak.lock()) ad->network_ = nullptr;
   for (auto& weak : rewardeds_)
     if (auto ad = weak.lock()) ad->network_ = nullptr;
-  if (runtime_.Service<AdNetwork>() == this) runtime_.Provide<AdNetwork>(nullptr);
 }
 
 std::shared_ptr<InterstitialAd> SimulatedAdNetwork::CreateInterstitial(

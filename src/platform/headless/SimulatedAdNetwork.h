@@ -8,8 +8,7 @@
 // with a canvas (the in-scene placeholder of the ad) and removes it when the ad closes.
 //
 // Wiring, in the runner and the desktop game:
-//   Runtime runtime(...);
-//   SimulatedAdNetwork ads(runtime);        // after the runtime: provides itself as AdNetwork
+//   SimulatedAdNetwork ads(runtime);        // provides itself as the runtime's AdNetwork
 //   each frame:  ads.Frame(); runtime.Frame(dt);
 //   input:       while ads.Covering(), touches, taps and drags go to the ad, not to the game.
 #include <memory>
@@ -39,8 +38,10 @@ class SimulatedAdNetwork : public AdNetwork {
   // What a load without fill reports.
   static constexpr int kNoFillCode = 3;
 
-  // Provides itself to the runtime as its AdNetwork; it must not outlive the runtime.
+  // Provides itself to the runtime as its AdNetwork.
   explicit SimulatedAdNetwork(Runtime& runtime);
+  // Does not use the runtime, so it may go before or after it; ads still held by the game do
+  // nothing from then on.
   ~SimulatedAdNetwork() override;
   SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
   SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;

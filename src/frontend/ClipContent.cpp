@@ -1,0 +1,134 @@
+#include "frontend/ClipContent.h"
+
+#include <sstream>
+
+#include "platform/EnumInfo.h"
+
+namespace sp {
+namespace {
+
+// "5", "5.5": a number as the error messages show it.
+std::string NumberText(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// The event argument as the operation takes it, or nothing (with an error).
+std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json& event,
+                                  const std::string& path, const OperationInfo& op,
+                                  ContentErrors& errors) {
+  auto it = event.find("argument");
+  if (op.argument == ValueKind::None) {
+    if (it != event.end()) {
+      file.Error(errors, path + ".argument", op.name + " takes no argument");
+      return std::nullopt;
+    }
+    return Value{};
+  }
+  if (it == event.end()) {
+    file.Error(errors, path + ".argument", "missing (" + op.name + " takes one)");
+    return std::nullopt;
+  }
+  const nlohmann::json& arg = *it;
+  switch (op.argument) {
+    case ValueKind::Bool:
+      if (arg.is_boolean()) return Value{arg.get<bool>()};
+      break;
+    case ValueKind::Int:
+      if (arg.is_number_integer()) return Value{arg.get<int>()};
+      break;
+    case ValueKind::Float:
+      if (arg.is_number()) return Value{arg.get<float>()};
+      break;
+    case ValueKind::String:
+      if (arg.is_string()) return Value{arg.get<std::string>()};
+      break;
+    case ValueKind::Vec3:
+      if (arg.is_array() && arg.size() == 3 && arg[0].is_number() && arg[1].is_number() &&
+          arg[2].is_number())
+        return Value{Vec3{arg[0].get<float>(), arg[1].get<float>(), arg[2].get<float>()}};
+      break;
+    case ValueKind::Enum:
+      if (arg.is_string() && op.enumInfo)
+        if (auto v = op.enumInfo->ValueOf(arg.get<std::string>())) return Value{*v};
+      break;
+    case ValueKind::None:
+      break;
+  }
+  file.Error(errors, path + ".argument",
+             "not a fitting argument for " + op.name + ": " + arg.dump());
+  return std::nullopt;
+}
+
+const OperationInfo* FindReceiver(const std::vector<const ClassInfo*>& receivers,
+                                  const std::string& operation) {
+  for (const ClassInfo* info : receivers)
+    if (const OperationInfo* op = info->FindOperation(operation)) return op;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<AnimationClip> ClipContent::Read(const ContentFile& file, const nlohmann::json& clip,
+                                               const std::string& path,
+                                               const std::vector<const ClassInfo*>& receivers,
+                                               ContentErrors& errors) {
+  std::size_t before = errors.size();
+  AnimationClip out;
+  if (auto name = file.Get<std::string>(clip, path, "name", errors)) out.name = *name;
+  if (auto length = file.Get<float>(clip, path, "length", errors)) {
+    out.length = *length;
+    if (out.length <= 0) file.Error(errors, path + ".length", "must be more than 0");
+  }
+  if (clip.is_object() && clip.contains("loop"))
+    if (auto loop = file.Get<bool>(clip, path, "loop", errors)) out.loop = *loop;
+  if (errors.size() != before) return std::nullopt;
+
+  if (clip.contains("events")) {
+    const nlohmann::json& events = clip["events"];
+    if (!events.is_array()) file.Error(errors, path + ".events", "expected a list");
+    for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
+      std::string at = path + ".events[" + std::to_string(i) + "]";
+      auto time = file.Get<float>(events[i], at, "time", errors);
+      auto operation = file.Get<std::string>(events[i], at, "operation", errors);
+      if (!time || !operation) continue;
+      if (*time < 0 || *time > out.length)
+        file.Error(errors, at + ".time",
+                   "outside the clip (0 to " + NumberText(out.length) + " s)");
+      else if (!out.events.empty() && *time < out.events.back().time)
+        file.Error(errors, at + ".time", "earlier than the event before it");
+      const OperationInfo* op = FindReceiver(receivers, *operation);
+      if (!op) {
+        file.Error(errors, at + ".operation", "no operation \"" + *operation + "\" here");
+        continue;
+      }
+      if (auto argument = ReadArgument(file, events[i], at, *op, errors))
+        out.events.push_back({*time, *operation, *argument});
+    }
+  }
+
+  if (clip.contains("opacity")) {
+    const nlohmann::json& keys = clip["opacity"];
+    if (!keys.is_array()) file.Error(errors, path + ".opacity", "expected a list");
+    for (std::size_t i = 0; keys.is_array() && i < keys.size(); ++i) {
+      std::string at = path + ".opacity[" + std::to_string(i) + "]";
+      const nlohmann::json& key = keys[i];
+      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+        file.Error(errors, at, "expected [time, opacity]");
+        continue;
+      }
+      float t = key[0].get<float>(), o = key[1].get<float>();
+      if (t < 0 || t > out.length || o < 0 || o > 1)
+        file.Error(errors, at, "time must lie in the clip and opacity in 0..1");
+      else if (!out.opacity.empty() && t < out.opacity.back().first)
+        file.Error(errors, at, "earlier than the key before it");
+      else
+        out.opacity.emplace_back(t, o);
+    }
+  }
+  if (errors.size() != before) return std::nullopt;
+  return out;
+}
+
+}  // namespace sp

@@ -1,0 +1,58 @@
+#pragma once
+// A headless game for the boot, ad and toast tests: a fresh runtime with the simulated ad network,
+// the game's content and scenes, and static fields as at a new launch.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ClassInfo.h"
+#include "platform/ContentFile.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/SimulatedAdNetwork.h"
+#include "scenes/SceneCatalogue.h"
+#include "scenes/SurvivingServices.h"
+
+namespace sp::boottest {
+
+// Keeps the store in memory only.
+class MemoryBackend : public StoreBackend {
+ public:
+  void Load(std::map<std::string, StoredValue>&, Log&) override {}
+  bool Write(const std::map<std::string, StoredValue>&, Log&) override { return true; }
+};
+
+class BootGame : public ::testing::Test {
+ protected:
+  BootGame() {
+    ClassTable::ResetStatics();
+    ContentErrors errors;
+    bool loaded = ContentCatalogue::LoadAll(errors);
+    EXPECT_TRUE(loaded) << (errors.empty() ? "" : errors.front());
+    SceneCatalogue::RegisterAll(runtime);
+  }
+
+  // The services, then a scene, as the scenario runner's `load` does.
+  void Load(const std::string& scene) {
+    CreateSurvivingServices(runtime);
+    ASSERT_TRUE(runtime.LoadSceneNow(scene));
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      ads.Frame();
+      runtime.Frame(1.0 / 60);
+    }
+  }
+
+  Log log;
+  HeadlessDevice device;
+  SettingsStore store{std::make_unique<MemoryBackend>(), log};
+  Runtime runtime{store, device, log};
+  SimulatedAdNetwork ads{runtime};
+};
+
+}  // namespace sp::boottest
