@@ -204,7 +204,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneShot,
                          ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 45, false},
-                                           Shot{"MainMenu", "load MainMenu\nframes 1\n", 30, true},
+                                           Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                                            Shot{"LevelSelection", "load LevelSelection\nframes 1\n",
                                                 30, true},
                                            Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
