@@ -16,7 +16,7 @@ class Viewport;
 class MissionView {
  public:
   // Reference pixels per metre of the level.
-  static constexpr float kPixelsPerMetre = 12;
+  static constexpr float kPixelsPerMetre = 6;
 
   MissionView(Painter& painter, const Viewport& viewport)
       : painter_(painter), viewport_(viewport) {}
