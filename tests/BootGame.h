@@ -3,7 +3,6 @@
 // the game's content and scenes, and static fields as at a new launch.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -13,18 +12,12 @@
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 
 namespace sp::boottest {
-
-// Keeps the store in memory only.
-class MemoryBackend : public StoreBackend {
- public:
-  void Load(std::map<std::string, StoredValue>&, Log&) override {}
-  bool Write(const std::map<std::string, StoredValue>&, Log&) override { return true; }
-};
 
 class BootGame : public ::testing::Test {
  protected:
@@ -50,7 +43,7 @@ class BootGame : public ::testing::Test {
 
   Log log;
   HeadlessDevice device;
-  SettingsStore store{std::make_unique<MemoryBackend>(), log};
+  SettingsStore store{std::make_unique<MemoryStoreBackend>(), log};
   Runtime runtime{store, device, log};
   SimulatedAdNetwork ads{runtime};
 };

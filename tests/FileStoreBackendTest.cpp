@@ -543,25 +543,28 @@ TEST(FileStoreBackendTest, ARealReadOnlyFolderFailsTheSave) {
   EXPECT_TRUE(session.store.Save());
 }
 
-// A child process saves over and over, each save giving every key the same new number, and is
-// killed at random moments. Whatever loads afterwards must be one whole save: the last one the
-// child reported or the one it was in the middle of.
+// Child processes save over and over, each save giving every key the same new number, and are
+// killed at random moments, until 500 saves went through. Whatever loads after a kill must be
+// one whole save: the last one the child reported or the one it was in the middle of.
 TEST(FileStoreBackendTest, AProcessKilledWhileSavingLeavesAWholeSave) {
   TempFolder dir;
   auto files = std::make_shared<PosixFileSystem>();
-  constexpr int keyCount = 300;  // more than one 4 KiB block
-  constexpr int savesPerChild = 500;
+  constexpr int totalSaves = 500;
+  // Files of 3 and of 7 blocks in turn, so that saves also shorten files.
+  auto keyCount = [](int number) { return number % 2 == 0 ? 300 : 700; };
   auto apply = [&](SettingsStore& store, int number) {
-    for (int i = 0; i < keyCount; ++i) store.SetInt("key" + std::to_string(i), number);
+    store.DeleteAll();
+    for (int i = 0; i < keyCount(number); ++i) store.SetInt("key" + std::to_string(i), number);
   };
-  int saved = 1000000;  // every number has seven digits, so half-written files stay valid JSON
+  const int first = 1000000;  // every number has seven digits, so torn files stay valid JSON
+  int saved = first;
   {
     Session session(files, dir.Path());
     apply(session.store, saved);
     ASSERT_TRUE(session.store.Save());
   }
   std::mt19937 random(20240611);
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 1; saved < first + totalSaves; ++round) {
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     pid_t child = ::fork();
@@ -569,37 +572,34 @@ TEST(FileStoreBackendTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     if (child == 0) {
       ::close(reports[0]);
       Session session(files, dir.Path());
-      int number = session.store.GetInt("key0");
-      for (int i = 0; i < savesPerChild; ++i) {
-        apply(session.store, ++number);
+      for (int number = session.store.GetInt("key0") + 1;; ++number) {
+        apply(session.store, number);
         if (!session.store.Save()) ::_exit(2);
         if (::write(reports[1], &number, sizeof number) != sizeof number) ::_exit(3);
       }
-      ::_exit(0);
     }
     ::close(reports[1]);
     int lastReported = saved;
-    int reportsBeforeKill = std::uniform_int_distribution<int>(0, savesPerChild - 20)(random);
+    int reportsBeforeKill = std::uniform_int_distribution<int>(0, 30)(random);
     for (int n = 0; n < reportsBeforeKill; ++n) {
       if (::read(reports[0], &lastReported, sizeof lastReported) != sizeof lastReported) break;
     }
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 400)(random));
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 300)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     int number;
     while (::read(reports[0], &number, sizeof number) == sizeof number) lastReported = number;
     ::close(reports[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        << "the child failed a save";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed a save, round " << round;
 
     Session session(files, dir.Path());
     int loaded = session.store.GetInt("key0");
-    ASSERT_EQ(static_cast<int>(session.store.All().size()), keyCount) << "round " << round;
+    ASSERT_EQ(static_cast<int>(session.store.All().size()), keyCount(loaded)) << "round " << round;
     for (const auto& [key, value] : session.store.All()) {
       ASSERT_EQ(value, StoredValue(loaded)) << key << " is from another save, round " << round;
     }
-    EXPECT_TRUE(loaded == lastReported || loaded == lastReported + 1)
+    ASSERT_TRUE(loaded == lastReported || loaded == lastReported + 1)
         << "loaded " << loaded << ", last reported " << lastReported << ", round " << round;
     saved = loaded;
   }

@@ -11,11 +11,10 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "profile/KeyCatalogue.h"
 
 namespace sp {
 namespace {
-
-constexpr const char* kRewardedVideoPointsKey = "RewardedVideoPoints";
 
 // "4 s", "0.5 s": a delay as the log shows it.
 std::string SecondsText(double seconds) {
@@ -53,7 +52,7 @@ void GoogleAds::Awake() {
     inter = kTestInterstitialUnit;
     Video = kTestRewardedUnit;
   }
-  if (GetRuntime().Store().HasKey(kRewardedVideoPointsKey))
+  if (GetRuntime().Store().HasKey(std::string(keys::rewardedVideoPoints.name)))
     LoadRewardedVideoPoints();
   else
     RewardedVideoPoint = 0;
@@ -157,16 +156,16 @@ void GoogleAds::RequestRewardedVideo() {
 }
 
 void GoogleAds::LoadRewardedVideoPoints() {
-  RewardedVideoPoint = GetRuntime().Store().GetInt(kRewardedVideoPointsKey, 0);
+  RewardedVideoPoint = Read(GetRuntime().Store(), keys::rewardedVideoPoints);
 }
 
 void GoogleAds::SaveRewardedVideoPoints(int rewardedVideoPoints) {
-  GetRuntime().Store().SetInt(kRewardedVideoPointsKey, rewardedVideoPoints);
+  Write(GetRuntime().Store(), keys::rewardedVideoPoints, rewardedVideoPoints);
   LoadRewardedVideoPoints();
 }
 
 int GoogleAds::GetRewardedVideoPoints() {
-  return GetRuntime().Store().GetInt(kRewardedVideoPointsKey, 0);
+  return Read(GetRuntime().Store(), keys::rewardedVideoPoints);
 }
 
 void GoogleAds::SetTimeScaleToZero() {

@@ -35,6 +35,17 @@ ScenarioGame::~ScenarioGame() {
   while (!owned_.empty()) owned_.pop_back();
 }
 
+void ScenarioGame::Frame(double realSeconds) {
+  for (const auto& hook : frameHooks_) hook();
+  runtime_->Frame(realSeconds);
+}
+
+bool ScenarioGame::ScreenCovered() const {
+  for (const auto& covering : covers_)
+    if (covering()) return true;
+  return false;
+}
+
 void ScenarioGame::AddConfig(std::string className, const FieldInfo& field, Value value) {
   configs_.push_back({std::move(className), &field, std::move(value)});
 }

@@ -4,6 +4,7 @@
 // 2026-01-01T12:00:00, a 1280 x 720 screen, internet by local network), random seed 1, every
 // scene and template of the catalogue registered, and the setup hooks of the simulated devices
 // and kits run (ScenarioSetup.h).
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -54,6 +55,16 @@ class ScenarioGame {
     return nullptr;
   }
 
+  // Runs one frame: first what the simulated services do between frames (ad loads answering),
+  // then the runtime's frame.
+  void Frame(double realSeconds);
+  // A simulated service that acts once before every frame.
+  void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // A full-screen overlay of a simulated service (an ad): while it covers the screen, touches,
+  // taps and drags go to it, not to the game.
+  void AddScreenCover(std::function<bool()> covering) { covers_.push_back(std::move(covering)); }
+  bool ScreenCovered() const;
+
   // `config CLASS.FIELD VALUE`: every component of the class created from now on gets the value
   // (already checked to fit the field), after its scene configured it and before its Awake.
   void AddConfig(std::string className, const FieldInfo& field, Value value);
@@ -73,6 +84,8 @@ class ScenarioGame {
   std::unique_ptr<SettingsStore> store_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> owned_;
   std::vector<Config> configs_;
+  std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<bool()>> covers_;
   std::unique_ptr<Runtime> runtime_;
 };
 

@@ -38,7 +38,7 @@ SP_SCENARIO_VERB("frames", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   int frames = ctx.Args().Int(0);
   if (frames < 0) ctx.Abort("`frames` needs a count of 0 or more, got " + std::to_string(frames));
-  for (int i = 0; i < frames; ++i) ctx.GetRuntime().Frame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) ctx.Game().Frame(kFrameSeconds);
 })
 
 // Frames of 1/60 s until S seconds of real time have passed (2 s are exactly 120 frames).
@@ -47,7 +47,7 @@ SP_SCENARIO_VERB("wait", [](ScenarioContext& ctx) {
   double seconds = ctx.Args().Number(0);
   if (seconds < 0) ctx.Abort("`wait` needs 0 seconds or more, got " + ctx.Args().At(0).text);
   long frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-6));
-  for (long i = 0; i < frames; ++i) ctx.GetRuntime().Frame(kFrameSeconds);
+  for (long i = 0; i < frames; ++i) ctx.Game().Frame(kFrameSeconds);
 })
 
 SP_SCENARIO_VERB("call", [](ScenarioContext& ctx) {
@@ -77,7 +77,9 @@ SP_SCENARIO_VERB("call", [](ScenarioContext& ctx) {
 })
 
 // A finger on a button: its click bindings run now when it takes taps, and the touch at its
-// centre begins in the next frame and ends in the frame after.
+// centre begins in the next frame and ends in the frame after. While a full-screen ad covers the
+// screen the finger lands on the ad: the game sees neither. The same holds for touches, fingers
+// put down and drags.
 SP_SCENARIO_VERB("tap", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   ScenarioTarget target = ctx.Resolve(ctx.Args().Text(0));
@@ -86,6 +88,7 @@ SP_SCENARIO_VERB("tap", [](ScenarioContext& ctx) {
   auto* button = dynamic_cast<Button*>(target.component);
   if (!button) button = object.GetComponent<Button>();
   if (!button) ctx.Abort(target.address + " (" + object.Name() + ") has no button");
+  if (ctx.Game().ScreenCovered()) return;  // the finger lands on the ad
   if (object.ActiveInHierarchy() && button->Enabled() && button->interactable) button->Click();
   if (object.rect) {
     const HeadlessDevice& device = ctx.Device();
@@ -99,6 +102,7 @@ SP_SCENARIO_VERB("tap", [](ScenarioContext& ctx) {
 SP_SCENARIO_VERB("drag", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(3);
   SceneObject& object = ctx.ResolveObject(ctx.Args().Text(0));
+  if (ctx.Game().ScreenCovered()) return;
   ctx.GetRuntime().GetInput().Drag(object, Coordinate(ctx.Args(), 1), Coordinate(ctx.Args(), 2));
 })
 
@@ -107,6 +111,7 @@ SP_SCENARIO_VERB("finger", [](ScenarioContext& ctx) {
   Input& input = ctx.GetRuntime().GetInput();
   if (args.Choice(0, {"down", "up"}) == 0) {
     args.ExpectCount(4);
+    if (ctx.Game().ScreenCovered()) return;
     input.FingerDown(args.Int(1), Coordinate(args, 2), Coordinate(args, 3));
   } else {
     args.ExpectCount(2);
@@ -116,6 +121,7 @@ SP_SCENARIO_VERB("finger", [](ScenarioContext& ctx) {
 
 SP_SCENARIO_VERB("touch", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
+  if (ctx.Game().ScreenCovered()) return;
   ctx.GetRuntime().GetInput().Tap(Coordinate(ctx.Args(), 0), Coordinate(ctx.Args(), 1));
 })
 

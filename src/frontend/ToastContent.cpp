@@ -32,6 +32,7 @@ bool ToastContent::Load(const ContentFile& file, ContentErrors& errors) {
     if (auto clip =
             ClipContent::Read(file, (*clips)[i], "clips[" + std::to_string(i) + "]", {}, errors))
       data.clips.push_back(std::move(*clip));
+  if (errors.size() != before) return false;
   for (const char* name : {Popup::kNormalClip, Popup::kLongClip}) {
     auto named = [name](const AnimationClip& c) { return c.name == name; };
     if (std::count_if(data.clips.begin(), data.clips.end(), named) != 1)

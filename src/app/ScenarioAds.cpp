@@ -1,0 +1,97 @@
+// The simulated ad network in scenario scripts: one per script, filling by default, answering
+// loads before each frame and taking the touches while an ad covers the screen; the `ads`
+// command and the checks `ad`, `ad-loads` and `ad-unit`.
+#include "app/ScenarioChecks.h"
+#include "app/ScenarioSetup.h"
+#include "app/ScenarioVerbs.h"
+#include "platform/headless/SimulatedAdNetwork.h"
+
+namespace sp {
+namespace {
+
+using Format = SimulatedAdNetwork::Format;
+
+SimulatedAdNetwork& Network(ScenarioContext& ctx) {
+  SimulatedAdNetwork* network = ctx.Game().Owned<SimulatedAdNetwork>();
+  if (!network) ctx.Abort("this game has no simulated ad network");
+  return *network;
+}
+
+Format FormatAt(const ScenarioArgs& args, std::size_t i) {
+  return args.Choice(i, {"interstitial", "rewarded"}) == 0 ? Format::Interstitial
+                                                           : Format::Rewarded;
+}
+
+}  // namespace
+
+SP_SCENARIO_SETUP([](ScenarioGame& game) {
+  auto& network = game.Own<SimulatedAdNetwork>(game.GetRuntime());
+  game.AddFrameHook([&network] { network.Frame(); });
+  game.AddScreenCover([&network] { return network.Covering(); });
+})
+
+// ads interstitial fill|nofill, ads rewarded fill|nofill|failshow, ads close, ads earn
+SP_SCENARIO_VERB("ads", [](ScenarioContext& ctx) {
+  const ScenarioArgs& args = ctx.Args();
+  SimulatedAdNetwork& network = Network(ctx);
+  switch (args.Choice(0, {"interstitial", "rewarded", "close", "earn"})) {
+    case 0:
+      args.ExpectCount(2);
+      network.SetFill(Format::Interstitial, args.Choice(1, {"fill", "nofill"}) == 0);
+      break;
+    case 1:
+      args.ExpectCount(2);
+      switch (args.Choice(1, {"fill", "nofill", "failshow"})) {
+        case 0:
+          network.SetFill(Format::Rewarded, true);
+          break;
+        case 1:
+          network.SetFill(Format::Rewarded, false);
+          break;
+        default:
+          network.FailNextRewardedShow();
+      }
+      break;
+    case 2:
+      args.ExpectCount(1);
+      if (!network.Close()) ctx.Abort("`ads close`: no full-screen ad is showing");
+      break;
+    default:
+      args.ExpectCount(1);
+      if (!network.Earn())
+        ctx.Abort("`ads earn`: no rewarded ad is showing, or its reward was already earned");
+  }
+})
+
+SP_SCENARIO_CHECK("ad", [](ScenarioContext& ctx) {
+  const ScenarioArgs& args = ctx.Args();
+  args.ExpectCount(1);
+  static const char* const kNames[] = {"interstitial", "rewarded", "none"};
+  std::size_t expected = args.Choice(0, {"interstitial", "rewarded", "none"});
+  std::optional<Format> showing = Network(ctx).Showing();
+  std::size_t actual = !showing ? 2 : *showing == Format::Interstitial ? 0 : 1;
+  if (actual != expected)
+    ctx.Fail(std::string("expected ad ") + kNames[expected] + ", got " + kNames[actual]);
+})
+
+SP_SCENARIO_CHECK("ad-loads", [](ScenarioContext& ctx) {
+  const ScenarioArgs& args = ctx.Args();
+  args.ExpectCount(2);
+  Format format = FormatAt(args, 0);
+  ctx.Expect(args.ValueFrom(1), Value(Network(ctx).LoadCount(format)),
+             args.Word(0) + " load requests");
+})
+
+SP_SCENARIO_CHECK("ad-unit", [](ScenarioContext& ctx) {
+  const ScenarioArgs& args = ctx.Args();
+  args.ExpectCount(2);
+  std::optional<std::string> unit = Network(ctx).LastUnit(FormatAt(args, 0));
+  if (!unit) {
+    ctx.Fail("expected " + args.Word(0) + " unit \"" + args.Text(1) + "\", got no load request");
+    return;
+  }
+  ctx.Expect(ScenarioValue::OfString(args.Text(1)), Value(*unit),
+             "the latest " + args.Word(0) + " unit");
+})
+
+}  // namespace sp
