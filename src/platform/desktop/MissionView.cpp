@@ -113,7 +113,8 @@ void MissionView::Draw(const Runtime& runtime) {
   auto actor = [&](const SceneObject& o, Rgba colour, float radius) {
     Vec3 at = o.Position();
     Vec3 facing = o.Forward();
-    float cx = WindowX(at.x), cy = WindowY(at.z), r = std::max(5.0f, radius * s);
+    float cx = WindowX(at.x), cy = WindowY(at.z),
+          r = std::max(6.0f * viewport_.Scale(), radius * s);
     painter_.FillCircle(cx, cy, r, colour);
     painter_.Line(cx, cy, cx + facing.x * r * 2, cy - facing.z * r * 2, std::max(2.0f, r / 3),
                   colour);
