@@ -232,8 +232,9 @@ class DesktopAds : public RuntimeFixture {
     rewarded->Show();
     overlay.Update(0);
   }
+  // Frames of 1/60 s, as the window runs them.
   void Watch(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.5) overlay.Update(0.5);
+    for (long i = std::lround(seconds * 60); i > 0; --i) overlay.Update(1.0 / 60);
   }
   void PressClose() {
     const UiRect& b = AdOverlay::kCloseButton;
@@ -258,8 +259,11 @@ TEST_F(DesktopAds, ClosingARewardedVideoDuringItsCountdownPaysNothing) {
 }
 
 TEST_F(DesktopAds, ARewardedVideoWatchedToTheEndPaysOnceAndStaysUntilClosed) {
-  Watch(AdOverlay::kRewardedSeconds + 2);
+  Watch(AdOverlay::kRewardedSeconds - 1.0 / 60);
+  EXPECT_EQ(earned, 0);
+  Watch(1.0 / 60);  // the last frame of the video
   EXPECT_EQ(earned, 1);
+  Watch(2);
   EXPECT_TRUE(overlay.Covering());
   // A press that began off the button does not close it.
   overlay.PointerDown(10, 10);
