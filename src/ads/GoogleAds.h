@@ -67,14 +67,13 @@ class GoogleAds : public Component {
   void HandleUserEarnedReward(RewardedAd& sender, const AdReward& reward);
   void HandleRewardedAdClosed(RewardedAd& sender);
 
-  // The pause before the next retry after `failures` failed loads in a row (0 for the first).
-  static double RetryDelay(int failures);
-
   void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
+  // The pause before the next retry after `failures` failed loads in a row (0 for the first).
+  static double RetryDelay(int failures);
   // The back-off of one ad slot: failed loads in a row, and a count of requests so that a
   // retry scheduled earlier does nothing when the slot was requested again meanwhile.
   struct RetryState {

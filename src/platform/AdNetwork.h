@@ -1,5 +1,5 @@
 #pragma once
-// The mobile ads SDK as the game sees it: it makes interstitial and rewarded ad objects for ad
+// The ad network as the game sees it: it makes interstitial and rewarded ad objects for ad
 // unit IDs. The game reaches it as a runtime service, Runtime::Service<AdNetwork>(); the headless
 // backend is SimulatedAdNetwork.
 #include <memory>
