@@ -203,7 +203,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneShot,
-                         ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 45, false},
+                         ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
                                            Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                                            Shot{"LevelSelection", "load LevelSelection\nframes 1\n",
                                                 30, true},
