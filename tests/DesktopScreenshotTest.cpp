@@ -202,13 +202,13 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   EXPECT_EQ(back->rgba, picture.rgba);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneShot,
-                         ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
-                                           Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
-                                           Shot{"LevelSelection", "load LevelSelection\nframes 1\n",
-                                                30, true},
-                                           Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DesktopSceneShot,
+    ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
+                      Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
+                      Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
+                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
