@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "RuntimeFixture.h"
+#include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ClassBuilder.h"
@@ -231,8 +232,9 @@ class DesktopAds : public RuntimeFixture {
     rewarded->Show();
     overlay.Update(0);
   }
+  // Frames of 1/60 s, as the window runs them.
   void Watch(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.5) overlay.Update(0.5);
+    for (long i = std::lround(seconds * 60); i > 0; --i) overlay.Update(1.0 / 60);
   }
   void PressClose() {
     const UiRect& b = AdOverlay::kCloseButton;
@@ -257,8 +259,11 @@ TEST_F(DesktopAds, ClosingARewardedVideoDuringItsCountdownPaysNothing) {
 }
 
 TEST_F(DesktopAds, ARewardedVideoWatchedToTheEndPaysOnceAndStaysUntilClosed) {
-  Watch(AdOverlay::kRewardedSeconds + 2);
+  Watch(AdOverlay::kRewardedSeconds - 1.0 / 60);
+  EXPECT_EQ(earned, 0);
+  Watch(1.0 / 60);  // the last frame of the video
   EXPECT_EQ(earned, 1);
+  Watch(2);
   EXPECT_TRUE(overlay.Covering());
   // A press that began off the button does not close it.
   overlay.PointerDown(10, 10);
@@ -339,6 +344,30 @@ TEST_F(DesktopDrawing, CanvasesBySortingOrderHierarchyWithinAndLockedButtonsGrey
   EXPECT_EQ(Pixel(500, 420), UiRenderer::kButton);
   EXPECT_EQ(Pixel(800, 420), UiRenderer::kButton.Dimmed());
   EXPECT_EQ(Pixel(1000, 700), UiRenderer::kScreen);
+}
+
+TEST_F(DesktopDrawing, AToastIsUnseenUntilItsClipFadesItInAndLetsClicksThroughMeanwhile) {
+  Scene("Menu", [](Runtime& rt) {
+    SceneObject& play = rt.CreateObject("Play");
+    play.rect = UiRect{100, 100, 200, 100};
+    play.AddComponent<Button>();
+    SceneObject& toast = rt.CreateObject("Toast");
+    toast.rect = UiRect{0, 0, 1280, 720};
+    toast.AddComponent<Image>().color = "red";
+    Animation& clip = toast.AddComponent<Animation>();
+    clip.AddClip({"toast", 2, false, {}, {{0, 0}, {0.5f, 1}, {1.5f, 1}, {2, 0}}});
+    clip.idleOpacity = 0;
+  });
+  Load("Menu");
+  RunFrames(1);
+  view->Draw(runtime, {});
+  EXPECT_EQ(Pixel(640, 600), UiRenderer::kScreen);
+  EXPECT_EQ(view->DrawList().HitTest(200, 150), runtime.Find("Play"));
+  runtime.Find("Toast")->GetComponent<Animation>()->Play("toast");
+  RunFrames(31);  // the clip moves from the frame after Play: 0.5 s in
+  view->Draw(runtime, {});
+  EXPECT_EQ(Pixel(640, 600), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(view->DrawList().HitTest(200, 150), runtime.Find("Toast"));
 }
 
 TEST_F(DesktopDrawing, LetterboxedIntoAWindowOfAnotherShape) {

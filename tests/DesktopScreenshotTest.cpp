@@ -113,10 +113,11 @@ int CheckButtonColours(GameView& view, const Picture& p) {
     const UiRect& r = *item.object->rect;
     const float inset = 6;
     bool found = false, covered = true;
-    for (auto [x, y] : {std::pair{r.x + inset, r.y + inset},
-                        {r.x + r.width - inset, r.y + inset},
-                        {r.x + inset, r.y + r.height - inset},
-                        {r.x + r.width - inset, r.y + r.height - inset}}) {
+    for (std::pair<float, float> corner : {std::pair{r.x + inset, r.y + inset},
+                                           {r.x + r.width - inset, r.y + inset},
+                                           {r.x + inset, r.y + r.height - inset},
+                                           {r.x + r.width - inset, r.y + r.height - inset}}) {
+      const float x = corner.first, y = corner.second;
       bool under =
           std::any_of(items.begin() + static_cast<long>(i) + 1, items.end(),
                       [&](const UiDrawList::Item& later) {
@@ -146,7 +147,9 @@ struct Shot {
   bool hasButtons;
 };
 
-void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.scene; }
+void PrintTo(const Shot& shot, std::ostream* out) {
+  *out << shot.scene;
+}
 
 class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
 
@@ -199,13 +202,13 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   EXPECT_EQ(back->rgba, picture.rgba);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DesktopSceneShot,
-                         ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 45, false},
-                                           Shot{"MainMenu", "load MainMenu\nframes 1\n", 30, true},
-                                           Shot{"LevelSelection", "load LevelSelection\nframes 1\n",
-                                                30, true},
-                                           Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, DesktopSceneShot,
+    ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
+                      Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
+                      Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
+                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
+    [](const auto& info) { return std::string(info.param.scene); });
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {

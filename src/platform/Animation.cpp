@@ -49,6 +49,7 @@ bool Animation::Play(const std::string& name) {
   nextEvent_ = 0;
   playFrame_ = GetRuntime().Time().frameCount;
   ++playSerial_;
+  played_ = true;
   return true;
 }
 
@@ -58,6 +59,7 @@ void Animation::Stop() {
   nextEvent_ = 0;
   restOpacity_ = 1;
   ++playSerial_;
+  played_ = true;
 }
 
 void Animation::Start() {
@@ -125,7 +127,8 @@ float Animation::OpacityAt(const AnimationClip& clip, double time) {
 
 float Animation::Opacity() const {
   const AnimationClip* clip = playing_.empty() ? nullptr : FindClip(playing_);
-  return clip ? OpacityAt(*clip, time_) : restOpacity_;
+  if (clip) return OpacityAt(*clip, time_);
+  return played_ ? restOpacity_ : idleOpacity;
 }
 
 }  // namespace sp

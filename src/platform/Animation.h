@@ -18,6 +18,9 @@ class Animation : public Component {
   std::vector<AnimationClip> clips;
   bool unscaledTime = false;
   std::string playAutomatically;  // a clip to play when the component starts, or ""
+  // The opacity before any clip has played (0 for something that fades in the first time it
+  // plays, such as a toast waiting for its first notice).
+  float idleOpacity = 1;
 
   void AddClip(AnimationClip clip);
   const AnimationClip* FindClip(const std::string& name) const;
@@ -29,7 +32,8 @@ class Animation : public Component {
   bool IsPlaying() const { return !playing_.empty(); }
   float ClipTime() const { return static_cast<float>(time_); }
   // The opacity of the playing clip at its current time; after a clip ran to its end, the
-  // opacity at its end; 1 when the clip has no track, after Stop() and before any clip played.
+  // opacity at its end; 1 when the clip has no track and after Stop(); `idleOpacity` before any
+  // clip played.
   float Opacity() const;
 
   void Start() override;
@@ -44,6 +48,7 @@ class Animation : public Component {
   long playFrame_ = -1;      // the frame Play was called in: the clip time moves from the next
   unsigned playSerial_ = 0;  // changes with every Play and Stop, so events notice a switch
   float restOpacity_ = 1;    // the opacity while no clip plays
+  bool played_ = false;      // a clip has played (or Stop was called) since the start
 };
 
 }  // namespace sp

@@ -46,6 +46,7 @@ void CreateToast(Runtime& runtime) {
   back.color = "black";
   Animation& animation = toast.AddComponent<Animation>();
   for (const AnimationClip& clip : ToastContent::Get().clips) animation.AddClip(clip);
+  animation.idleOpacity = 0;  // unseen until the first notice fades it in
 
   SceneObject& message = runtime.CreateObject("Message", &toast);
   message.rect = toast.rect;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/GameTime.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/Viewport.h"
 
@@ -41,7 +42,9 @@ void AdOverlay::Update(double realSeconds) {
 double AdOverlay::SecondsLeft() const {
   if (!showing_) return 0;
   double length = *showing_ == Format::Rewarded ? kRewardedSeconds : kInterstitialSeconds;
-  return std::max(0.0, length - shownSeconds_);
+  // Frame times add up with rounding: 300 frames of 1/60 s are the whole 5 s.
+  const double left = length - shownSeconds_;
+  return left <= GameTime::kEpsilon ? 0.0 : left;
 }
 
 bool AdOverlay::CanClose() const {
@@ -79,13 +82,14 @@ void AdOverlay::Draw(Painter& painter, const Viewport& viewport) const {
   painter.Text("Simulated ad network", kGrey, viewport.ToWindow({240, 260, 800, 40}), px(24));
 
   const double left = SecondsLeft();
+  // Whole seconds left, counting 60 frames of 1/60 s as exactly one second.
+  const std::string seconds =
+      std::to_string(static_cast<int>(std::ceil(left - GameTime::kEpsilon)));
   std::string countdown;
   if (rewarded)
-    countdown = left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                         : "Reward earned";
+    countdown = left > 0 ? "Reward in " + seconds + " s" : "Reward earned";
   else
-    countdown = left > 0 ? "Close in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                         : "You can close the ad";
+    countdown = left > 0 ? "Close in " + seconds + " s" : "You can close the ad";
   painter.Text(countdown, kWhite, viewport.ToWindow({240, 340, 800, 80}), px(44));
 
   // Progress of the countdown.

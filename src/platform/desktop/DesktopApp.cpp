@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,8 +35,11 @@ constexpr double kTargetFrameSeconds = 1.0 / 60;
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
-  if (!options.screenshot.empty()) return DesktopScreenshot(options).Run();
-  return DesktopApp(options).Run();
+  int code =
+      options.screenshot.empty() ? DesktopApp(options).Run() : DesktopScreenshot(options).Run();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+  return code;
 }
 
 int DesktopApp::Run() {

@@ -52,8 +52,7 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
     for (int i = 0; i < frames; ++i) {
       if (overlay) overlay->Update(kFrameSeconds);
       const std::string sceneBefore = runtime.ActiveScene();
-      if (ads) ads->Frame();
-      runtime.Frame(kFrameSeconds);
+      game.Frame(kFrameSeconds);  // the simulated services' turn, then the runtime's frame
       const bool started = !busySeen && game.Device().BusyStarted();
       busySeen = busySeen || started;
       spinner.AfterFrame(started, sceneBefore, runtime.ActiveScene(), kFrameSeconds);

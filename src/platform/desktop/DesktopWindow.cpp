@@ -8,7 +8,11 @@ namespace sp {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(Mode mode, int width, int height,
                                                    std::string& error) {
-  if (mode == Mode::Offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (mode == Mode::Offscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Pixels in memory only: no OpenGL behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   // A touch screen sends touch events; the mouse events SDL would make of them are not wanted.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -5,6 +5,7 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/CharacterController.h"
+#include "platform/Image.h"
 #include "platform/Rigidbody.h"
 #include "platform/Runtime.h"
 #include "platform/SphereCollider.h"
@@ -14,17 +15,28 @@
 namespace sp {
 namespace {
 
-constexpr Rgba kGround{46, 58, 44, 255};
-constexpr Rgba kGrid{58, 72, 56, 255};
+constexpr Rgba kOutside{30, 38, 32, 255};
+constexpr Rgba kFloor{62, 76, 58, 255};
+constexpr Rgba kGrid{74, 90, 70, 255};
 constexpr Rgba kSolid{120, 118, 110, 255};
 constexpr Rgba kSolidEdge{160, 158, 150, 255};
 constexpr Rgba kTrigger{240, 220, 90, 110};
 constexpr Rgba kPlayer{80, 200, 255, 255};
 constexpr Rgba kEnemy{230, 70, 60, 255};
+constexpr Rgba kFallen{90, 60, 60, 255};
 constexpr Rgba kBody{255, 230, 80, 255};
+
+// A box whose top lies on the floor plane (or below it) is ground to walk on.
+constexpr float kFloorTop = 0.05f;
 
 bool Shown(const Component& c) {
   return c.IsAlive() && c.IsActiveAndEnabled();
+}
+
+bool HasSolidCollider(const SceneObject& o) {
+  for (Collider* c : o.GetComponents<Collider>())
+    if (Shown(*c) && !c->isTrigger) return true;
+  return false;
 }
 
 }  // namespace
@@ -39,47 +51,54 @@ float MissionView::WindowY(float z) const {
 
 void MissionView::Draw(const Runtime& runtime) {
   const float s = viewport_.Scale() * kPixelsPerMetre;  // window pixels per metre
+  const std::vector<Component*>& all = runtime.AllComponents();
 
   // Follow the player when there is one.
   centre_ = {};
-  for (Component* c : runtime.AllComponents())
-    if (auto* cc = dynamic_cast<CharacterController*>(c);
-        cc && Shown(*cc) && cc->Object().Tag() == "Player") {
-      centre_ = cc->Object().Position();
+  for (Component* c : all)
+    if (Shown(*c) && dynamic_cast<CharacterController*>(c) && c->Object().Tag() == "Player") {
+      centre_ = c->Object().Position();
       break;
     }
 
-  painter_.FillRect({static_cast<float>(viewport_.Left()), static_cast<float>(viewport_.Top()),
-                     static_cast<float>(viewport_.Width()), static_cast<float>(viewport_.Height())},
-                    kGround);
-  // A grid line every 5 m.
+  const UiRect screen{static_cast<float>(viewport_.Left()), static_cast<float>(viewport_.Top()),
+                      static_cast<float>(viewport_.Width()),
+                      static_cast<float>(viewport_.Height())};
+  painter_.FillRect(screen, kOutside);
+
+  auto boxRect = [&](const BoxCollider& box) {
+    Vec3 size = box.size.Scaled(box.Object().LossyScale());
+    size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    Vec3 at = box.WorldCenter();
+    return std::pair{
+        UiRect{WindowX(at.x - size.x / 2), WindowY(at.z + size.z / 2), size.x * s, size.z * s},
+        at.y + size.y / 2};
+  };
+
+  // Floors, then a grid line every 5 m over them.
+  for (Component* c : all)
+    if (auto* box = dynamic_cast<BoxCollider*>(c); box && Shown(*box) && !box->isTrigger)
+      if (auto [r, top] = boxRect(*box); top <= kFloorTop) painter_.FillRect(r, kFloor);
   const float halfW = UiRect::kReferenceWidth / 2 / kPixelsPerMetre;
   const float halfH = UiRect::kReferenceHeight / 2 / kPixelsPerMetre;
   for (float x = std::floor((centre_.x - halfW) / 5) * 5; x <= centre_.x + halfW; x += 5)
-    painter_.FillRect({WindowX(x), static_cast<float>(viewport_.Top()), 1,
-                       static_cast<float>(viewport_.Height())},
-                      kGrid);
+    painter_.FillRect({WindowX(x), screen.y, 1, screen.height}, kGrid.WithAlpha(0.5f));
   for (float z = std::floor((centre_.z - halfH) / 5) * 5; z <= centre_.z + halfH; z += 5)
-    painter_.FillRect({static_cast<float>(viewport_.Left()), WindowY(z),
-                       static_cast<float>(viewport_.Width()), 1},
-                      kGrid);
+    painter_.FillRect({screen.x, WindowY(z), screen.width, 1}, kGrid.WithAlpha(0.5f));
 
-  // Level geometry first, then the bodies and characters over it.
-  for (Component* c : runtime.AllComponents()) {
+  // Walls, blocks and trigger volumes.
+  for (Component* c : all) {
     if (!Shown(*c)) continue;
     if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-      Vec3 size = box->size.Scaled(box->Object().LossyScale());
-      Vec3 at = box->WorldCenter();
-      UiRect r{WindowX(at.x - std::fabs(size.x) / 2), WindowY(at.z + std::fabs(size.z) / 2),
-               std::fabs(size.x) * s, std::fabs(size.z) * s};
+      auto [r, top] = boxRect(*box);
       if (box->isTrigger) {
         painter_.Outline(r, kTrigger, std::max(1.0f, viewport_.Scale() * 2));
-      } else {
+      } else if (top > kFloorTop) {
         painter_.FillRect(r, kSolid);
         painter_.Outline(r, kSolidEdge, std::max(1.0f, viewport_.Scale()));
       }
     } else if (auto* sphere = dynamic_cast<SphereCollider*>(c);
-               sphere && !sphere->Object().GetComponent<CharacterController>() &&
+               sphere && sphere->Object().Tag() == "Untagged" &&
                !sphere->Object().GetComponent<Rigidbody>()) {
       Vec3 scale = sphere->Object().LossyScale();
       float radius =
@@ -89,23 +108,37 @@ void MissionView::Draw(const Runtime& runtime) {
                           sphere->isTrigger ? kTrigger : kSolid);
     }
   }
-  for (Component* c : runtime.AllComponents()) {
-    if (!Shown(*c)) continue;
-    if (auto* body = dynamic_cast<Rigidbody*>(c);
-        body && !body->Object().GetComponent<CharacterController>()) {
-      Vec3 at = body->Object().Position();
-      painter_.FillCircle(WindowX(at.x), WindowY(at.z), std::max(3.0f, 0.25f * s), kBody);
-    } else if (auto* cc = dynamic_cast<CharacterController*>(c)) {
-      const SceneObject& o = cc->Object();
-      const bool player = o.Tag() == "Player";
+
+  // Bodies and characters over the level.
+  auto actor = [&](const SceneObject& o, Rgba colour, float radius) {
+    Vec3 at = o.Position();
+    Vec3 facing = o.Forward();
+    float cx = WindowX(at.x), cy = WindowY(at.z),
+          r = std::max(6.0f * viewport_.Scale(), radius * s);
+    painter_.FillCircle(cx, cy, r, colour);
+    painter_.Line(cx, cy, cx + facing.x * r * 2, cy - facing.z * r * 2, std::max(2.0f, r / 3),
+                  colour);
+  };
+  for (Component* c : all) {
+    if (!c->IsAlive() || !c->Object().ActiveInHierarchy()) continue;
+    const SceneObject& o = c->Object();
+    if (auto* body = dynamic_cast<Rigidbody*>(c); body && !o.GetComponent<CharacterController>()) {
       Vec3 at = o.Position();
-      Vec3 facing = o.Forward();
-      float cx = WindowX(at.x), cy = WindowY(at.z), r = std::max(5.0f, cc->radius * s);
-      painter_.FillCircle(cx, cy, r, player ? kPlayer : kEnemy);
-      painter_.Line(cx, cy, cx + facing.x * r * 2, cy - facing.z * r * 2, std::max(2.0f, r / 3),
-                    player ? kPlayer : kEnemy);
+      painter_.FillCircle(WindowX(at.x), WindowY(at.z), std::max(3.0f, 0.25f * s), kBody);
+    } else if (auto* sphere = dynamic_cast<SphereCollider*>(c);
+               sphere && Shown(*sphere) && !sphere->isTrigger && o.Tag() != "Untagged") {
+      actor(o, o.Tag() == "Player" ? kPlayer : kEnemy, sphere->radius);
+    } else if (auto* cc = dynamic_cast<CharacterController*>(c); cc && !HasSolidCollider(o)) {
+      actor(o, o.Tag() == "Player" ? kPlayer : kFallen, cc->radius);
     }
   }
+  // The game's own map markers: images that have no place on the screen.
+  for (Component* c : all)
+    if (auto* image = dynamic_cast<Image*>(c); image && Shown(*image) && !image->Object().rect) {
+      Vec3 at = image->Object().Position();
+      Rgba colour = Rgba::Parse(image->color).value_or(kEnemy);
+      painter_.FillCircle(WindowX(at.x), WindowY(at.z), std::max(2.5f, 0.2f * s), colour);
+    }
 }
 
 }  // namespace sp

@@ -1,8 +1,10 @@
 #pragma once
-// The mission seen from above, drawn under the HUD while "GamePlay" is active: the ground with a
-// grid, the level's solid colliders as walls and blocks, trigger volumes as outlines, the player
-// (the character tagged "Player") with the way it faces, other characters as enemies, and free
-// moving bodies (grenades, shots) as small dots. The view follows the player.
+// The mission seen from above, drawn under the HUD while "GamePlay" is active: the floors (boxes
+// whose top is the floor plane) over a darker outside with a grid, walls and blocks (other solid
+// colliders), trigger volumes as outlines, the player (tagged "Player") with the way it faces,
+// every other tagged body with a solid sphere as an enemy, characters that lost their collider as
+// the fallen, free moving bodies (grenades) as dots, and the map markers the game hangs on its
+// objects (images without a screen rectangle) in their colours. The view follows the player.
 #include "platform/Vec3.h"
 
 namespace sp {
@@ -14,7 +16,7 @@ class Viewport;
 class MissionView {
  public:
   // Reference pixels per metre of the level.
-  static constexpr float kPixelsPerMetre = 12;
+  static constexpr float kPixelsPerMetre = 6;
 
   MissionView(Painter& painter, const Viewport& viewport)
       : painter_(painter), viewport_(viewport) {}

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/desktop/FontCache.h"
 
@@ -131,6 +133,7 @@ void Painter::Text(const std::vector<Run>& runs, const UiRect& box, int pixelSiz
     if (!word.empty()) addWord(word, run.colour);
   }
 
+  const float shadowOffset = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 18));
   float y =
       box.y + (box.height - static_cast<float>(lineHeight) * static_cast<float>(lines.size())) / 2;
   for (const TextLine& line : lines) {
@@ -139,10 +142,15 @@ void Painter::Text(const std::vector<Run>& runs, const UiRect& box, int pixelSiz
       FontCache::Rendered r = fonts_.Render(s.text, pixelSize);
       const float textX = x + static_cast<float>(s.lead);
       if (r.texture && s.colour.a > 0) {
-        SDL_SetTextureColorMod(r.texture, s.colour.r, s.colour.g, s.colour.b);
-        SDL_SetTextureAlphaMod(r.texture, s.colour.a);
         SDL_FRect dst{std::round(textX), std::round(y), static_cast<float>(r.width),
                       static_cast<float>(r.height)};
+        // A soft shadow keeps light text readable on light panels.
+        SDL_FRect shadow{dst.x + shadowOffset, dst.y + shadowOffset, dst.w, dst.h};
+        SDL_SetTextureColorMod(r.texture, 0, 0, 0);
+        SDL_SetTextureAlphaMod(r.texture, static_cast<std::uint8_t>(s.colour.a / 2));
+        SDL_RenderCopyF(renderer_, r.texture, nullptr, &shadow);
+        SDL_SetTextureColorMod(r.texture, s.colour.r, s.colour.g, s.colour.b);
+        SDL_SetTextureAlphaMod(r.texture, s.colour.a);
         SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
       }
       x += static_cast<float>(s.width);
