@@ -59,8 +59,9 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
     }
     if (overlay) overlay->Update(0);
 
-    view.Draw(runtime, {spinner.Visible(), game.Device().BusyStyle(), spinner.Seconds(),
-                        overlay ? &*overlay : nullptr});
+    view.Draw(runtime,
+              {spinner.Visible(), game.Device().BusyStyle().value_or(BusyIndicatorStyle::Large),
+               spinner.Seconds(), overlay ? &*overlay : nullptr});
     Picture picture;
     if (!window->ReadPixels(picture.rgba, picture.width, picture.height, error)) return;
     drawn = true;
