@@ -5,6 +5,7 @@
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "mission/EnemyLeft.h"
+#include "mission/GameManager.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
 #include "profile/KeyCatalogue.h"
@@ -38,6 +39,26 @@ TEST_F(MissionTallyTest, TwoAwardsOfOneFrameBothReachTheBalance) {
   const int balance = Read(store, keys::score);
   EXPECT_GE(balance, 1200);
   EXPECT_LE(balance, 1398);
+}
+
+// Hiding the tally while its completion waits stops that wait; shown again with the count still
+// at 0, it completes the level 2 s later all the same.
+TEST_F(MissionTallyTest, ATallyShownAgainStillCompletesTheLevel) {
+  SceneObject* tally = nullptr;
+  Scene("Mission", [&](Runtime& rt) {
+    rt.CreateObject("GameManager").AddComponent<GameManager>();
+    tally = &rt.CreateObject("EnemyTally");
+    tally->AddComponent<EnemyLeft>().enterTotalEnimes = 0;
+  });
+  Load("Mission");
+  RunFrames(60);
+  tally->SetActive(false);
+  RunFrames(1);
+  tally->SetActive(true);
+  RunFrames(119);
+  EXPECT_FALSE(GameManager::instance->isCompleted);
+  RunFrames(2);
+  EXPECT_TRUE(GameManager::instance->isCompleted);
 }
 
 }  // namespace
