@@ -28,6 +28,10 @@ void EnemyLeft::Update() {
         std::to_string(myenemiesleft) + "/" + std::to_string(enterTotalEnimes);
 }
 
+void EnemyLeft::OnDisable() {
+  completionPending_ = false;
+}
+
 Routine EnemyLeft::CompleteLater() {
   co_await Seconds(kCompletionDelay);
   completionPending_ = false;

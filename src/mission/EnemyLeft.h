@@ -18,6 +18,8 @@ class EnemyLeft : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Hiding the tally ends its waiting routine; the next wait starts once it is shown again.
+  void OnDisable() override;
 
   static constexpr double kCompletionDelay = 2;
 

@@ -38,7 +38,9 @@ void ScoreScript::NewRandomObject() {
 
 void ScoreScript::Coinsadd() {
   const int coins = GetRuntime().GetRandom().Range(100, 200);
-  score += coins;
+  // Added to the balance as stored now, not to the copy of this frame's start: another award of
+  // the same frame (a guard of the player kit falling to the same grenade) stays counted.
+  score = Read(GetRuntime().Store(), keys::score) + coins;
   currentscore = coins;
   ShowScore();
   Write(GetRuntime().Store(), keys::score, score);
