@@ -200,7 +200,7 @@ void MainMenuUI::Start() {
   GetRuntime().Time().timeScale = 1;
   SettingsStore& store = GetRuntime().Store();
   Preferences profile = Preferences::Instance(store);
-  profile.SetRateUs(profile.RateUs() + 1);
+  profile.SetRateUs(AddCapped(profile.RateUs(), 1));
   GetRuntime().GetLog().Write(std::to_string(Preferences::Instance(store).RateUs()));
 }
 
