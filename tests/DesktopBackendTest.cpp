@@ -370,6 +370,35 @@ TEST_F(DesktopDrawing, AToastIsUnseenUntilItsClipFadesItInAndLetsClicksThroughMe
   EXPECT_EQ(view->DrawList().HitTest(200, 150), runtime.Find("Toast"));
 }
 
+TEST_F(DesktopDrawing, AButtonLabelTooWideForItsButtonIsDrawnSmallerToFit) {
+  Scene("Hud", [](Runtime& rt) {
+    SceneObject& grenade = rt.CreateObject("Grenade");
+    grenade.rect = UiRect{500, 300, 100, 100};
+    grenade.AddComponent<Button>().label = "GRENADE";
+  });
+  Load("Hud");
+  RunFrames(1);
+  view->Draw(runtime, {});
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  std::string error;
+  ASSERT_TRUE(window->ReadPixels(rgba, w, h, error)) << error;
+  int labelPixels = 0;
+  for (int y = 310; y < 390; ++y) {
+    for (int x = 470; x < 630; ++x) {
+      const bool inside = x >= 503 && x < 597;
+      const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+      const Rgba seen{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+      if (inside) {
+        labelPixels += seen != UiRenderer::kButton;
+      } else if (x < 497 || x >= 603) {
+        ASSERT_EQ(seen, UiRenderer::kScreen) << "the label spills out at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(labelPixels, 100) << "no label drawn";
+}
+
 TEST_F(DesktopDrawing, LetterboxedIntoAWindowOfAnotherShape) {
   SDL_SetWindowSize(window->Window(), 1280, 1024);
   int w = 0, h = 0;

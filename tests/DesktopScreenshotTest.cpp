@@ -14,9 +14,11 @@
 #include "TestStoreBackend.h"
 #include "app/ScenarioGame.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 #include "platform/desktop/DesktopScreenshot.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/PngWriter.h"
@@ -138,6 +140,21 @@ int CheckButtonColours(GameView& view, const Picture& p) {
   return checked;
 }
 
+// The colours of every image and text of the scene, shown or not (rich-text tags included),
+// that the window does not know: it would draw each of them white, as "object: colour".
+std::vector<std::string> UnknownColours(const Runtime& runtime) {
+  std::vector<std::string> unknown;
+  auto check = [&](const Component& where, const std::string& colour) {
+    if (!Rgba::Parse(colour)) unknown.push_back(where.Object().Name() + ": " + colour);
+  };
+  for (const Component* component : runtime.AllComponents()) {
+    if (auto* image = dynamic_cast<const Image*>(component)) check(*image, image->color);
+    if (auto* text = dynamic_cast<const Text*>(component))
+      for (const Text::Run& run : text->Runs()) check(*text, run.color);
+  }
+  return unknown;
+}
+
 // A scene to picture: the script that brings it up, the frames to let it settle, and whether it
 // must show buttons that take clicks.
 struct Shot {
@@ -176,11 +193,13 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   Picture picture;
   int buttons = 0;
   std::string sceneShown;
+  std::vector<std::string> unknownColours;
   bool drawn = DesktopScreenshot::Take(
       shot.scene, shot.script, shot.frames,
       [&](ScenarioGame& game, GameView& view, const Picture& p) {
         picture = p;
         sceneShown = game.GetRuntime().ActiveScene();
+        unknownColours = UnknownColours(game.GetRuntime());
         buttons = CheckButtonColours(view, p);
       },
       report, passed, error);
@@ -190,6 +209,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   ASSERT_EQ(picture.width, 1280);
   ASSERT_EQ(picture.height, 720);
   ExpectNotBlank(picture);
+  EXPECT_EQ(unknownColours, std::vector<std::string>{});
   if (shot.hasButtons) {
     EXPECT_GT(buttons, 0) << "no shown button to check";
   }

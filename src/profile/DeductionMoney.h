@@ -27,12 +27,6 @@ class Runtime;
 class DeductionMoney : public Component {
   SP_COMPONENT(DeductionMoney)
  public:
-  // The wallet to pay through: the one that started last while it is alive, else the run's
-  // surviving wallet.
-  static inline Handle<DeductionMoney> instance;
-  // The run's surviving wallet (empty until the surviving services are created).
-  static inline Handle<DeductionMoney> survivingWallet;
-
   int Grenade = 0;  // grenade total written by the last GiveGrenade
   bool isGrenade = false;
   bool isHealth = false;
@@ -41,6 +35,11 @@ class DeductionMoney : public Component {
   Handle<SceneObject> HealthPanel;
   Handle<SceneObject> GunPanel;
   int coin = 0;  // working copy of the balance during a purchase
+  // The wallet to pay through: the one that started last while it is alive, else the run's
+  // surviving wallet.
+  static inline Handle<DeductionMoney> instance;
+  // The run's surviving wallet (empty until the surviving services are created).
+  static inline Handle<DeductionMoney> survivingWallet;
 
   // Buys the item of the open page that costs `value`; the balance is rewritten on every call.
   void DeductCoin(int value);

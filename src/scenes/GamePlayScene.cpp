@@ -120,7 +120,7 @@ constexpr std::array<ControlSpot, 11> kControls{{
     {"Reload", {1030, 360, 100, 100}, "RELOAD"},
     {"Run", {320, 600, 100, 100}, "RUN"},
     {"Crouch", {870, 620, 90, 80}, "CROUCH"},
-    {"Gernade", {1030, 250, 100, 100}, "GRENADE"},
+    {"Gernade", {970, 250, 160, 100}, "GRENADE"},
 }};
 
 // The control's transform holds its centre in reference pixels, origin bottom left, as the

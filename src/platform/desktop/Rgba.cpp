@@ -14,20 +14,43 @@ struct Named {
   Rgba colour;
 };
 
-// The colour names of the rich-text markup, plus the usual spellings of grey and transparent.
-constexpr std::array<Named, 25> kNames{{
-    {"aqua", {0, 255, 255, 255}},     {"black", {0, 0, 0, 255}},
-    {"blue", {0, 0, 255, 255}},       {"brown", {165, 42, 42, 255}},
-    {"clear", {0, 0, 0, 0}},          {"cyan", {0, 255, 255, 255}},
-    {"darkblue", {0, 0, 160, 255}},   {"fuchsia", {255, 0, 255, 255}},
-    {"gray", {128, 128, 128, 255}},   {"green", {0, 128, 0, 255}},
-    {"grey", {128, 128, 128, 255}},   {"lightblue", {173, 216, 230, 255}},
-    {"lime", {0, 255, 0, 255}},       {"magenta", {255, 0, 255, 255}},
-    {"maroon", {128, 0, 0, 255}},     {"navy", {0, 0, 128, 255}},
-    {"olive", {128, 128, 0, 255}},    {"orange", {255, 165, 0, 255}},
-    {"purple", {128, 0, 128, 255}},   {"red", {255, 0, 0, 255}},
-    {"silver", {192, 192, 192, 255}}, {"teal", {0, 128, 128, 255}},
-    {"transparent", {0, 0, 0, 0}},    {"white", {255, 255, 255, 255}},
+// The colour names of the rich-text markup, the usual spellings of grey and transparent, and the
+// few web colour names that scenes reach for (gold, dark red, dim grey...).
+constexpr std::array<Named, 35> kNames{{
+    {"aqua", {0, 255, 255, 255}},
+    {"black", {0, 0, 0, 255}},
+    {"blue", {0, 0, 255, 255}},
+    {"brown", {165, 42, 42, 255}},
+    {"clear", {0, 0, 0, 0}},
+    {"cyan", {0, 255, 255, 255}},
+    {"darkblue", {0, 0, 160, 255}},
+    {"darkgray", {169, 169, 169, 255}},
+    {"darkgreen", {0, 100, 0, 255}},
+    {"darkgrey", {169, 169, 169, 255}},
+    {"darkred", {139, 0, 0, 255}},
+    {"dimgray", {105, 105, 105, 255}},
+    {"dimgrey", {105, 105, 105, 255}},
+    {"fuchsia", {255, 0, 255, 255}},
+    {"gold", {255, 215, 0, 255}},
+    {"gray", {128, 128, 128, 255}},
+    {"green", {0, 128, 0, 255}},
+    {"grey", {128, 128, 128, 255}},
+    {"lightblue", {173, 216, 230, 255}},
+    {"lightgray", {211, 211, 211, 255}},
+    {"lightgrey", {211, 211, 211, 255}},
+    {"lime", {0, 255, 0, 255}},
+    {"magenta", {255, 0, 255, 255}},
+    {"maroon", {128, 0, 0, 255}},
+    {"navy", {0, 0, 128, 255}},
+    {"olive", {128, 128, 0, 255}},
+    {"orange", {255, 165, 0, 255}},
+    {"purple", {128, 0, 128, 255}},
+    {"red", {255, 0, 0, 255}},
+    {"silver", {192, 192, 192, 255}},
+    {"steelblue", {70, 130, 180, 255}},
+    {"teal", {0, 128, 128, 255}},
+    {"transparent", {0, 0, 0, 0}},
+    {"white", {255, 255, 255, 255}},
     {"yellow", {255, 255, 0, 255}},
 }};
 

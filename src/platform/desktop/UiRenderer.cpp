@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/desktop/FontCache.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/Viewport.h"
 
@@ -73,7 +74,8 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
     Rgba frame = item.dimmed ? Rgba{90, 90, 90, 255} : Lighter(fill.a ? fill : kButton);
     painter_.Outline(box, frame.WithAlpha(item.opacity), std::max(1.0f, 2 * scale));
     if (!button->label.empty() && !object.GetComponentInChildren<Text>()) {
-      int px = static_cast<int>(std::min(28.0f, object.rect->height * 0.45f) * scale);
+      const int px =
+          LabelSize(button->label, box, std::min(28.0f, object.rect->height * 0.45f) * scale);
       painter_.Text(button->label, (item.dimmed ? kGreyLabel : kWhite).WithAlpha(item.opacity), box,
                     px);
     }
@@ -85,6 +87,29 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
       runs.push_back({run.text, faded(Colour(run.color, object))});
     painter_.Text(runs, box, static_cast<int>(std::lround(text->fontSize * scale)));
   }
+}
+
+int UiRenderer::LabelSize(const std::string& label, const UiRect& box, float largest) {
+  constexpr int kSmallest = 8;
+  const float room = box.width - 8 * viewport_.Scale();  // a margin inside the frame
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : label + ' ') {
+    if (c != ' ' && c != '\n') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  int px = std::max(kSmallest, static_cast<int>(largest));
+  auto fits = [&](int size) {
+    return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+      return static_cast<float>(painter_.Fonts().Measure(w, size).first) <= room;
+    });
+  };
+  while (px > kSmallest && !fits(px)) --px;
+  return px;
 }
 
 void UiRenderer::DrawSpinner(double seconds, BusyIndicatorStyle style) {

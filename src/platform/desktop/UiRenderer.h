@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Device.h"
+#include "platform/UiRect.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/UiDrawList.h"
 
@@ -37,6 +38,9 @@ class UiRenderer {
 
  private:
   void DrawItem(const UiDrawList::Item& item);
+  // The pixel size of a button's label: `largest`, or smaller where a word of the label would
+  // not fit across the button.
+  int LabelSize(const std::string& label, const UiRect& box, float largest);
   // A colour of the game by name or hex; an unknown one is drawn white, logged once.
   Rgba Colour(const std::string& text, const SceneObject& where);
 
