@@ -328,7 +328,7 @@ void BuildGamePlay(Runtime& runtime) {
   Label(runtime, "CoinCaption", &hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
   score.textScore = Label(runtime, "CoinText", &hud, {950, 20, 200, 36}, "0", 28, "yellow");
   player.weapons->ammoText = Label(runtime, "AmmoText", &hud, {960, 150, 300, 36}, "", 26);
-  game.TotalGrenadeLeft = Label(runtime, "GrenadeCount", &hud, {1130, 250, 40, 36}, "0", 26);
+  game.TotalGrenadeLeft = Label(runtime, "GrenadeCount", &hud, {900, 282, 60, 36}, "0", 26);
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
     SceneObject& award =
