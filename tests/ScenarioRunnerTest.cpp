@@ -224,6 +224,9 @@ TEST(ScenarioLexer, ReadsWordsStringsNumbersAndRanges) {
   EXPECT_EQ(tokens[5].high, 199);
   EXPECT_TRUE(ScenarioLexer::Tokenize("   # only a comment").empty());
   EXPECT_EQ(ScenarioLexer::Tokenize("x \"\"")[1].text, "");
+  // What is not a whole decimal number stays a word.
+  for (const char* word : {"1.", ".5", "+", "-", "+-1", "1.2.3", "1e3", "12a"})
+    EXPECT_EQ(ScenarioLexer::Tokenize(word)[0].kind, K::Word) << word;
 }
 
 TEST(ScenarioLexer, RejectsLinesItCannotRead) {
@@ -310,8 +313,9 @@ TEST(ScenarioDate, ReadsAndWritesLocalTimes) {
   auto ticks = ScenarioDate::ParseTicks("2028-02-29T23:59:58");
   ASSERT_TRUE(ticks);
   EXPECT_EQ(ScenarioDate::Format(*ticks), "2028-02-29T23:59:58");
-  for (const char* bad : {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00",
-                          "2026-01-01 12:00:00", "2026-1-1T12:00:00"})
+  for (const char* bad :
+       {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01T24:00:00", "2026-01-01 12:00:00",
+        "2026-1-1T12:00:00", "+026-01-01T12:00:00", "2026-01-01T12:00:0x", "2026-01-01T12:00:00Z"})
     EXPECT_FALSE(ScenarioDate::ParseTicks(bad)) << bad;
 }
 

@@ -5,6 +5,7 @@
 
 #include "frontend/Popup.h"
 #include "menu/MainMenuUI.h"
+#include "mission/GameManager.h"
 #include "platform/AdNetwork.h"
 #include "platform/AdRequest.h"
 #include "platform/ClassBuilder.h"
@@ -192,8 +193,17 @@ void GoogleAds::HandleOnAdOpening(InterstitialAd&) {
 
 void GoogleAds::HandleOnAdClosed(InterstitialAd&) {
   // A mission behind its pause, game-over or level-complete panel stays frozen once the ad is
-  // gone; the main menu and the other scenes go on.
-  if (GetRuntime().ActiveScene() == "GamePlay") Invoke([this] { SetTimeScaleToZero(); }, 0.05);
+  // gone; the main menu and the other scenes go on. The freeze is for the mission the ad closed
+  // in: left before it comes (Next, a replay), that mission's controller is gone and the next
+  // scene keeps running.
+  if (GetRuntime().ActiveScene() == "GamePlay") {
+    Handle<GameManager> mission = GameManager::instance;
+    Invoke(
+        [this, mission] {
+          if (mission) SetTimeScaleToZero();
+        },
+        0.05);
+  }
   RequestInterstitial();
 }
 

@@ -81,8 +81,7 @@ SP_SCENARIO_CHECK("ad-loads", [](ScenarioContext& ctx) {
   const ScenarioArgs& args = ctx.Args();
   args.ExpectCount(2);
   Format format = FormatAt(args, 0);
-  ctx.Expect(args.ValueFrom(1), Value(Network(ctx).LoadCount(format)),
-             args.Word(0) + " load requests");
+  ctx.Expect(args.ValueFrom(1), Network(ctx).LoadCount(format), args.Word(0) + " load requests");
 })
 
 SP_SCENARIO_CHECK("ad-unit", [](ScenarioContext& ctx) {
@@ -93,8 +92,7 @@ SP_SCENARIO_CHECK("ad-unit", [](ScenarioContext& ctx) {
     ctx.Fail("expected " + args.Word(0) + " unit \"" + args.Text(1) + "\", got no load request");
     return;
   }
-  ctx.Expect(ScenarioValue::OfString(args.Text(1)), Value(*unit),
-             "the latest " + args.Word(0) + " unit");
+  ctx.Expect(ScenarioValue::OfString(args.Text(1)), *unit, "the latest " + args.Word(0) + " unit");
 })
 
 }  // namespace sp

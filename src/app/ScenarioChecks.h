@@ -11,18 +11,16 @@
 //
 // Anything after `expect` that is not a registered check name is read as an address.
 #include <functional>
-#include <string>
 
 #include "app/ScenarioContext.h"
+#include "app/ScenarioRegistry.h"
 
 namespace sp {
 
-class ScenarioChecks {
+class ScenarioChecks
+    : public ScenarioRegistry<ScenarioChecks, std::function<void(ScenarioContext&)>> {
  public:
-  using Handler = std::function<void(ScenarioContext&)>;
-  // Registers a check; a name registered twice stops the program with a message.
-  static bool Add(const std::string& name, Handler handler);
-  static const Handler* Find(const std::string& name);
+  static constexpr const char* kWhat = "check";
 };
 
 }  // namespace sp

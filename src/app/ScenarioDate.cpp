@@ -1,7 +1,6 @@
 #include "app/ScenarioDate.h"
 
 #include <cstdio>
-#include <regex>
 
 #include "platform/headless/HeadlessDevice.h"
 
@@ -19,16 +18,27 @@ int DaysIn(int year, int month) {
   return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
 
+// The number that `count` digits from `from` write, or -1 when one of them is not a digit.
+int Digits(const std::string& text, std::size_t from, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ScenarioDate::ParseTicks(const std::string& text) {
-  static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern)) return std::nullopt;
-  int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
-  int hour = std::stoi(m[4]), minute = std::stoi(m[5]), second = std::stoi(m[6]);
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month) || hour > 23 ||
-      minute > 59 || second > 59)
+  // YYYY-MM-DDTHH:MM:SS, with digits exactly where the pattern has them.
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':')
+    return std::nullopt;
+  const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+  const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     return std::nullopt;
   return HeadlessDevice::TicksOf(year, month, day, hour, minute, second);
 }

@@ -1,7 +1,6 @@
 #include "app/ScenarioLexer.h"
 
 #include <cmath>
-#include <regex>
 
 #include "app/ScenarioError.h"
 
@@ -14,8 +13,20 @@ bool IsBlank(char c) {
 
 // Parses a decimal number written as [+-]digits[.digits]; false when the text is not one.
 bool ParseNumber(const std::string& text, double& value, bool& isInteger) {
-  static const std::regex number(R"([+-]?[0-9]+(\.[0-9]+)?)");
-  if (!std::regex_match(text, number)) return false;
+  std::size_t i = 0;
+  // Skips a run of digits; false when there is none.
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (!digits()) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i != text.size()) return false;
   isInteger = text.find('.') == std::string::npos;
   value = std::stod(text);
   if (!std::isfinite(value) || (isInteger && std::fabs(value) > 2147483647.0))

@@ -10,21 +10,22 @@
 //     return ScenarioReading(Value(weapon->ammo));
 //   })
 #include <functional>
-#include <string>
 
 #include "app/ScenarioContext.h"
+#include "app/ScenarioRegistry.h"
 #include "app/ScenarioTarget.h"
 #include "app/ScenarioValue.h"
 #include "platform/SceneObject.h"
 
 namespace sp {
 
-class ScenarioProperties {
+// Reads one property of the object or component an address ended at.
+using ScenarioPropertyHandler =
+    std::function<ScenarioReading(ScenarioContext&, const ScenarioTarget&)>;
+
+class ScenarioProperties : public ScenarioRegistry<ScenarioProperties, ScenarioPropertyHandler> {
  public:
-  using Handler = std::function<ScenarioReading(ScenarioContext&, const ScenarioTarget&)>;
-  // Registers a property; a name registered twice stops the program with a message.
-  static bool Add(const std::string& name, Handler handler);
-  static const Handler* Find(const std::string& name);
+  static constexpr const char* kWhat = "property";
 
   // The component of type T the target means: the component itself when it is one, else the
   // first T on the object (falling back to the CLASS[#N] the address named). nullptr for values.

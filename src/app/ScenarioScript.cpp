@@ -125,7 +125,7 @@ void ScenarioScript::CheckAddress(ScenarioContext& ctx) {
   AddressResolver::Result resolved = ctx.Resolver().Resolve(address);
   if (!resolved.target) {
     if (address.property == "exists" && resolved.missing) {
-      ctx.Expect(expected, Value(false), address.text);
+      ctx.Expect(expected, false, address.text);
       return;
     }
     ctx.Abort(resolved.error);

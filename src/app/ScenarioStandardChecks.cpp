@@ -10,13 +10,13 @@ namespace sp {
 namespace {
 
 std::string Quote(const std::string& text) {
-  return ScenarioValue::Describe(Value(text));
+  return ScenarioValue::Describe(text);
 }
 
 // A stored value with its type: "int 5", "string \"x\"".
 std::string DescribeStored(const StoredValue& stored) {
   if (auto* i = std::get_if<int>(&stored)) return "int " + std::to_string(*i);
-  if (auto* f = std::get_if<float>(&stored)) return "float " + ScenarioValue::Describe(Value(*f));
+  if (auto* f = std::get_if<float>(&stored)) return "float " + ScenarioValue::Describe(*f);
   return "string " + Quote(std::get<std::string>(stored));
 }
 
@@ -44,13 +44,13 @@ long CountPlayed(ScenarioContext& ctx, const std::string& clip) {
 
 SP_SCENARIO_CHECK("scene", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
-  ctx.Expect(ScenarioValue::OfString(ctx.Args().Text(0)), Value(ctx.GetRuntime().ActiveScene()),
+  ctx.Expect(ScenarioValue::OfString(ctx.Args().Text(0)), ctx.GetRuntime().ActiveScene(),
              "the active scene");
 })
 
 SP_SCENARIO_CHECK("timescale", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
-  ctx.Expect(ctx.Args().ValueFrom(0), Value(ctx.GetRuntime().Time().timeScale), "the time scale");
+  ctx.Expect(ctx.Args().ValueFrom(0), ctx.GetRuntime().Time().timeScale, "the time scale");
 })
 
 SP_SCENARIO_CHECK("store", [](ScenarioContext& ctx) {
@@ -89,7 +89,7 @@ SP_SCENARIO_CHECK("log", [](ScenarioContext& ctx) {
 SP_SCENARIO_CHECK("log-count", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   const std::string& line = ctx.Args().String(0);
-  ctx.Expect(ctx.Args().ValueFrom(1), Value(static_cast<int>(CountLines(ctx.GetLog(), line))),
+  ctx.Expect(ctx.Args().ValueFrom(1), static_cast<int>(CountLines(ctx.GetLog(), line)),
              "the log lines " + Quote(line));
 })
 
@@ -135,7 +135,7 @@ SP_SCENARIO_CHECK("busy", [](ScenarioContext& ctx) {
 
 SP_SCENARIO_CHECK("audio-paused", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
-  ctx.Expect(ScenarioValue::OfBool(ctx.Args().Bool(0)), Value(ctx.GetRuntime().Audio().Paused()),
+  ctx.Expect(ScenarioValue::OfBool(ctx.Args().Bool(0)), ctx.GetRuntime().Audio().Paused(),
              "the audio pause");
 })
 
@@ -158,7 +158,7 @@ SP_SCENARIO_CHECK("played", [](ScenarioContext& ctx) {
 SP_SCENARIO_CHECK("played-count", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   std::string clip = ClipAt(ctx, ctx.Args().Text(0));
-  ctx.Expect(ctx.Args().ValueFrom(1), Value(static_cast<int>(CountPlayed(ctx, clip))),
+  ctx.Expect(ctx.Args().ValueFrom(1), static_cast<int>(CountPlayed(ctx, clip)),
              "the plays of " + Quote(clip));
 })
 

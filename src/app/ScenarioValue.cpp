@@ -114,29 +114,33 @@ std::optional<int> ScenarioValue::NameValue(const EnumInfo* enumInfo) const {
 }
 
 std::optional<Value> ScenarioValue::ToValue(ValueKind want, const EnumInfo* enumInfo) const {
+  // Built in place: no Value temporary is moved into the result.
+  std::optional<Value> out;
   switch (want) {
     case ValueKind::Bool:
-      if (kind_ == Kind::Bool) return Value(bool_);
+      if (kind_ == Kind::Bool) out.emplace(bool_);
       break;
     case ValueKind::Int:
     case ValueKind::Enum:
-      if (kind_ == Kind::Int) return Value(static_cast<int>(number_));
-      if (kind_ == Kind::Name)
-        if (auto n = NameValue(enumInfo)) return Value(*n);
+      if (kind_ == Kind::Int) {
+        out.emplace(static_cast<int>(number_));
+      } else if (kind_ == Kind::Name) {
+        if (std::optional<int> n = NameValue(enumInfo)) out.emplace(*n);
+      }
       break;
     case ValueKind::Float:
-      if (kind_ == Kind::Int || kind_ == Kind::Float) return Value(static_cast<float>(number_));
+      if (kind_ == Kind::Int || kind_ == Kind::Float) out.emplace(static_cast<float>(number_));
       break;
     case ValueKind::String:
-      if (kind_ == Kind::String) return Value(text_);
+      if (kind_ == Kind::String) out.emplace(text_);
       break;
     case ValueKind::Vec3:
-      if (kind_ == Kind::Vector) return Value(vector_);
+      if (kind_ == Kind::Vector) out.emplace(vector_);
       break;
     case ValueKind::None:
       break;
   }
-  return std::nullopt;
+  return out;
 }
 
 bool ScenarioValue::Matches(const ScenarioReading& actual) const {

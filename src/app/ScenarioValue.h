@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/ScenarioToken.h"
@@ -20,8 +22,11 @@ class EnumInfo;
 // A value read from the game, with what it takes to compare and print it.
 struct ScenarioReading {
   ScenarioReading() = default;
-  ScenarioReading(Value v) : value(std::move(v)) {}
-  ScenarioReading(Value v, const EnumInfo* info) : value(std::move(v)), enumInfo(info) {}
+  // Made from what was read (a bool, an int, a float, a string, a vector, or a Value), built in
+  // place: pass the plain value rather than a Value made for the call.
+  template <class T, class = std::enable_if_t<std::is_constructible_v<Value, T&&>>>
+  ScenarioReading(T&& v, const EnumInfo* info = nullptr)
+      : value(std::forward<T>(v)), enumInfo(info) {}
 
   Value value;
   const EnumInfo* enumInfo = nullptr;  // ints of an enumeration print by name

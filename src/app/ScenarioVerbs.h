@@ -19,19 +19,16 @@
 // (`expect ADDRESS:NAME VALUE`) through ScenarioProperties.h, and per-script setup of simulated
 // services (runtime.Provide, defaults such as "ads fill") through ScenarioSetup.h.
 #include <functional>
-#include <string>
 
 #include "app/ScenarioContext.h"
+#include "app/ScenarioRegistry.h"
 
 namespace sp {
 
-class ScenarioVerbs {
+class ScenarioVerbs
+    : public ScenarioRegistry<ScenarioVerbs, std::function<void(ScenarioContext&)>> {
  public:
-  using Handler = std::function<void(ScenarioContext&)>;
-  // Registers a command; a name registered twice stops the program with a message.
-  static bool Add(const std::string& name, Handler handler);
-  // The handler of a command, or nullptr.
-  static const Handler* Find(const std::string& name);
+  static constexpr const char* kWhat = "command";
 };
 
 }  // namespace sp

@@ -604,10 +604,13 @@ void MainMenuUI::GiveFreeGrenade() {
   SetText(TotalGrenades, Read(store, keys::grenade));
 }
 
+std::array<Handle<SceneObject>*, 5> MainMenuUI::Notices() {
+  return {&ADSNotAvailable, &InternetNotConnected, &ThousandCoinsGets, &OneHealthGets,
+          &OneGrenadeGets};
+}
+
 void MainMenuUI::ShowNotice(const Handle<SceneObject>& notice) {
-  const std::array<Handle<SceneObject>*, 5> notices{
-      &ADSNotAvailable, &InternetNotConnected, &ThousandCoinsGets, &OneHealthGets, &OneGrenadeGets};
-  for (Handle<SceneObject>* other : notices) SetShown(*other, *other == notice);
+  for (Handle<SceneObject>* other : Notices()) SetShown(*other, *other == notice);
   SetShown(Backbt, true);
 }
 
@@ -637,11 +640,7 @@ void MainMenuUI::OneGrenade() {
 }
 
 void MainMenuUI::backOffromPanel() {
-  SetShown(ADSNotAvailable, false);
-  SetShown(InternetNotConnected, false);
-  SetShown(ThousandCoinsGets, false);
-  SetShown(OneHealthGets, false);
-  SetShown(OneGrenadeGets, false);
+  for (Handle<SceneObject>* notice : Notices()) SetShown(*notice, false);
   SetShown(Backbt, false);
   SetShown(Watch3DoBjectsCamera, true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/AudioClip.h"
@@ -127,6 +128,8 @@ class MainMenuUI : public Component {
   void ReturnToMissionMode();
   void ShowBackAndInfoButtons();
   void ShowTotals();
+  // The five notices, in the order the menu lists them.
+  std::array<Handle<SceneObject>*, 5> Notices();
   // Shows `notice` with the close button and hides the other notices.
   void ShowNotice(const Handle<SceneObject>& notice);
   void SetRewardedAdsShow(bool suppressed);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/SceneMusic.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
@@ -17,7 +18,6 @@
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
 #include "mission/LevelManager.h"
-#include "mission/MissionMusic.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
@@ -304,7 +304,7 @@ void BuildGamePlay(Runtime& runtime) {
   auto& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip = AudioClip{"MissionMusic"};
   musicSource.loop = true;
-  music.AddComponent<MissionMusic>();
+  music.AddComponent<SceneMusic>();
   game.Music = music;
 
   // --- the HUD ---

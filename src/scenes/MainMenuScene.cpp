@@ -4,11 +4,11 @@
 // reference screen. Later children draw over earlier ones.
 #include <string>
 
+#include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
 #include "menu/DailyReward.h"
 #include "menu/MainMenuUI.h"
 #include "menu/MenuContent.h"
-#include "menu/MenuMusic.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -430,7 +430,7 @@ void BuildMainMenu(Runtime& runtime) {
   AudioSource& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip.name = "MenuMusic";
   musicSource.loop = true;
-  music.AddComponent<MenuMusic>();
+  music.AddComponent<SceneMusic>();
 
   // The controller comes first, so it has registered itself when the consent panel starts.
   SceneObject& canvas = ui.Object("Canvas", nullptr);

@@ -1,4 +1,4 @@
-#include "menu/MenuMusic.h"
+#include "behaviours/SceneMusic.h"
 
 #include "platform/AudioSource.h"
 #include "platform/ClassBuilder.h"
@@ -6,9 +6,9 @@
 
 namespace sp {
 
-SP_DESCRIBE(MenuMusic, ) {}
+SP_DESCRIBE(SceneMusic, ) {}
 
-void MenuMusic::OnEnable() {
+void SceneMusic::OnEnable() {
   if (AudioSource* source = Object().GetComponent<AudioSource>()) source->Play();
 }
 
