@@ -35,7 +35,9 @@ struct BadContent {
   std::function<void(nlohmann::json&)> edit;
   std::string expected;  // the one error, in full
 };
-void PrintTo(const BadContent& bad, std::ostream* out) { *out << bad.file << ", " << bad.what; }
+void PrintTo(const BadContent& bad, std::ostream* out) {
+  *out << bad.file << ", " << bad.what;
+}
 
 class ContentCheckTest : public ::testing::TestWithParam<BadContent> {};
 

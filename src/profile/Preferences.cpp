@@ -10,7 +10,9 @@ Preferences Preferences::Instance(SettingsStore& store) {
   return profile;
 }
 
-Preferences Preferences::Instance() { return Instance(Runtime::Current().Store()); }
+Preferences Preferences::Instance() {
+  return Instance(Runtime::Current().Store());
+}
 
 void Preferences::Load() {
   _level = Read(*store_, keys::level);

@@ -4,7 +4,6 @@
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
-#include "profile/DeductionMoney.h"
 #include "platform/Animation.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
