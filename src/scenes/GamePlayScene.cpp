@@ -25,13 +25,13 @@
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/CharacterController.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SphereCollider.h"
 #include "platform/Text.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
@@ -43,40 +43,6 @@ constexpr float kBodyRadius = 0.5f;
 constexpr Vec3 kBodyCenter{0, 1.2f, 0};
 constexpr float kCameraFarClip = 300;
 
-// --- UI helpers: every UI object carries its rectangle on the 1280 x 720 reference screen ---
-
-SceneObject& UiObject(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect) {
-  SceneObject& object = runtime.CreateObject(name, parent);
-  object.rect = rect;
-  return object;
-}
-
-SceneObject& Panel(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
-                   const std::string& color, bool active) {
-  SceneObject& panel = UiObject(runtime, name, parent, rect);
-  panel.AddComponent<Image>().color = color;
-  panel.SetActive(active);
-  return panel;
-}
-
-Text& Label(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
-            const std::string& text, int fontSize = 28, const std::string& color = "white") {
-  Text& label = UiObject(runtime, name, parent, rect).AddComponent<Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
-}
-
-Button& MakeButton(Runtime& runtime, const std::string& name, SceneObject* parent, UiRect rect,
-                   const std::string& label) {
-  SceneObject& object = UiObject(runtime, name, parent, rect);
-  object.AddComponent<Image>().color = "gray";
-  Button& button = object.AddComponent<Button>();
-  button.label = label;
-  return button;
-}
-
 // The three copies of each mission figure: on the level-complete, game-over and pause panels.
 struct StatDisplays {
   Text* points;
@@ -86,11 +52,11 @@ struct StatDisplays {
   Text* grenades;
 };
 
-StatDisplays StatBlock(Runtime& runtime, SceneObject& panel, float left, float top) {
+StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top) {
   auto row = [&](int i, const std::string& caption, const std::string& name) -> Text* {
     const float y = top + 44.0f * static_cast<float>(i);
-    Label(runtime, name + "Caption", &panel, {left, y, 200, 40}, caption, 26, "silver");
-    return &Label(runtime, name, &panel, {left + 210, y, 160, 40}, "0", 26, "yellow");
+    ui.Label(name + "Caption", panel, {left, y, 200, 40}, caption, 26, "silver");
+    return &ui.Label(name, panel, {left + 210, y, 160, 40}, "0", 26, "yellow");
   };
   StatDisplays d{};
   d.points = row(0, "Points", "Points");
@@ -308,40 +274,36 @@ void BuildGamePlay(Runtime& runtime) {
   game.Music = music;
 
   // --- the HUD ---
-  SceneObject& canvasObject = UiObject(runtime, "Canvas", nullptr, {0, 0, 1280, 720});
-  canvasObject.AddComponent<Canvas>();
-  SceneObject* canvas = &canvasObject;
+  UiBuilder ui(runtime);
+  SceneObject& canvas = ui.ScreenCanvas();
 
-  SceneObject& hud = UiObject(runtime, "GamePlayPanel", canvas, {0, 0, 1280, 720});
+  SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   game.pnGamePlay = hud;
-  MakeButton(runtime, "PauseButton", &hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
-  Panel(runtime, "HealthBarBack", &hud, {20, 20, 300, 24}, "darkred", true);
-  SceneObject& healthFill = Panel(runtime, "HealthBar", &hud, {20, 20, 300, 24}, "green", true);
+  ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
+  ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
+  SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
   player.health->healthBar = healthFill;
   player.health->healthBarWidth = 300;
-  player.health->healthText = Label(runtime, "HealthText", &hud, {330, 16, 100, 32}, "100", 26);
-  MakeButton(runtime, "HealthPackButton", &hud, {20, 56, 70, 70}, "+")
+  player.health->healthText = ui.Label("HealthText", hud, {330, 16, 100, 32}, "100", 26);
+  ui.Press("HealthPackButton", hud, {20, 56, 70, 70}, "+")
       .AddClick(*player.health, "UseHealthPack");
-  player.health->healthPackText =
-      Label(runtime, "HealthPackCount", &hud, {96, 74, 60, 36}, "0", 26);
-  Text& enemyCounter = Label(runtime, "EnemiesLeft", &hud, {560, 16, 160, 44}, "0/0", 34, "orange");
-  Label(runtime, "CoinCaption", &hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
-  score.textScore = Label(runtime, "CoinText", &hud, {950, 20, 200, 36}, "0", 28, "yellow");
-  player.weapons->ammoText = Label(runtime, "AmmoText", &hud, {960, 150, 300, 36}, "", 26);
-  game.TotalGrenadeLeft = Label(runtime, "GrenadeCount", &hud, {900, 282, 60, 36}, "0", 26);
+  player.health->healthPackText = ui.Label("HealthPackCount", hud, {96, 74, 60, 36}, "0", 26);
+  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 16, 160, 44}, "0/0", 34, "orange");
+  ui.Label("CoinCaption", hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
+  score.textScore = ui.Label("CoinText", hud, {950, 20, 200, 36}, "0", 28, "yellow");
+  player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 150, 300, 36}, "", 26);
+  game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
-    SceneObject& award =
-        UiObject(runtime, "CoinAward" + std::to_string(i + 1), &hud, {490, 90, 300, 50});
-    Text& text = award.AddComponent<Text>();
-    text.text = kAwards[i];
-    text.color = "yellow";
+    SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
+                                  kAwards[i], 28, "yellow")
+                             .Object();
     award.SetActive(false);
     score.scoreobjects.push_back(award);
   }
 
   for (const ControlSpot& spot : kControls) {
-    Button& control = MakeButton(runtime, spot.name, &hud, spot.rect, spot.label);
+    Button& control = ui.Press(spot.name, hud, spot.rect, spot.label);
     PlaceControl(control.Object(), spot.rect);
     const std::string name = spot.name;
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
@@ -354,48 +316,40 @@ void BuildGamePlay(Runtime& runtime) {
   }
 
   // --- pause ---
-  SceneObject& pause = Panel(runtime, "PausePanel", canvas, {340, 100, 600, 520}, "black", false);
+  SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);
   game.pnPause = pause;
-  Label(runtime, "PauseTitle", &pause, {340, 110, 600, 60}, "PAUSED", 44);
-  MakeButton(runtime, "ResumeButton", &pause, {380, 190, 240, 60}, "RESUME")
-      .AddClick(game, "btn_resume");
-  MakeButton(runtime, "SettingsButton", &pause, {380, 270, 240, 60}, "SETTINGS")
-      .AddClick(game, "SettingOn");
-  MakeButton(runtime, "ReplayButton", &pause, {380, 350, 240, 60}, "RESTART")
-      .AddClick(game, "btn_Replay");
-  MakeButton(runtime, "MainMenuButton", &pause, {380, 430, 240, 60}, "MAIN MENU")
+  ui.Label("PauseTitle", pause, {340, 110, 600, 60}, "PAUSED", 44);
+  ui.Press("ResumeButton", pause, {380, 190, 240, 60}, "RESUME").AddClick(game, "btn_resume");
+  ui.Press("SettingsButton", pause, {380, 270, 240, 60}, "SETTINGS").AddClick(game, "SettingOn");
+  ui.Press("ReplayButton", pause, {380, 350, 240, 60}, "RESTART").AddClick(game, "btn_Replay");
+  ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
       .AddClick(game, "btn_MainMenu");
-  StatDisplays onPause = StatBlock(runtime, pause, 650, 200);
+  StatDisplays onPause = StatBlock(ui, pause, 650, 200);
 
   // --- game over ---
-  SceneObject& lost = Panel(runtime, "GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
+  SceneObject& lost = ui.Panel("GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
   game.pnGameOver = lost;
-  Label(runtime, "GameOverTitle", &lost, {240, 100, 800, 70}, "MISSION FAILED", 52, "red");
-  StatDisplays onLost = StatBlock(runtime, lost, 440, 200);
-  MakeButton(runtime, "ReplayButton", &lost, {360, 540, 240, 70}, "RETRY")
-      .AddClick(game, "btn_Replay");
-  MakeButton(runtime, "MainMenuButton", &lost, {680, 540, 240, 70}, "MAIN MENU")
-      .AddClick(game, "btn_MainMenu");
+  ui.Label("GameOverTitle", lost, {240, 100, 800, 70}, "MISSION FAILED", 52, "red");
+  StatDisplays onLost = StatBlock(ui, lost, 440, 200);
+  ui.Press("ReplayButton", lost, {360, 540, 240, 70}, "RETRY").AddClick(game, "btn_Replay");
+  ui.Press("MainMenuButton", lost, {680, 540, 240, 70}, "MAIN MENU").AddClick(game, "btn_MainMenu");
 
   // --- level complete ---
-  SceneObject& won =
-      Panel(runtime, "LevelCompletePanel", canvas, {240, 80, 800, 560}, "black", false);
+  SceneObject& won = ui.Panel("LevelCompletePanel", canvas, {240, 80, 800, 560}, "black", false);
   game.pnLevelComplete = won;
   game.levelComp =
-      Label(runtime, "LevelCompleteTitle", &won, {240, 100, 800, 70}, "LEVEL COMPLETE", 52, "lime")
+      ui.Label("LevelCompleteTitle", won, {240, 100, 800, 70}, "LEVEL COMPLETE", 52, "lime")
           .Object();
-  Text& gameComplete = Label(runtime, "GameCompleteTitle", &won, {240, 100, 800, 70},
-                             "ALL MISSIONS COMPLETE", 52, "gold");
+  Text& gameComplete =
+      ui.Label("GameCompleteTitle", won, {240, 100, 800, 70}, "ALL MISSIONS COMPLETE", 52, "gold");
   gameComplete.Object().SetActive(false);
   game.GameComp = gameComplete.Object();
-  StatDisplays onWon = StatBlock(runtime, won, 440, 200);
-  Button& next = MakeButton(runtime, "NextButton", &won, {720, 540, 220, 70}, "NEXT");
+  StatDisplays onWon = StatBlock(ui, won, 440, 200);
+  Button& next = ui.Press("NextButton", won, {720, 540, 220, 70}, "NEXT");
   next.AddClick(game, "btn_Next");
   game.nextButton = next.Object();
-  MakeButton(runtime, "ReplayButton", &won, {340, 540, 180, 70}, "REPLAY")
-      .AddClick(game, "btn_Replay");
-  MakeButton(runtime, "MainMenuButton", &won, {530, 540, 180, 70}, "MENU")
-      .AddClick(game, "btn_MainMenu");
+  ui.Press("ReplayButton", won, {340, 540, 180, 70}, "REPLAY").AddClick(game, "btn_Replay");
+  ui.Press("MainMenuButton", won, {530, 540, 180, 70}, "MENU").AddClick(game, "btn_MainMenu");
 
   statistics.LevellScore = *onWon.points;
   statistics.LevellScore1 = *onLost.points;
@@ -414,36 +368,31 @@ void BuildGamePlay(Runtime& runtime) {
   statistics.GrenadeCount3 = *onPause.grenades;
 
   // --- settings and control customization ---
-  SceneObject& settings =
-      Panel(runtime, "SettingPanel", canvas, {390, 140, 500, 440}, "dimgray", false);
+  SceneObject& settings = ui.Panel("SettingPanel", canvas, {390, 140, 500, 440}, "dimgray", false);
   game.settingPanel = settings;
-  Label(runtime, "SettingTitle", &settings, {390, 150, 500, 60}, "SETTINGS", 40);
-  MakeButton(runtime, "SoundOnButton", &settings, {430, 230, 200, 60}, "SOUND ON")
-      .AddClick(game, "SoundOn");
-  MakeButton(runtime, "SoundOffButton", &settings, {650, 230, 200, 60}, "SOUND OFF")
-      .AddClick(game, "SoundOff");
-  MakeButton(runtime, "CustomizeButton", &settings, {430, 320, 420, 60}, "CUSTOMIZE CONTROLS")
+  ui.Label("SettingTitle", settings, {390, 150, 500, 60}, "SETTINGS", 40);
+  ui.Press("SoundOnButton", settings, {430, 230, 200, 60}, "SOUND ON").AddClick(game, "SoundOn");
+  ui.Press("SoundOffButton", settings, {650, 230, 200, 60}, "SOUND OFF").AddClick(game, "SoundOff");
+  ui.Press("CustomizeButton", settings, {430, 320, 420, 60}, "CUSTOMIZE CONTROLS")
       .AddClick(game, "CustomizationOn");
-  MakeButton(runtime, "BackButton", &settings, {430, 480, 420, 60}, "BACK")
-      .AddClick(game, "SetingBack");
+  ui.Press("BackButton", settings, {430, 480, 420, 60}, "BACK").AddClick(game, "SetingBack");
 
   SceneObject& customization =
-      Panel(runtime, "CustomizationPanel", canvas, {0, 0, 1280, 720}, "black", false);
+      ui.Panel("CustomizationPanel", canvas, {0, 0, 1280, 720}, "black", false);
   game.customizationPanel = customization;
-  Label(runtime, "CustomizationTitle", &customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
+  ui.Label("CustomizationTitle", customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
   for (const ControlSpot& spot : kControls) {
-    Button& copy = MakeButton(runtime, spot.name, &customization, spot.rect, spot.label);
+    Button& copy = ui.Press(spot.name, customization, spot.rect, spot.label);
     PlaceControl(copy.Object(), spot.rect);
   }
-  MakeButton(runtime, "SaveButton", &customization, {540, 300, 200, 70}, "SAVE")
+  ui.Press("SaveButton", customization, {540, 300, 200, 70}, "SAVE")
       .AddClick(game, "CustomizationSave");
 
   // --- the level skip's no-internet notice ---
-  SceneObject& notice =
-      Panel(runtime, "AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
+  SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
   game.AdsNotAvailable = notice;
-  Label(runtime, "AdsNotAvailableText", &notice, {410, 290, 460, 100},
-        "No internet connection. Please try again later.", 28);
+  ui.Label("AdsNotAvailableText", notice, {410, 290, 460, 100},
+           "No internet connection. Please try again later.", 28);
 
   // --- the levels, last: every group is inactive until the level manager picks one ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");

@@ -12,73 +12,23 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "profile/DeductionMoney.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
 
-// Builds UI objects under one runtime.
-class Ui {
- public:
-  explicit Ui(Runtime& runtime) : runtime_(runtime) {}
-
-  SceneObject& Object(const std::string& name, SceneObject* parent, bool shown = true) {
-    SceneObject& object = runtime_.CreateObject(name, parent);
-    object.SetActive(shown);
-    return object;
-  }
-  // A filled rectangle.
-  SceneObject& Panel(const std::string& name, SceneObject& parent, UiRect rect,
-                     const std::string& color, bool shown = true) {
-    SceneObject& panel = Object(name, &parent, shown);
-    panel.rect = rect;
-    panel.AddComponent<Image>().color = color;
-    return panel;
-  }
-  // A picture standing in for a model or an icon: drawn as a shape with its sprite's name.
-  SceneObject& Picture(const std::string& name, SceneObject& parent, UiRect rect,
-                       const std::string& sprite, bool shown = true) {
-    SceneObject& picture = Object(name, &parent, shown);
-    picture.rect = rect;
-    picture.AddComponent<Image>().sprite.name = sprite;
-    return picture;
-  }
-  // A small coloured plate with a word on it.
-  SceneObject& Badge(const std::string& name, SceneObject& parent, UiRect rect,
-                     const std::string& word, const std::string& color, bool shown = true) {
-    SceneObject& badge = Panel(name, parent, rect, color, shown);
-    Label("Text", badge, rect, word, 24);
-    return badge;
-  }
-  Text& Label(const std::string& name, SceneObject& parent, UiRect rect, const std::string& text,
-              int fontSize = 28, const std::string& color = "white") {
-    SceneObject& object = Object(name, &parent);
-    object.rect = rect;
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-  }
-  Button& Press(const std::string& name, SceneObject& parent, UiRect rect, const std::string& label,
-                bool shown = true) {
-    SceneObject& object = Object(name, &parent, shown);
-    object.rect = rect;
-    object.AddComponent<Image>().color = "#2e6da4";
-    Button& button = object.AddComponent<Button>();
-    button.label = label;
-    return button;
-  }
-
- private:
-  Runtime& runtime_;
-};
+// A small coloured plate with a word on it.
+SceneObject& Badge(UiBuilder& ui, const std::string& name, SceneObject& parent, UiRect rect,
+                   const std::string& word, const std::string& color, bool shown = true) {
+  SceneObject& badge = ui.Panel(name, parent, rect, color, shown);
+  ui.Label("Text", badge, rect, word, 24);
+  return badge;
+}
 
 constexpr UiRect kScreen{0, 0, 1280, 720};
 constexpr UiRect kBelowTopBar{0, 64, 1280, 656};
@@ -86,7 +36,7 @@ constexpr UiRect kPanelBack{20, 80, 120, 50};
 constexpr UiRect kDialog{290, 120, 700, 480};
 constexpr UiRect kNotice{390, 200, 500, 240};
 
-void BuildTopBar(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildTopBar(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& bar = ui.Panel("UpperPannel", canvas, {0, 0, 1280, 64}, "#1b2430");
   menu.UpperPannel = bar;
   struct Total {
@@ -115,13 +65,13 @@ void BuildTopBar(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   }
 }
 
-void BuildMainPanel(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& panel = ui.Panel("MainmenuPanel", canvas, kBelowTopBar, "#26323f");
   menu.MainmenuPanel = panel;
   ui.Label("Title", panel, {440, 84, 400, 60}, "STRIKEPOINT", 44, "orange");
 
   // The characters standing on the main panel; the more-games invitation hides them.
-  SceneObject& characters = ui.Object("Characters", &panel);
+  SceneObject& characters = ui.GetRuntime().CreateObject("Characters", &panel);
   menu.MainMenuCharacter1 =
       ui.Picture("MainMenuCharacter1", characters, {120, 160, 280, 440}, "soldier 1");
   menu.MainMenuCharacter2 =
@@ -156,7 +106,7 @@ void BuildMainPanel(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
 }
 
 // The shop's coin page, and the health and grenade pages that are also the wallet's pages.
-void BuildShop(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
+void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
   SceneObject& shop = ui.Panel("ShopPanel", canvas, kBelowTopBar, "#2b2f3a", false);
   menu.ShopPanel = shop;
   ui.Label("Title", shop, {540, 84, 200, 50}, "Shop", 36);
@@ -210,7 +160,7 @@ void BuildShop(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wa
 
 // The gun carousel: six models with their info panels; the four sold guns carry their buy area,
 // buy button and badges, so they show only with their own model.
-void BuildInventory(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
+void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
   SceneObject& inventory = ui.Panel("InventoryPanel", canvas, kScreen, "#1f2a36", false);
   menu.InventoryPanel = inventory;
   wallet.GunPanel = inventory;
@@ -262,11 +212,11 @@ void BuildInventory(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMone
     if (gun.price == 0) continue;
 
     // Sold guns start in the not-owned look; the controller switches them once owned.
-    menu.*gun.locked = ui.Badge(name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
+    menu.*gun.locked = Badge(ui, name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
     menu.*gun.unlocked =
-        ui.Badge(name + "UnLocked", model, {350, 90, 150, 40}, "Unlocked", "#1e8449", false);
+        Badge(ui, name + "UnLocked", model, {350, 90, 150, 40}, "Unlocked", "#1e8449", false);
     menu.*gun.equipped =
-        ui.Badge(name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
+        Badge(ui, name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
     SceneObject& buy = ui.Panel(name + "Buy", model, {490, 458, 300, 40}, "#3d566e");
     menu.*gun.buy = buy;
     ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(gun.price) + " Coins", 28, "yellow");
@@ -276,7 +226,7 @@ void BuildInventory(Ui& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMone
   }
 }
 
-void BuildTeamSelection(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& team = ui.Panel("SelectTeamPanel", canvas, kBelowTopBar, "#22313f", false);
   menu.SelectTeamPanel = team;
   ui.Label("Title", team, {490, 84, 300, 50}, "Select Team", 36);
@@ -303,7 +253,7 @@ void BuildTeamSelection(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("Select", team, {490, 492, 300, 56}, "Select").AddClick(menu, "CharacterSelect");
 }
 
-void BuildDailyBonus(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& bonus = ui.Panel("DaiyBonusPanel", canvas, kBelowTopBar, "#2d2a3a", false);
   menu.DaiyBonusPanel = bonus;
   ui.Label("Title", bonus, {490, 84, 300, 50}, "Daily Bonus", 36);
@@ -319,7 +269,7 @@ void BuildDailyBonus(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
 }
 
-void BuildMissions(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& missions = ui.Panel("MissionsPanel", canvas, kBelowTopBar, "#1e2b24", false);
   menu.MissionsPanel = missions;
   ui.Press("EliteTab", missions, {240, 140, 260, 50}, "Elite Mission")
@@ -351,7 +301,7 @@ void BuildMissions(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   menu.PlayButton = play.Object();
 }
 
-void BuildDialogs(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& settings = ui.Panel("settingPanel", canvas, kDialog, "#2c3e50", false);
   menu.settingPanel = settings;
   ui.Label("Title", settings, {540, 140, 200, 50}, "Settings", 36);
@@ -380,7 +330,7 @@ void BuildDialogs(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("Close", moreGames, {660, 470, 280, 60}, "Later").AddClick(menu, "CloseMoreGamesPanel");
 }
 
-void BuildNotices(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
+void BuildNotices(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   struct Notice {
     const char* name;
     const char* text;
@@ -403,8 +353,8 @@ void BuildNotices(Ui& ui, SceneObject& canvas, MainMenuUI& menu) {
   menu.Backbt = close.Object();
 }
 
-void BuildConsent(Ui& ui, SceneObject& canvas, const std::string& policyLink) {
-  SceneObject& holder = ui.Object("PrivacyPolicy", &canvas);
+void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyLink) {
+  SceneObject& holder = ui.GetRuntime().CreateObject("PrivacyPolicy", &canvas);
   PrivacyPolicy& consent = holder.AddComponent<PrivacyPolicy>();
   consent.policyLink = policyLink;
   SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, kScreen, "#101820");
@@ -419,23 +369,21 @@ void BuildConsent(Ui& ui, SceneObject& canvas, const std::string& policyLink) {
 }
 
 void BuildMainMenu(Runtime& runtime) {
-  Ui ui(runtime);
+  UiBuilder ui(runtime, "#2e6da4");
   const auto& content = MenuContent::Get();
   if (!content) runtime.GetLog().Write("MainMenu: menu.json is not loaded; links stay empty");
 
   // The 3D preview and the music sit outside the UI.
-  SceneObject& previewCamera = ui.Object("Watch3DoBjectsCamera", nullptr);
+  SceneObject& previewCamera = runtime.CreateObject("Watch3DoBjectsCamera");
   previewCamera.AddComponent<Camera>();
-  SceneObject& music = ui.Object("Music", nullptr);
+  SceneObject& music = runtime.CreateObject("Music");
   AudioSource& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip.name = "MenuMusic";
   musicSource.loop = true;
   music.AddComponent<SceneMusic>();
 
   // The controller comes first, so it has registered itself when the consent panel starts.
-  SceneObject& canvas = ui.Object("Canvas", nullptr);
-  canvas.rect = kScreen;
-  canvas.AddComponent<Canvas>();
+  SceneObject& canvas = ui.ScreenCanvas();
   MainMenuUI& menu = canvas.AddComponent<MainMenuUI>();
   AudioSource& click = canvas.AddComponent<AudioSource>();
   menu.BtnClickClip.name = "ButtonClick";
@@ -448,7 +396,7 @@ void BuildMainMenu(Runtime& runtime) {
     menu.rateLink = content->rateLink;
   }
 
-  SceneObject& walletObject = ui.Object("Wallet", nullptr);
+  SceneObject& walletObject = runtime.CreateObject("Wallet");
   DeductionMoney& wallet = walletObject.AddComponent<DeductionMoney>();
 
   BuildMainPanel(ui, canvas, menu);
@@ -460,8 +408,7 @@ void BuildMainMenu(Runtime& runtime) {
   BuildTopBar(ui, canvas, menu);
 
   // The track pad turns the gun model in the inventory; it has no look of its own.
-  SceneObject& trackPad = ui.Object("GunTrackPad", &canvas, false);
-  trackPad.rect = UiRect{340, 80, 600, 280};
+  SceneObject& trackPad = ui.Object("GunTrackPad", canvas, {340, 80, 600, 280}, false);
   menu.GunTrackPad = trackPad;
 
   Button& settings = ui.Press("SettingButton", canvas, {1090, 8, 90, 48}, "Settings");

@@ -4,12 +4,11 @@
 #include "frontend/SplashContent.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
@@ -18,16 +17,10 @@ void BuildSplash(Runtime& runtime) {
   CreateSurvivingServices(runtime);
   const SplashContent& content = SplashContent::Get();
 
-  SceneObject& canvas = runtime.CreateObject("Canvas");
-  canvas.rect = UiRect{0, 0, UiRect::kReferenceWidth, UiRect::kReferenceHeight};
-  canvas.AddComponent<Canvas>();
-  SceneObject& back = runtime.CreateObject("Back", &canvas);
-  back.rect = UiRect{340, 100, 600, 400};
-  back.AddComponent<Image>().sprite.name = "splash_back";
-  SceneObject& textBlock = runtime.CreateObject("Text", &canvas);
-  textBlock.rect = UiRect{240, 530, 800, 80};
-  Text& text = textBlock.AddComponent<Text>();
-  text.fontSize = 44;
+  UiBuilder ui(runtime);
+  SceneObject& canvas = ui.ScreenCanvas();
+  SceneObject& back = ui.Picture("Back", canvas, {340, 100, 600, 400}, "splash_back");
+  Text& text = ui.Label("Text", canvas, {240, 530, 800, 80}, "", 44);
 
   SceneObject& object = runtime.CreateObject("Splash");
   Splash& splash = object.AddComponent<Splash>();
@@ -40,7 +33,7 @@ void BuildSplash(Runtime& runtime) {
   splash.BackGroundSFX.name = "splash_music";
   splash.Title.name = "splash_title";
   splash.Back = back;
-  splash.Text = textBlock;
+  splash.Text = text.Object();
   splash.domainPrefix = content.domainPrefix;
   splash.domainSuffix = content.domainSuffix;
   splash.lastPiece = content.lastPiece;

@@ -3,21 +3,16 @@
 #include "frontend/SplashContent.h"
 #include "frontend/SplashScene.h"
 #include "platform/Animation.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
 
 void BuildSplashHandOver(Runtime& runtime) {
-  SceneObject& canvas = runtime.CreateObject("Canvas");
-  canvas.rect = UiRect{0, 0, UiRect::kReferenceWidth, UiRect::kReferenceHeight};
-  canvas.AddComponent<Canvas>();
-  SceneObject& back = runtime.CreateObject("Back", &canvas);
-  back.rect = UiRect{340, 100, 600, 400};
-  back.AddComponent<Image>().sprite.name = "splash_back";
+  UiBuilder ui(runtime);
+  ui.Picture("Back", ui.ScreenCanvas(), {340, 100, 600, 400}, "splash_back");
 
   SceneObject& object = runtime.CreateObject("SplashHandOver");
   object.AddComponent<SplashScene>();

@@ -6,11 +6,11 @@
 #include "frontend/ToastContent.h"
 #include "platform/Animation.h"
 #include "platform/Canvas.h"
-#include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/UiRect.h"
 #include "profile/DeductionMoney.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
@@ -38,19 +38,13 @@ void CreateToast(Runtime& runtime) {
   root.AddComponent<Canvas>().sortingOrder = 10;  // over every scene's own canvases
   Popup& popup = root.AddComponent<Popup>();
 
-  SceneObject& toast = runtime.CreateObject("Toast", &root);
-  toast.rect = UiRect{290, 560, 700, 90};
-  Image& back = toast.AddComponent<Image>();
-  back.sprite.name = "toast_back";
-  back.color = "black";
+  UiBuilder ui(runtime);
+  SceneObject& toast = ui.Picture("Toast", root, {290, 560, 700, 90}, "toast_back", true, "black");
   Animation& animation = toast.AddComponent<Animation>();
   for (const AnimationClip& clip : ToastContent::Get().clips) animation.AddClip(clip);
   animation.idleOpacity = 0;  // unseen until the first notice fades it in
 
-  SceneObject& message = runtime.CreateObject("Message", &toast);
-  message.rect = toast.rect;
-  Text& text = message.AddComponent<Text>();
-  text.fontSize = 30;
+  Text& text = ui.Label("Message", toast, *toast.rect, "", 30);
 
   popup.toastAnim = animation;
   popup.textToastContent = text;

@@ -1,0 +1,61 @@
+#include "scenes/UiBuilder.h"
+
+#include <utility>
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+
+namespace sp {
+
+UiBuilder::UiBuilder(Runtime& runtime, std::string buttonColor)
+    : runtime_(runtime), buttonColor_(std::move(buttonColor)) {}
+
+SceneObject& UiBuilder::ScreenCanvas() {
+  SceneObject& canvas = runtime_.CreateObject("Canvas");
+  canvas.rect = UiRect{0, 0, UiRect::kReferenceWidth, UiRect::kReferenceHeight};
+  canvas.AddComponent<Canvas>();
+  return canvas;
+}
+
+SceneObject& UiBuilder::Object(const std::string& name, SceneObject& parent, UiRect rect,
+                               bool shown) {
+  SceneObject& object = runtime_.CreateObject(name, &parent);
+  object.rect = rect;
+  object.SetActive(shown);
+  return object;
+}
+
+SceneObject& UiBuilder::Panel(const std::string& name, SceneObject& parent, UiRect rect,
+                              const std::string& color, bool shown) {
+  SceneObject& panel = Object(name, parent, rect, shown);
+  panel.AddComponent<Image>().color = color;
+  return panel;
+}
+
+SceneObject& UiBuilder::Picture(const std::string& name, SceneObject& parent, UiRect rect,
+                                const std::string& sprite, bool shown, const std::string& tint) {
+  SceneObject& picture = Object(name, parent, rect, shown);
+  Image& image = picture.AddComponent<Image>();
+  image.sprite.name = sprite;
+  image.color = tint;
+  return picture;
+}
+
+Text& UiBuilder::Label(const std::string& name, SceneObject& parent, UiRect rect,
+                       const std::string& text, int fontSize, const std::string& color) {
+  Text& label = Object(name, parent, rect).AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+Button& UiBuilder::Press(const std::string& name, SceneObject& parent, UiRect rect,
+                         const std::string& label, bool shown) {
+  SceneObject& object = Panel(name, parent, rect, buttonColor_, shown);
+  Button& button = object.AddComponent<Button>();
+  button.label = label;
+  return button;
+}
+
+}  // namespace sp

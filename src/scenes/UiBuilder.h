@@ -1,0 +1,45 @@
+#pragma once
+// The scene builders' UI kit: makes the plain UI objects every screen is made of (the screen-wide
+// canvas, panels, pictures, labels and buttons) under one runtime. Every UI object carries its
+// rectangle on the 1280 x 720 reference screen; later children draw over earlier ones.
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/UiRect.h"
+
+namespace sp {
+
+class UiBuilder {
+ public:
+  // A scene may fill its buttons with its own colour.
+  explicit UiBuilder(Runtime& runtime, std::string buttonColor = "gray");
+
+  Runtime& GetRuntime() const { return runtime_; }
+
+  // The root "Canvas" over the whole reference screen.
+  SceneObject& ScreenCanvas();
+  // A UI object with its rectangle and no look of its own.
+  SceneObject& Object(const std::string& name, SceneObject& parent, UiRect rect, bool shown = true);
+  // A filled rectangle.
+  SceneObject& Panel(const std::string& name, SceneObject& parent, UiRect rect,
+                     const std::string& color, bool shown = true);
+  // A picture standing in for a model or an icon: drawn as a shape with its sprite's name where no
+  // art exists, tinted by a colour.
+  SceneObject& Picture(const std::string& name, SceneObject& parent, UiRect rect,
+                       const std::string& sprite, bool shown = true,
+                       const std::string& tint = "white");
+  Text& Label(const std::string& name, SceneObject& parent, UiRect rect, const std::string& text,
+              int fontSize = 28, const std::string& color = "white");
+  // A button filled with the scene's button colour, its label drawn on it.
+  Button& Press(const std::string& name, SceneObject& parent, UiRect rect, const std::string& label,
+                bool shown = true);
+
+ private:
+  Runtime& runtime_;
+  std::string buttonColor_;
+};
+
+}  // namespace sp
