@@ -40,6 +40,12 @@ void SetText(const Handle<Text>& text, int value) {
   if (Text* t = text.Get()) t->text = std::to_string(value);
 }
 
+// Adds to a stock in the store and shows its new total.
+void AddToStock(SettingsStore& store, const IntKey& key, int amount, const Handle<Text>& total) {
+  Write(store, key, AddCapped(Read(store, key), amount));
+  SetText(total, Read(store, key));
+}
+
 }  // namespace
 
 SP_DESCRIBE(MainMenuUI, c) {
@@ -215,11 +221,8 @@ void MainMenuUI::Update() {
   SetShown(SettingButton, !IsShown(SelectTeamPanel));
   ShowTotals();
 
-  if (GetRuntime().GetInput().GetKey(KeyCode::M)) {
-    SettingsStore& store = GetRuntime().Store();
-    Write(store, keys::score, AddCapped(Read(store, keys::score), 50));
-    SetText(TotalCoins, Read(store, keys::score));
-  }
+  if (GetRuntime().GetInput().GetKey(KeyCode::M))
+    AddToStock(GetRuntime().Store(), keys::score, 50, TotalCoins);
 }
 
 // A sold gun shows the owned look once its key holds exactly 1; nothing turns it back.
@@ -587,21 +590,15 @@ void MainMenuUI::CharacterSelect() {
 }
 
 void MainMenuUI::GiveFreeCoin() {
-  SettingsStore& store = GetRuntime().Store();
-  Write(store, keys::score, AddCapped(Read(store, keys::score), rewardeCoin));
-  SetText(TotalCoins, Read(store, keys::score));
+  AddToStock(GetRuntime().Store(), keys::score, rewardeCoin, TotalCoins);
 }
 
 void MainMenuUI::GiveFreeHealth() {
-  SettingsStore& store = GetRuntime().Store();
-  Write(store, keys::giveHealth, AddCapped(Read(store, keys::giveHealth), 1));
-  SetText(TotalHealth, Read(store, keys::giveHealth));
+  AddToStock(GetRuntime().Store(), keys::giveHealth, 1, TotalHealth);
 }
 
 void MainMenuUI::GiveFreeGrenade() {
-  SettingsStore& store = GetRuntime().Store();
-  Write(store, keys::grenade, AddCapped(Read(store, keys::grenade), 1));
-  SetText(TotalGrenades, Read(store, keys::grenade));
+  AddToStock(GetRuntime().Store(), keys::grenade, 1, TotalGrenades);
 }
 
 std::array<Handle<SceneObject>*, 5> MainMenuUI::Notices() {
@@ -609,34 +606,31 @@ std::array<Handle<SceneObject>*, 5> MainMenuUI::Notices() {
           &OneGrenadeGets};
 }
 
-void MainMenuUI::ShowNotice(const Handle<SceneObject>& notice) {
+void MainMenuUI::ShowNotice(const Handle<SceneObject>& notice, bool hidePreview) {
   for (Handle<SceneObject>* other : Notices()) SetShown(*other, *other == notice);
   SetShown(Backbt, true);
+  if (hidePreview) SetShown(Watch3DoBjectsCamera, false);
 }
 
 void MainMenuUI::adnotavailable() {
   ShowNotice(ADSNotAvailable);
-  SetShown(Watch3DoBjectsCamera, false);
 }
 
 void MainMenuUI::InternetnotAVAIL() {
   ShowNotice(InternetNotConnected);
-  SetShown(Watch3DoBjectsCamera, false);
 }
 
 void MainMenuUI::Thousndcoin() {
   ShowNotice(ThousandCoinsGets);
-  SetShown(Watch3DoBjectsCamera, false);
 }
 
 void MainMenuUI::OneHEALTH() {
   ShowNotice(OneHealthGets);
-  SetShown(Watch3DoBjectsCamera, false);
 }
 
 // The grenade notice leaves the 3D preview as it is.
 void MainMenuUI::OneGrenade() {
-  ShowNotice(OneGrenadeGets);
+  ShowNotice(OneGrenadeGets, false);
 }
 
 void MainMenuUI::backOffromPanel() {

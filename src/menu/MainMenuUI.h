@@ -130,8 +130,9 @@ class MainMenuUI : public Component {
   void ShowTotals();
   // The five notices, in the order the menu lists them.
   std::array<Handle<SceneObject>*, 5> Notices();
-  // Shows `notice` with the close button and hides the other notices.
-  void ShowNotice(const Handle<SceneObject>& notice);
+  // Shows `notice` with the close button and hides the other notices and, unless told not to,
+  // the 3D preview.
+  void ShowNotice(const Handle<SceneObject>& notice, bool hidePreview = true);
   void SetRewardedAdsShow(bool suppressed);
   void OpenLink(const std::string& link);
 };
