@@ -355,14 +355,18 @@ TEST(ScenarioScript, ReportsFailedChecksWithFileAndLine) {
       "expect ScenarioProbe.count 2\n"
       "expect ScenarioProbe.label \"root\"\n"
       "expect store int Coins 100..199\n"
-      "expect ScenarioProbe.mode ProbeBusy\n");
+      "expect ScenarioProbe.mode ProbeBusy\n"
+      "expect store int Coins 2147483647\n"
+      "expect ScenarioProbe.count 1..2147483647\n");
   EXPECT_EQ(run.out,
             "probe.scenario:2: expected 2 for ScenarioProbe.count, got 0\n"
             "probe.scenario:4: expected int 100..199 under Coins, got no value\n"
             "probe.scenario:5: expected ProbeBusy for ScenarioProbe.mode, got ProbeIdle\n"
+            "probe.scenario:6: expected int 2147483647 under Coins, got no value\n"
+            "probe.scenario:7: expected 1..2147483647 for ScenarioProbe.count, got 0\n"
             "FAIL probe.scenario\n");
   EXPECT_EQ(run.result.passed, 1);
-  EXPECT_EQ(run.result.failed, 3);
+  EXPECT_EQ(run.result.failed, 5);
 }
 
 TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {

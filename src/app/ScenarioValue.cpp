@@ -1,5 +1,6 @@
 #include "app/ScenarioValue.h"
 
+#include <climits>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -10,7 +11,10 @@
 namespace sp {
 namespace {
 
+// Whole numbers in the int range print with all their digits (2147483647, not 2.147484e+09);
+// others with seven significant digits, as much as a float holds.
 std::string FormatNumber(double x) {
+  if (std::trunc(x) == x && std::fabs(x) <= INT_MAX) return std::to_string(static_cast<int>(x));
   std::ostringstream out;
   out << std::setprecision(7) << x;
   return out.str();
