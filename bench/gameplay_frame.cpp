@@ -9,7 +9,7 @@
 #include "kits/PlayerHealth.h"
 #include "kits/SoldierAI.h"
 #include "mission/LevelCatalogue.h"
-#include "platform/ContentFile.h"
+#include "platform/ContentCatalogue.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"

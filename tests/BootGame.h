@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/ClassInfo.h"
-#include "platform/ContentFile.h"
+#include "platform/ClassTable.h"
+#include "platform/ContentCatalogue.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"

@@ -2,6 +2,7 @@
 // names, and the built-in classes' entries.
 #include "RuntimeFixture.h"
 #include "platform/ClassBuilder.h"
+#include "platform/ClassTable.h"
 #include "platform/Text.h"
 
 namespace sp {

@@ -17,6 +17,7 @@
 
 #include "TestStoreBackend.h"
 #include "platform/ClassInfo.h"
+#include "platform/ClassTable.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"

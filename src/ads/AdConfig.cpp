@@ -1,4 +1,5 @@
 #include "ads/AdConfig.h"
+#include "platform/ContentCatalogue.h"
 
 namespace sp {
 namespace {

@@ -1,4 +1,5 @@
 #include "app/AddressResolver.h"
+#include "platform/ClassTable.h"
 
 #include <vector>
 

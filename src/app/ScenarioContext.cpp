@@ -1,4 +1,5 @@
 #include "app/ScenarioContext.h"
+#include "platform/ClassTable.h"
 
 #include "app/ScenarioError.h"
 #include "platform/ClassInfo.h"

@@ -1,4 +1,5 @@
 #include "app/ScenarioGame.h"
+#include "platform/ClassTable.h"
 
 #include "app/ScenarioSetup.h"
 #include "platform/Component.h"

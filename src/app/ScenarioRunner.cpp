@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/ScenarioScript.h"
-#include "platform/ContentFile.h"
+#include "platform/ContentCatalogue.h"
 
 namespace sp {
 

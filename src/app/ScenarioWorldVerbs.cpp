@@ -6,6 +6,7 @@
 #include "app/ScenarioDate.h"
 #include "app/ScenarioVerbs.h"
 #include "platform/ClassInfo.h"
+#include "platform/ClassTable.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
 

@@ -4,6 +4,7 @@
 
 #include "frontend/ClipContent.h"
 #include "frontend/Popup.h"
+#include "platform/ContentCatalogue.h"
 
 namespace sp {
 namespace {

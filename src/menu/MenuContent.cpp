@@ -1,4 +1,5 @@
 #include "menu/MenuContent.h"
+#include "platform/ContentCatalogue.h"
 
 namespace sp {
 namespace {

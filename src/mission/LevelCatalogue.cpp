@@ -1,4 +1,5 @@
 #include "mission/LevelCatalogue.h"
+#include "platform/ContentCatalogue.h"
 
 #include <optional>
 #include <set>

@@ -20,6 +20,7 @@
 
 #include "platform/AudioClip.h"
 #include "platform/ClassInfo.h"
+#include "platform/ClassTable.h"
 #include "platform/EnumInfo.h"
 #include "platform/Handle.h"
 #include "platform/SceneObject.h"

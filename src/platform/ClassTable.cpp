@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/ClassInfo.h"
+#include "platform/ClassTable.h"
 
 namespace sp {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 namespace sp {
@@ -11,11 +10,6 @@ namespace {
 std::string& DirectoryOverride() {
   static std::string directory;
   return directory;
-}
-
-std::map<std::string, std::vector<ContentCatalogue::Loader>>& Loaders() {
-  static std::map<std::string, std::vector<ContentCatalogue::Loader>> loaders;
-  return loaders;
 }
 
 // The 1-based line of a byte offset in text.
@@ -67,25 +61,6 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
     return std::nullopt;
   }
   return ContentFile(name, std::move(root));
-}
-
-bool ContentCatalogue::Add(const std::string& fileName, Loader loader) {
-  Loaders()[fileName].push_back(std::move(loader));
-  return true;
-}
-
-bool ContentCatalogue::LoadAll(ContentErrors& errors) {
-  std::size_t before = errors.size();
-  for (const auto& [fileName, loaders] : Loaders()) {
-    std::optional<ContentFile> file = ContentFile::Read(fileName, errors);
-    if (!file) continue;
-    for (const Loader& loader : loaders) {
-      std::size_t already = errors.size();
-      if (!loader(*file, errors) && errors.size() == already)
-        errors.push_back(fileName + ": could not be loaded");
-    }
-  }
-  return errors.size() == before;
 }
 
 }  // namespace sp

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ContentCatalogue.h"
 #include "selection/LevelSelection.h"
 
 namespace sp {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/ContentFile.h"
+#include "platform/ContentCatalogue.h"
 #include "platform/FileStoreBackend.h"
 #include "platform/Log.h"
 #include "platform/PosixFileSystem.h"
