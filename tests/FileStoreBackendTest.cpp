@@ -99,6 +99,16 @@ State Numbered(int n) {
           {"LastChestOpen", std::to_string(n) + " ticks"}};
 }
 
+// Saves Numbered(1) and then Numbered(2), so settings.a.json holds the older state and
+// settings.b.json the newer one.
+void SaveTwoStates(const std::shared_ptr<FaultyFileSystem>& files) {
+  Session session(files);
+  session.Apply(Numbered(1));
+  ASSERT_TRUE(session.store.Save());
+  session.Apply(Numbered(2));
+  ASSERT_TRUE(session.store.Save());
+}
+
 // A folder of the real file system for one test, removed afterwards.
 class TempFolder {
  public:
@@ -220,13 +230,8 @@ TEST(FileStoreBackendTest, FilesGrowAndShrinkWithTheStore) {
 
 TEST(FileStoreBackendTest, AFileCutShortAtAnyByteLoadsTheOtherFile) {
   auto files = std::make_shared<FaultyFileSystem>();
-  {
-    Session session(files);
-    session.Apply(Numbered(1));
-    ASSERT_TRUE(session.store.Save());
-    session.Apply(Numbered(2));
-    ASSERT_TRUE(session.store.Save());
-  }
+  SaveTwoStates(files);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::string older = *files->Contents(fileA);
   const std::string newer = *files->Contents(fileB);
   int intact = 0;
@@ -332,13 +337,8 @@ TEST(FileStoreBackendTest, HalfOfANewSaveOverAnOlderOneIsDamagedNotAHandEdit) {
 
 TEST(FileStoreBackendTest, AHandEditLoadsEntryByEntry) {
   auto files = std::make_shared<FaultyFileSystem>();
-  {
-    Session session(files);
-    session.Apply(Numbered(1));
-    ASSERT_TRUE(session.store.Save());
-    session.Apply(Numbered(2));
-    ASSERT_TRUE(session.store.Save());
-  }
+  SaveTwoStates(files);
+  if (::testing::Test::HasFatalFailure()) return;
   auto edit = [&](const std::string& path, const std::string& from, const std::string& to) {
     std::string text = *files->Contents(path);
     std::size_t at = text.find(from);
@@ -400,13 +400,8 @@ TEST(FileStoreBackendTest, EntriesOfTheWrongShapeAreSkippedOneByOne) {
 
 TEST(FileStoreBackendTest, AFileThatCannotBeReadIsNotOverwrittenByTheNextSave) {
   auto files = std::make_shared<FaultyFileSystem>();
-  {
-    Session session(files);
-    session.Apply(Numbered(1));
-    ASSERT_TRUE(session.store.Save());
-    session.Apply(Numbered(2));
-    ASSERT_TRUE(session.store.Save());
-  }
+  SaveTwoStates(files);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::string older = *files->Contents(fileA);
   files->FailCall(2, std::errc::io_error);  // reading settings.b.json
   Session session(files);
