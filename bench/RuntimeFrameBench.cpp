@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Log.h"
-#include "platform/Rigidbody.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
-#include "platform/SphereCollider.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

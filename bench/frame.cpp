@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Component.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStoreBackend.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

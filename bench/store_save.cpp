@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileStoreBackend.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/store/FileStoreBackend.h"
+#include "platform/store/PosixFileSystem.h"
 
 namespace {
 

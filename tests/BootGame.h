@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/ClassInfo.h"
-#include "platform/ClassTable.h"
-#include "platform/ContentCatalogue.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/content/ContentCatalogue.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/ClassTable.h"
+#include "platform/store/SettingsStore.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 

@@ -8,8 +8,8 @@
 
 #include "RuntimeFixture.h"
 #include "frontend/Popup.h"
-#include "platform/Animation.h"
-#include "platform/Text.h"
+#include "platform/media/Animation.h"
+#include "platform/ui/Text.h"
 #include "profile/DeductionMoney.h"
 
 namespace sp {

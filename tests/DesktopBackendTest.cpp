@@ -6,13 +6,6 @@
 #include <cstdlib>
 
 #include "RuntimeFixture.h"
-#include "platform/Animation.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Image.h"
-#include "platform/KeyCode.h"
-#include "platform/Text.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopInput.h"
@@ -20,7 +13,14 @@
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/device/KeyCode.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/media/Animation.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -12,17 +12,17 @@
 #include <sstream>
 
 #include "TestStoreBackend.h"
+#include "app/DesktopScreenshot.h"
 #include "app/ScenarioGame.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
-#include "platform/Text.h"
-#include "platform/desktop/DesktopScreenshot.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {

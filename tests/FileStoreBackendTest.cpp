@@ -1,4 +1,4 @@
-#include "platform/FileStoreBackend.h"
+#include "platform/store/FileStoreBackend.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "FaultyFileSystem.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/store/PosixFileSystem.h"
 
 namespace sp {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BootGame.h"
 #include "frontend/Popup.h"
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace sp::boottest {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "RuntimeFixture.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/media/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionContent.h"
 

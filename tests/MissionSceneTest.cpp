@@ -6,8 +6,8 @@
 #include "ads/GoogleAds.h"
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
-#include "platform/Canvas.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {

@@ -2,9 +2,9 @@
 // heap. Counts allocations made while frames run.
 #include "AllocationCounter.h"
 #include "RuntimeFixture.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,9 +1,9 @@
 // The class table: operations with their arguments, fields, static fields and their reset, enum
 // names, and the built-in classes' entries.
 #include "RuntimeFixture.h"
-#include "platform/ClassBuilder.h"
-#include "platform/ClassTable.h"
-#include "platform/Text.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/reflect/ClassTable.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

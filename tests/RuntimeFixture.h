@@ -16,12 +16,12 @@
 #include <string>
 
 #include "TestStoreBackend.h"
-#include "platform/ClassInfo.h"
-#include "platform/ClassTable.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/ClassTable.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 // Input sampling: touch phases, taps, keys, pointer, axes and drags.
 #include "RuntimeFixture.h"
-#include "platform/ClassBuilder.h"
-#include "platform/KeyCode.h"
+#include "platform/device/KeyCode.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

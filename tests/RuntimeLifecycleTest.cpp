@@ -1,7 +1,7 @@
 // Object and component lifecycle: Awake, OnEnable/OnDisable, Start, Update, destroying, scene
 // loads and templates.
 #include "RuntimeFixture.h"
-#include "platform/ClassBuilder.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,11 +1,11 @@
 // Time and physics-lite: frame clocks, physics steps per frame, rigid bodies, character
 // controllers, trigger contacts and ray casts.
 #include "RuntimeFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/CharacterController.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 // Routines and delayed calls: waits in game and real time, resuming order, and what hiding,
 // disabling and destroying the owner do to them.
 #include "RuntimeFixture.h"
-#include "platform/ClassBuilder.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "RuntimeFixture.h"
-#include "platform/Value.h"
+#include "platform/reflect/Value.h"
 
 namespace sp {
 

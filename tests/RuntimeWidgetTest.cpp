@@ -1,11 +1,11 @@
 // UI widgets, animation and audio components.
 #include "RuntimeFixture.h"
-#include "platform/Animation.h"
-#include "platform/AudioSink.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Text.h"
+#include "platform/media/Animation.h"
+#include "platform/media/AudioSink.h"
+#include "platform/media/AudioSource.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

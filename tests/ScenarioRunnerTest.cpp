@@ -22,11 +22,11 @@
 #include "app/ScenarioSetup.h"
 #include "app/ScenarioValue.h"
 #include "app/ScenarioVerbs.h"
-#include "platform/Button.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/SettingsFileFormat.h"
+#include "platform/store/SettingsFileFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

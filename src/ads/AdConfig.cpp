@@ -1,5 +1,5 @@
 #include "ads/AdConfig.h"
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 
 namespace sp {
 namespace {

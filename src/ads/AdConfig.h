@@ -4,7 +4,7 @@
 // tried.
 #include <string>
 
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
 
 namespace sp {
 

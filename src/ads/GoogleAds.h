@@ -11,12 +11,12 @@
 #include <string>
 
 #include "ads/RewardedVideoType.h"
-#include "platform/AdError.h"
-#include "platform/AdReward.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/InterstitialAd.h"
-#include "platform/RewardedAd.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/sdk/AdError.h"
+#include "platform/sdk/AdReward.h"
+#include "platform/sdk/InterstitialAd.h"
+#include "platform/sdk/RewardedAd.h"
 
 namespace sp {
 

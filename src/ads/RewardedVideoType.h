@@ -1,6 +1,6 @@
 #pragma once
 // The reward a rewarded video pays: coins, one health pack or one grenade.
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 

@@ -1,12 +1,12 @@
 #include "app/AddressResolver.h"
-#include "platform/ClassTable.h"
+#include "platform/reflect/ClassTable.h"
 
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/ClassInfo.h"
 
 namespace sp {
 namespace {

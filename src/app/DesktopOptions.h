@@ -1,6 +1,6 @@
 #pragma once
-// What the command line tells the desktop game window. The window itself lives in
-// src/platform/desktop/ and is built when SP_DESKTOP is on.
+// What the command line tells the desktop game window (DesktopApp, built when SP_DESKTOP is
+// on) and its screenshots (DesktopScreenshot).
 #include <string>
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "app/ScenarioContext.h"
-#include "platform/ClassTable.h"
+#include "platform/reflect/ClassTable.h"
 
 #include "app/ScenarioError.h"
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/ClassInfo.h"
 
 namespace sp {
 

@@ -1,10 +1,10 @@
 #include "app/ScenarioGame.h"
-#include "platform/ClassTable.h"
+#include "platform/reflect/ClassTable.h"
 
 #include "app/ScenarioSetup.h"
-#include "platform/Component.h"
-#include "platform/FileStoreBackend.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/core/Component.h"
+#include "platform/store/FileStoreBackend.h"
+#include "platform/store/PosixFileSystem.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {

@@ -14,12 +14,12 @@
 
 #include "app/ScenarioOptions.h"
 #include "app/TemporaryFolder.h"
-#include "platform/ClassInfo.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
-#include "platform/Value.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/Value.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

@@ -13,8 +13,8 @@
 #include "kits/Weapon.h"
 #include "kits/WeaponHolder.h"
 #include "mission/gameover.h"
-#include "platform/BoxCollider.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace sp {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace sp {
 

@@ -15,7 +15,7 @@
 #include "app/ScenarioRegistry.h"
 #include "app/ScenarioTarget.h"
 #include "app/ScenarioValue.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace sp {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/ScenarioVerbs.h"
-#include "platform/Button.h"
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
+#include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 

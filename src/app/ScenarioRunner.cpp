@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/ScenarioScript.h"
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 
 namespace sp {
 

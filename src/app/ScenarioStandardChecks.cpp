@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/ScenarioChecks.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 namespace {

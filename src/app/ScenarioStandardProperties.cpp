@@ -2,14 +2,14 @@
 // enabled, interactable, position, localPosition, localScale, rotation, sprite, sortingOrder,
 // farClip, playing, param.NAME, drag.
 #include "app/ScenarioProperties.h"
-#include "platform/Animation.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Text.h"
+#include "platform/media/Animation.h"
+#include "platform/media/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 namespace {

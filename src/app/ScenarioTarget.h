@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/ClassInfo.h"
-#include "platform/Value.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/Value.h"
 
 namespace sp {
 

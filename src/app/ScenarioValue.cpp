@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/ScenarioError.h"
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/ScenarioToken.h"
-#include "platform/ClassInfo.h"
-#include "platform/Value.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/Value.h"
 
 namespace sp {
 

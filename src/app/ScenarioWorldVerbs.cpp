@@ -5,10 +5,10 @@
 
 #include "app/ScenarioDate.h"
 #include "app/ScenarioVerbs.h"
-#include "platform/ClassInfo.h"
-#include "platform/ClassTable.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassInfo.h"
+#include "platform/reflect/ClassTable.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

@@ -1,8 +1,8 @@
 #include "behaviours/SceneMusic.h"
 
-#include "platform/AudioSource.h"
-#include "platform/ClassBuilder.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
+#include "platform/media/AudioSource.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 namespace {

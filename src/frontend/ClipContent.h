@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationClip.h"
-#include "platform/ClassInfo.h"
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
+#include "platform/media/AnimationClip.h"
+#include "platform/reflect/ClassInfo.h"
 
 namespace sp {
 

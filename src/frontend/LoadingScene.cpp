@@ -1,8 +1,8 @@
 #include "frontend/LoadingScene.h"
 
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen between the level selection (or a replay) and the mission: normal speed
 // again, the busy indicator, then the mission scene "GamePlay".
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace sp {
 

@@ -1,8 +1,8 @@
 #include "frontend/Popup.h"
 
-#include "platform/ClassBuilder.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 namespace {

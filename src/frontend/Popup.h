@@ -5,10 +5,10 @@
 #include <string>
 
 #include "frontend/ToastLength.h"
-#include "platform/Animation.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/media/Animation.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

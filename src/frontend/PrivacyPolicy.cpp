@@ -1,11 +1,11 @@
 #include "frontend/PrivacyPolicy.h"
 
 #include "menu/MainMenuUI.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

@@ -1,11 +1,11 @@
 #include "frontend/Splash.h"
 
-#include "platform/Animation.h"
-#include "platform/AudioSource.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/media/Animation.h"
+#include "platform/media/AudioSource.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -6,11 +6,11 @@
 // object.
 #include <string>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -3,7 +3,7 @@
 #include "frontend/ClipContent.h"
 #include "frontend/Splash.h"
 #include "frontend/SplashScene.h"
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {

@@ -4,8 +4,8 @@
 // hand-over scene's own clip, which calls LoadMainMenu.
 #include <string>
 
-#include "platform/AnimationClip.h"
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
+#include "platform/media/AnimationClip.h"
 
 namespace sp {
 

@@ -1,8 +1,8 @@
 #include "frontend/SplashScene.h"
 
 #include "ads/GoogleAds.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hand-over from the splash to the main menu: an interstitial, then "MainMenu" half a
 // second later. The hand-over scene's configuration calls LoadMainMenu.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace sp {
 

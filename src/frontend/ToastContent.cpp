@@ -4,7 +4,7 @@
 
 #include "frontend/ClipContent.h"
 #include "frontend/Popup.h"
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 
 namespace sp {
 namespace {

@@ -3,8 +3,8 @@
 // fade the toast in and out (the long one keeps it up longer).
 #include <vector>
 
-#include "platform/AnimationClip.h"
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
+#include "platform/media/AnimationClip.h"
 
 namespace sp {
 

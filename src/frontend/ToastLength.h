@@ -1,6 +1,6 @@
 #pragma once
 // How long a toast stays up: Normal plays the clip "toast_message", Long "toast_message_long".
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 

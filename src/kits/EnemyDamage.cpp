@@ -1,10 +1,10 @@
 #include "kits/EnemyDamage.h"
 
 #include "mission/EnemyLeft.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Collider.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

@@ -2,9 +2,9 @@
 // The player kit's own enemy: a guard who stands at his post and can be shot or blown up. When
 // his hit points run out he is taken off the tally and the minimap, and his kill pays 100 to
 // 199 coins; the kill is not counted in the mission statistics.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace sp {
 

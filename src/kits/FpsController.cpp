@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

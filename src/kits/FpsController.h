@@ -2,10 +2,10 @@
 // The player's body: walks with the virtual axes "Horizontal" (strafe) and "Vertical" (forward),
 // turns with "Turn", jumps, runs and crouches. Moves through its character controller, which
 // keeps it on the ground.
-#include "platform/CharacterController.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CharacterController.h"
 
 namespace sp {
 

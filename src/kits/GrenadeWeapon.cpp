@@ -1,10 +1,10 @@
 #include "kits/GrenadeWeapon.h"
 
 #include "mission/Statistics.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Rigidbody.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

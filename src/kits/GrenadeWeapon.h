@@ -3,8 +3,8 @@
 // asked for by the Gernade control is released in the weapon's next update: a live grenade
 // flies from the player's hand, the throw is counted, and the stock drops by one.
 #include "kits/Weapon.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace sp {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "mission/Statistics.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Collider.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

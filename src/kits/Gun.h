@@ -3,9 +3,9 @@
 // time, a zoom, and shots that are ray casts through the scene. A shot that hits reports itself
 // to the mission statistics and damages what it hit.
 #include "kits/Weapon.h"
-#include "platform/AudioClip.h"
-#include "platform/Physics.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
+#include "platform/media/AudioClip.h"
+#include "platform/physics/Physics.h"
 
 namespace sp {
 

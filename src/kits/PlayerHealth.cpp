@@ -5,9 +5,9 @@
 #include <string>
 
 #include "mission/GameManager.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

@@ -2,10 +2,10 @@
 // The player's hit points with the health bar, the hit-point text and the health-pack count on
 // the HUD. At 1.0 hit points or less the mission is lost, checked every frame. A health pack
 // from the stock "GiveHealth" restores full health.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -6,9 +6,9 @@
 #include "mission/EnemyLeft.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Collider.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 namespace {

@@ -4,11 +4,11 @@
 // death is reported to the mission once, in the frame its health reaches 0: statistics, coin
 // award, tally, minimap icon, then it lies dead.
 #include "kits/SoldierState.h"
-#include "platform/AudioClip.h"
-#include "platform/CharacterController.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/physics/CharacterController.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What an NPC soldier is doing: standing unaware, reacting to a sighting, closing in, shooting,
 // or lying dead.
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

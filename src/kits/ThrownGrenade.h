@@ -2,8 +2,8 @@
 // A grenade in flight: it rolls to a stop once it lands, bursts when its fuse runs out, and hurts
 // everything within its blast radius that can take damage (enemies, and the player too when
 // standing too close).
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/media/AudioClip.h"
 
 namespace sp {
 

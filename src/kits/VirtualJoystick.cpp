@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen movement stick: dragging over it sets the virtual axes "Horizontal" and
 // "Vertical" from the finger's offset to the stick's centre; lifting every finger centres them.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace sp {
 

@@ -3,7 +3,7 @@
 // and its ammunition. The game marks bought guns owned and sets the grenade count.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace sp {
 

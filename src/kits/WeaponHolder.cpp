@@ -4,8 +4,8 @@
 #include <string>
 
 #include "kits/WeaponPickup.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

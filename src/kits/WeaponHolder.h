@@ -6,10 +6,10 @@
 
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -1,6 +1,6 @@
 #include "kits/WeaponPickup.h"
 
-#include "platform/ClassBuilder.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A gun the player put down, lying where it was dropped until the player picks it up again.
 #include "kits/Gun.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace sp {
 

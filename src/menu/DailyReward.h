@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ads/GoogleAds.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/KeyCode.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyCode.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 #include "profile/Preferences.h"
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
 
 namespace sp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which kit an enemy of a level comes from: a soldier of the NPC kit, or the player kit's own
 // stationary guard.
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mission/GameManager.h"
-#include "platform/ClassBuilder.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The mission's enemy tally: counts down as the kits report deaths, shows "left/total" and
 // completes the level 2 s after the count reaches 0.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -6,11 +6,11 @@
 
 #include "ads/GoogleAds.h"
 #include "kits/Weapon.h"
-#include "platform/Canvas.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Canvas.h"
 #include "profile/KeyCatalogue.h"
 #include "profile/Preferences.h"
 

@@ -4,10 +4,10 @@
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
 #include "mission/LevelManager.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -1,5 +1,5 @@
 #include "mission/LevelCatalogue.h"
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 
 #include <optional>
 #include <set>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mission/LevelData.h"
-#include "platform/ContentFile.h"
+#include "platform/content/ContentFile.h"
 
 namespace sp {
 

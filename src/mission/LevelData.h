@@ -6,7 +6,7 @@
 
 #include "mission/EnemyKind.h"
 #include "mission/Mission.h"
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 
 namespace sp {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/Preferences.h"
 
 namespace sp {

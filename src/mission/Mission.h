@@ -1,6 +1,6 @@
 #pragma once
 // The objective type of a level: what ends it besides killing every enemy.
-#include "platform/EnumInfo.h"
+#include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/ClassBuilder.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

@@ -3,10 +3,10 @@
 // kill with one of the award visuals switched on.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -2,9 +2,9 @@
 // The figures of the mission being played: kills with their level points (kept under
 // "diamond"), the coin balance at the latest kill, bullet hits and grenades thrown, each shown in
 // three texts placed by the scene.
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 

@@ -1,8 +1,8 @@
 #include "mission/gameover.h"
 
 #include "mission/GameManager.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 

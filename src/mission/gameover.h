@@ -1,7 +1,7 @@
 #pragma once
 // A trigger volume of a level: the player walking into it loses the mission at once. Anything
 // else that enters (an enemy, a thrown grenade) is ignored.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace sp {
 

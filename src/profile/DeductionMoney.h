@@ -16,9 +16,9 @@
 // exist: the menu's wallet while the menu is loaded, the surviving one elsewhere.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 
 namespace sp {
 

@@ -1,6 +1,6 @@
 #include "profile/Preferences.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace sp {
 

@@ -4,7 +4,7 @@
 // change. A profile is a snapshot of the store: obtain it, read or change it and drop it within
 // one step, because other parts of the game change "score" directly and a profile kept longer
 // would write its older balance back.
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

@@ -4,11 +4,11 @@
 // Play; the back button in the top left corner. Later children draw over earlier ones.
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
+#include "platform/core/Runtime.h"
+#include "platform/media/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 #include "selection/LevelSelection.h"

@@ -1,6 +1,6 @@
 // The scene "LoadingScene": a loading screen on the way into the mission.
 #include "frontend/LoadingScene.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 

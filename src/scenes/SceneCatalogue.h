@@ -5,7 +5,7 @@
 // The application hands them all to a runtime with RegisterAll.
 #include <string>
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace sp {
 

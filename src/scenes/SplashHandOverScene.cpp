@@ -2,8 +2,8 @@
 // which shows an interstitial and moves on to "MainMenu".
 #include "frontend/SplashContent.h"
 #include "frontend/SplashScene.h"
-#include "platform/Animation.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/media/Animation.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 

@@ -1,8 +1,8 @@
 // The grenade the player throws: a small solid ball under physics with a fuse.
 #include "kits/GrenadeWeapon.h"
 #include "kits/ThrownGrenade.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace sp {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Canvas.h"
-#include "platform/Image.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace sp {
 

@@ -4,11 +4,11 @@
 // rectangle on the 1280 x 720 reference screen; later children draw over earlier ones.
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/UiRect.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/ClassBuilder.h"
-#include "platform/Device.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/SettingsStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/media/Animator.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Image.h"
 #include "profile/KeyCatalogue.h"
 #include "profile/Preferences.h"
 

@@ -13,12 +13,12 @@
 // Each gap is logged once, when the screen starts or when the level is chosen.
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/Sprite.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
 
 namespace sp {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ContentCatalogue.h"
+#include "platform/content/ContentCatalogue.h"
 #include "selection/LevelSelection.h"
 
 namespace sp {

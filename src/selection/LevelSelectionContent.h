@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ContentFile.h"
-#include "platform/Sprite.h"
+#include "platform/content/ContentFile.h"
+#include "platform/ui/Sprite.h"
 
 namespace sp {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/GameTime.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/time/GameTime.h"
 
 namespace sp {
 namespace {

@@ -6,8 +6,8 @@
 // before the end closes it unpaid. While an ad shows, the pointer belongs to it.
 #include <optional>
 
-#include "platform/UiRect.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
-#include "platform/KeyCode.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 #include "platform/desktop/UiDrawList.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/device/KeyCode.h"
+#include "platform/ui/Button.h"
 
 namespace sp {
 

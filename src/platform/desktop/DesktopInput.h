@@ -6,7 +6,7 @@
 // Keys map to the runtime's key codes (letters lower-case, digits, arrows 273 to 276).
 #include <map>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 union SDL_Event;
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
 #include "platform/desktop/AdOverlay.h"
 
 namespace sp {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BoxCollider.h"
-#include "platform/CharacterController.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Runtime.h"
-#include "platform/SphereCollider.h"
+#include "platform/core/Runtime.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/Image.h"
 
 namespace sp {
 namespace {

@@ -5,7 +5,7 @@
 // every other tagged body with a solid sphere as an enemy, characters that lost their collider as
 // the fallen, free moving bodies (grenades) as dots, and the map markers the game hangs on its
 // objects (images without a screen rectangle) in their colours. The view follows the player.
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 
 namespace sp {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/UiRect.h"
 #include "platform/desktop/Rgba.h"
+#include "platform/ui/UiRect.h"
 
 struct SDL_Renderer;
 

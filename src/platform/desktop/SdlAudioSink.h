@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSink.h"
+#include "platform/media/AudioSink.h"
 
 namespace sp {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Animation.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Runtime.h"
+#include "platform/core/Runtime.h"
+#include "platform/media/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace sp {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "platform/Device.h"
-#include "platform/UiRect.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/UiDrawList.h"
+#include "platform/device/Device.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 

@@ -3,7 +3,7 @@
 // with bars on the sides that do not match (letterboxing). Converts between reference points,
 // window pixels (origin top left) and the game's screen pixels (the viewport's own pixels,
 // origin bottom left, as touches report them).
-#include "platform/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 

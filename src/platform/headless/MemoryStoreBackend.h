@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the saved settings in memory, for headless runs and tests. Writes can be set to fail, to
 // play through a save that does not go through.
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 
 namespace sp {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/UiRect.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 namespace {

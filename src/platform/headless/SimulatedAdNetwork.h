@@ -17,11 +17,11 @@
 #include <variant>
 #include <vector>
 
-#include "platform/AdNetwork.h"
-#include "platform/Handle.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 #include "platform/headless/SimulatedInterstitialAd.h"
 #include "platform/headless/SimulatedRewardedAd.h"
+#include "platform/sdk/AdNetwork.h"
 
 namespace sp {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/InterstitialAd.h"
+#include "platform/sdk/InterstitialAd.h"
 
 namespace sp {
 

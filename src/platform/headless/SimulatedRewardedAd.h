@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/RewardedAd.h"
+#include "platform/sdk/RewardedAd.h"
 
 namespace sp {
 

@@ -1,0 +1,176 @@
+#include "app/DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "app/DesktopScreenshot.h"
+#include "platform/content/ContentCatalogue.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/desktop/AdOverlay.h"
+#include "platform/desktop/BusySpinner.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/GameView.h"
+#include "platform/desktop/SdlAudioSink.h"
+#include "platform/desktop/SettingsFolder.h"
+#include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/store/FileStoreBackend.h"
+#include "platform/store/PosixFileSystem.h"
+#include "platform/store/SettingsStore.h"
+#include "scenes/SceneCatalogue.h"
+
+namespace sp {
+namespace {
+
+// A frame longer than this (a stall, a drag of the window) counts as this long.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kTargetFrameSeconds = 1.0 / 60;
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+  int code =
+      options.screenshot.empty() ? DesktopApp(options).Run() : DesktopScreenshot(options).Run();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+  return code;
+}
+
+int DesktopApp::Run() {
+  ContentErrors contentErrors;
+  if (!ContentCatalogue::LoadAll(contentErrors)) {
+    std::cerr << "The content files have errors:\n";
+    for (const std::string& e : contentErrors) std::cerr << "  " << e << "\n";
+    return 2;
+  }
+
+  std::string error;
+  auto window = DesktopWindow::Open(DesktopWindow::Mode::OnScreen, 1280, 720, error);
+  if (!window) {
+    std::cerr << "No window: " << error << "\n";
+    return 2;
+  }
+  std::string folder = SettingsFolder::Resolve(options_.dataDir, error);
+  if (folder.empty()) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+
+  Log log;
+  if (options_.echoLog)
+    log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
+  GameView view(window->Renderer(), log);
+  if (!view.Ok()) {
+    std::cerr << view.Error() << "\n";
+    return 2;
+  }
+  int width = 0, height = 0;
+  window->OutputSize(width, height);
+  view.Fit(width, height);
+
+  DesktopDevice device(view.GetViewport());
+  SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
+  SettingsStore store(
+      std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
+  std::cout << "Settings: " << folder << "\n";
+  Runtime runtime(store, device, log);
+  SimulatedAdNetwork ads(runtime);
+  AdOverlay adOverlay(ads);
+  runtime.Audio().SetSink(&audio);
+  DesktopInput input(runtime, view.GetViewport(), view.DrawList());
+  BusySpinner spinner;
+
+  SceneCatalogue::RegisterAll(runtime);
+  int busyStarts = device.BusyStarts();
+  if (!runtime.LoadSceneNow(SceneCatalogue::kFirstScene)) {
+    std::cerr << "The first scene \"" << SceneCatalogue::kFirstScene << "\" is not registered\n";
+    return 2;
+  }
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  bool covered = false;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        running = false;
+      } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window->OutputSize(width, height);
+            view.Fit(width, height);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.ReleaseAll();
+            runtime.ApplicationFocus(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runtime.ApplicationFocus(true);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            runtime.ApplicationPause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            runtime.ApplicationPause(false);
+            break;
+          default:
+            break;
+        }
+      } else if (adOverlay.Covering()) {
+        // The ad takes the pointer; the game sees nothing while it shows.
+        const Viewport& v = view.GetViewport();
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+          adOverlay.PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
+        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
+          adOverlay.PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
+        if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+          float x = v.ReferenceX(e.tfinger.x * static_cast<float>(v.WindowWidth()));
+          float y = v.ReferenceY(e.tfinger.y * static_cast<float>(v.WindowHeight()));
+          if (e.type == SDL_FINGERDOWN)
+            adOverlay.PointerDown(x, y);
+          else
+            adOverlay.PointerUp(x, y);
+        }
+      } else {
+        input.HandleEvent(e);
+      }
+    }
+    if (!running) break;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    double seconds = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+
+    adOverlay.Update(seconds);
+    if (adOverlay.Covering() && !covered) input.ReleaseAll();
+    covered = adOverlay.Covering();
+
+    const std::string sceneBefore = runtime.ActiveScene();
+    ads.Frame();
+    runtime.Frame(seconds);
+    spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
+                       seconds);
+    busyStarts = device.BusyStarts();
+    if (device.QuitRequested()) running = false;
+
+    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay});
+    window->Present();
+
+    // Without a display-synchronised renderer, keep to about 60 frames a second.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    if (spent < kTargetFrameSeconds)
+      SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));
+  }
+  runtime.ApplicationQuit();
+  return 0;
+}
+
+}  // namespace sp

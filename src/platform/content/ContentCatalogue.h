@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/content/ContentFile.h"
+
+namespace sp {
+
+// The loaders of every content file, registered with SP_CONTENT.
+class ContentCatalogue {
+ public:
+  using Loader = std::function<bool(const ContentFile&, ContentErrors&)>;
+  static bool Add(const std::string& fileName, Loader loader);
+  // Reads every registered file and runs its loader; returns false when anything failed.
+  static bool LoadAll(ContentErrors& errors);
+};
+
+}  // namespace sp
+
+#define SP_CONTENT_JOIN2(a, b) a##b
+#define SP_CONTENT_JOIN(a, b) SP_CONTENT_JOIN2(a, b)
+#define SP_CONTENT(fileName, loader)                                        \
+  [[maybe_unused]] static const bool SP_CONTENT_JOIN(spContent, __LINE__) = \
+      ::sp::ContentCatalogue::Add(fileName, loader);

@@ -1,0 +1,10 @@
+#include "platform/core/Log.h"
+
+namespace sp {
+
+void Log::Write(std::string line) {
+  if (echo_) echo_(line);
+  lines_.push_back(std::move(line));
+}
+
+}  // namespace sp

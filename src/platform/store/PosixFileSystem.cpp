@@ -1,0 +1,116 @@
+#include "platform/store/PosixFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace sp {
+
+namespace {
+
+std::error_code LastError() {
+  return {errno, std::system_category()};
+}
+
+}  // namespace
+
+std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& contents) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return LastError();
+  contents.clear();
+  char buffer[16384];
+  std::error_code error;
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = LastError();
+      break;
+    }
+    if (n == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return error;
+}
+
+std::error_code PosixFileSystem::Open(const std::string& path, OpenMode mode, Handle& handle) {
+  int flags = O_WRONLY | O_CLOEXEC;
+  if (mode == OpenMode::Create) flags |= O_CREAT | O_EXCL;
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return LastError();
+  handle = fd;
+  return {};
+}
+
+std::error_code PosixFileSystem::WriteAt(Handle handle, std::string_view data,
+                                         std::uint64_t offset) {
+  while (!data.empty()) {
+    ssize_t n = ::pwrite(handle, data.data(), data.size(), static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return {};
+}
+
+std::error_code PosixFileSystem::Truncate(Handle handle, std::uint64_t size) {
+  int result;
+  do {
+    result = ::ftruncate(handle, static_cast<off_t>(size));
+  } while (result < 0 && errno == EINTR);
+  return result < 0 ? LastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::Sync(Handle handle) {
+  int result;
+  do {
+    result = ::fdatasync(handle);
+  } while (result < 0 && errno == EINTR);
+  return result < 0 ? LastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::Close(Handle handle) {
+  // The descriptor is released even when close reports an error, so it is never retried.
+  return ::close(handle) < 0 && errno != EINTR ? LastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::SyncDirectory(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return LastError();
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result < 0 && errno == EINTR);
+  std::error_code error = result < 0 ? LastError() : std::error_code{};
+  ::close(fd);
+  return error;
+}
+
+std::error_code PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) < 0 ? LastError() : std::error_code{};
+}
+
+std::error_code PosixFileSystem::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) < 0 ? LastError() : std::error_code{};
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+}  // namespace sp

@@ -1,0 +1,2 @@
+// Game code that reaches for the program: must not build (see tests/CMakeLists.txt).
+#include "app/ScenarioRunner.h"
