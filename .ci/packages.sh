@@ -27,9 +27,14 @@ sp_desktop_flag() {
   if compgen -G "$1/src/platform/desktop/*.cpp" >/dev/null; then echo ON; else echo OFF; fi
 }
 
-# Parallel jobs for builds and tests: the cores, at most 8.
+# Parallel jobs for builds and tests: the cores, at most 8 (SP_JOBS sets another number, for a
+# machine that several builds share).
 sp_jobs() {
   local n
+  if [[ ${SP_JOBS:-} =~ ^[1-9][0-9]*$ ]]; then
+    echo "$SP_JOBS"
+    return
+  fi
   n=$(nproc 2>/dev/null || echo 2)
   ((n > 8)) && n=8
   echo "$n"
