@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "behaviours/SceneMusic.h"
+#include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
@@ -27,6 +28,9 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -103,6 +107,10 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   auto& shape = body.AddComponent<SphereCollider>();
   shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
+  auto& model = body.AddComponent<MeshRenderer>();
+  model.mesh = meshes::Soldier;
+  model.color = soldier ? "#5b6640" : "#6e5a44";  // olive fatigues; the guards' brown
+  body.AddComponent<EnemyAnimator>().model = model;
   if (soldier) {
     body.AddComponent<CharacterController>();
     auto& ai = body.AddComponent<SoldierAI>();
@@ -220,6 +228,15 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& ground = runtime.CreateObject("Ground");
   ground.transform.localPosition = {0, -0.5f, 0};
   ground.AddComponent<BoxCollider>().size = {240, 1, 240};
+  auto& soil = ground.AddComponent<MeshRenderer>();
+  soil.size = {240, 1, 240};
+  soil.color = "#6d7a52";
+  soil.castShadows = false;
+  SceneObject& sun = runtime.CreateObject("Sun");
+  sun.transform.localEulerAngles = {50, -35, 0};
+  auto& sunlight = sun.AddComponent<Light>();
+  sunlight.color = "#fff4e0";
+  sunlight.shadows = true;
 
   PlayerParts player = BuildPlayer(runtime);
   levelManager.Player = *player.root;
