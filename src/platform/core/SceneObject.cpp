@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Matrix3.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/CollisionWorld.h"
 #include "platform/reflect/ClassInfo.h"
 
 namespace sp {
@@ -81,6 +82,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  runtime_.GetPhysics().World().Moved(*this);
   RefreshShown();
   if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }
@@ -109,10 +111,11 @@ Vec3 SceneObject::Position() const {
 void SceneObject::SetPosition(const Vec3& world) {
   if (!parent_) {
     transform.localPosition = world;
-    return;
+  } else {
+    WorldFrame parent = FrameOf(parent_);
+    transform.localPosition = parent.linear.Inverse() * (world - parent.origin);
   }
-  WorldFrame parent = FrameOf(parent_);
-  transform.localPosition = parent.linear.Inverse() * (world - parent.origin);
+  runtime_.GetPhysics().World().Moved(*this);
 }
 
 Vec3 SceneObject::EulerAngles() const {
@@ -123,10 +126,12 @@ Vec3 SceneObject::EulerAngles() const {
 void SceneObject::SetEulerAngles(const Vec3& world) {
   if (!AnyRotated(parent_)) {
     transform.localEulerAngles = world;
-    return;
+  } else {
+    Matrix3 parentRotation = FrameOf(parent_).rotation;
+    transform.localEulerAngles =
+        (parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler();
   }
-  Matrix3 parentRotation = FrameOf(parent_).rotation;
-  transform.localEulerAngles = (parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler();
+  runtime_.GetPhysics().World().Moved(*this);
 }
 
 Vec3 SceneObject::LossyScale() const {
