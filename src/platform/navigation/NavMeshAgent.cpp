@@ -1,0 +1,91 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include <cmath>
+
+#include "platform/core/Runtime.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/reflect/ClassBuilder.h"
+
+namespace sp {
+namespace {
+
+// Slower than this (metres per second) the crowd is only settling: the agent stands.
+constexpr float kStill = 0.02f;
+
+}  // namespace
+
+NavMeshSurface* NavMeshAgent::Surface() {
+  if (!surface_)
+    for (SceneObject* o = Object().Parent(); o && !surface_; o = o->Parent())
+      if (NavMeshSurface* s = o->GetComponent<NavMeshSurface>()) surface_ = *s;
+  return surface_.Get();
+}
+
+bool NavMeshAgent::SetDestination(const Vec3& point) {
+  NavMeshSurface* surface = Surface();
+  if (!surface || !surface->Ready() || !IsActiveAndEnabled()) return false;
+  if (index_ < 0) index_ = surface->Join(*this);
+  if (index_ < 0) return false;
+  const auto target = surface->Target(index_, point);
+  if (!target) return false;
+  destination_ = *target;
+  hasDestination_ = true;
+  return true;
+}
+
+void NavMeshAgent::Stop() {
+  hasDestination_ = false;
+  velocity_ = {};
+  if (NavMeshSurface* surface = surface_.Get()) surface->Halt(index_);
+}
+
+bool NavMeshAgent::Arrived() const {
+  return !hasDestination_ || RemainingDistance() <= stoppingDistance;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+  if (!hasDestination_) return 0;
+  const Vec3 at = Object().Position();
+  return std::hypot(destination_.x - at.x, destination_.z - at.z);
+}
+
+void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
+  CharacterController* body = Object().GetComponent<CharacterController>();
+  const bool still = crowdVelocity.Length() < kStill;
+  if (still && (!body || body->IsGrounded())) {
+    velocity_ = {};
+    return;
+  }
+  const Vec3 before = Object().Position();
+  Vec3 step = crowdVelocity * dt;
+  if (body) {
+    fallSpeed_ = body->IsGrounded() ? 0 : fallSpeed_ + gravity * dt;
+    step.y = -fallSpeed_ * dt;
+    body->Move(step);
+  } else {
+    Object().SetPosition(before + step);
+  }
+  const Vec3 after = Object().Position();
+  velocity_ = Vec3{after.x - before.x, 0, after.z - before.z} / dt;
+  if (NavMeshSurface* surface = surface_.Get()) surface->Place(index_, after);
+}
+
+void NavMeshAgent::OnDisable() {
+  if (NavMeshSurface* surface = surface_.Get(); surface && index_ >= 0) surface->Leave(index_);
+  index_ = -1;
+  hasDestination_ = false;
+  velocity_ = {};
+}
+
+SP_DESCRIBE(NavMeshAgent, c) {
+  c.Field("speed", &NavMeshAgent::speed);
+  c.Field("acceleration", &NavMeshAgent::acceleration);
+  c.Field("radius", &NavMeshAgent::radius);
+  c.Field("height", &NavMeshAgent::height);
+  c.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+  c.Field("gravity", &NavMeshAgent::gravity);
+  c.Operation("Stop", &NavMeshAgent::Stop);
+}
+
+}  // namespace sp
