@@ -7,16 +7,16 @@
 #include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
 #include "menu/DailyReward.h"
+#include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "menu/MenuContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/DeductionMoney.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
