@@ -448,11 +448,12 @@ Routine MainMenuUI::BackMenu() {
   ShowMainPanelOnly();
 }
 
+// Settings opened from the main panel go back to it; opened from elsewhere they just close.
 void MainMenuUI::SettingOn() {
   if (IsShown(MainmenuPanel)) num = 1;
   PlaySound();
   SetShown(MainmenuPanel, false);
-  SetShown(settingPanel, true);
+  ShowSettings();
 }
 
 void MainMenuUI::SetingBack() {
@@ -461,27 +462,7 @@ void MainMenuUI::SetingBack() {
     SetShown(MainmenuPanel, true);
   }
   PlaySound();
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, false);
-}
-
-void MainMenuUI::SoundOn() {
-  SetShown(Music, true);
-}
-
-void MainMenuUI::SoundOff() {
-  SetShown(Music, false);
-}
-
-void MainMenuUI::CustomizationOn() {
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, true);
-}
-
-void MainMenuUI::CustomizationSave() {
-  PlaySound();
-  SetShown(settingPanel, true);
-  SetShown(customizationPanel, false);
+  HideSettings();
 }
 
 void MainMenuUI::iInfoPanOn() {
