@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -109,7 +110,8 @@ TEST(ContentFile, NestingDeeperThanTheLimitIsRefusedWithItsLine) {
 
 // The program stops before any script with code 2 and names every file, whatever file nests.
 TEST(ContentFile, TheProgramStopsWithCode2OnDeeplyNestedFiles) {
-  auto folder = std::filesystem::temp_directory_path() / "sp-content-deep-test";
+  auto folder = std::filesystem::temp_directory_path() /
+                ("sp-content-deep-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string nested = std::string(100000, '[') + std::string(100000, ']');
