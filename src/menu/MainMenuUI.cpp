@@ -13,6 +13,7 @@
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 #include "profile/Preferences.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 namespace {
@@ -26,8 +27,7 @@ bool IsShown(const Handle<SceneObject>& object) {
   return o && o->ActiveInHierarchy();
 }
 
-// Sums of stocks and carousel steps stop at the int range instead of wrapping around (a full
-// balance must not turn negative).
+// The start count and carousel steps stop at the int range instead of wrapping around.
 int Capped(long long value) {
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
@@ -42,8 +42,7 @@ void SetText(const Handle<Text>& text, int value) {
 
 // Adds to a stock in the store and shows its new total.
 void AddToStock(SettingsStore& store, const IntKey& key, int amount, const Handle<Text>& total) {
-  Write(store, key, AddCapped(Read(store, key), amount));
-  SetText(total, Read(store, key));
+  SetText(total, Stocks::Add(store, key, amount));
 }
 
 }  // namespace

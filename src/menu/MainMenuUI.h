@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "ads/FreeRewards.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -15,7 +16,7 @@ namespace sp {
 // The main menu's controller, on the object "Canvas": switches the menu's panels, keeps the top
 // bar's totals, runs settings, sound, info, more games, links and exit, the gun and character
 // carousels, the free-reward operations and the notices.
-class MainMenuUI : public Component {
+class MainMenuUI : public Component, public FreeRewards {
   SP_COMPONENT(MainMenuUI)
  public:
   AudioClip BtnClickClip;
@@ -106,9 +107,10 @@ class MainMenuUI : public Component {
   void CharacterSelect();
 
   // --- free rewards, paid after a watched video ---
-  void GiveFreeCoin();
-  void GiveFreeHealth();
-  void GiveFreeGrenade();
+  void GiveFreeCoin() override;
+  void GiveFreeHealth() override;
+  void GiveFreeGrenade() override;
+  int FreeCoinAmount() const override { return rewardeCoin; }
 
   // --- notices: each shows its own notice with the close button and hides the other four ---
   void adnotavailable();

@@ -5,13 +5,13 @@
 #include "behaviours/DontDestroyOnLoad.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
+#include "menu/DeductionMoney.h"
 #include "notifications/FirebasePushNotification.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "profile/DeductionMoney.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -30,6 +30,8 @@ void CreateAdService(Runtime& runtime) {
   ads.Video = config.rewardedUnit;
   ads.IsTestAds = config.testAds;
   ads.maximumAdstouchcount = config.touchesPerInterstitial;
+  ads.menuScene = "MainMenu";
+  ads.missionScene = "GamePlay";
   object.SetActive(true);
 }
 
@@ -67,6 +69,8 @@ void CreateKeepAlive(Runtime& runtime) {
 void CreateServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
+  // The ad service confirms the rewards it pays with the run's toast.
+  if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
   DeductionMoney::CreateSurvivingWallet(runtime);
 }
 
