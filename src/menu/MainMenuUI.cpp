@@ -1,5 +1,6 @@
 #include "menu/MainMenuUI.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
@@ -303,113 +304,66 @@ void MainMenuUI::SetRewardedAdsShow(bool suppressed) {
     GetRuntime().GetLog().Write("MainMenuUI: no ad service to switch touch-counted ads");
 }
 
+MainMenuUI::PanelList MainMenuUI::TopPanels() {
+  return {&MainmenuPanel,   &ShopPanel,      &InventoryPanel,
+          &SelectTeamPanel, &DaiyBonusPanel, &MissionsPanel};
+}
+
+MainMenuUI::PanelList MainMenuUI::ShopPages() {
+  return {&CoinPanel, &HealthPanel, &GrenadePanel};
+}
+
+MainMenuUI::PanelList MainMenuUI::ModePanels() {
+  return {&EliteMissionPanel, &RoyaleBattlePanel, &CombatFieldPanel};
+}
+
+void MainMenuUI::ShowOnly(std::initializer_list<PanelList> lists,
+                          std::initializer_list<Handle<SceneObject>*> shown) {
+  for (Handle<SceneObject>* panel : shown) SetShown(*panel, true);
+  for (const PanelList& list : lists)
+    for (Handle<SceneObject>* panel : list)
+      if (std::find(shown.begin(), shown.end(), panel) == shown.end()) SetShown(*panel, false);
+}
+
 void MainMenuUI::ShopPan() {
-  SetShown(ShopPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&ShopPanel});
   SetRewardedAdsShow(true);
 }
 
 void MainMenuUI::CoinPan() {
-  SetShown(ShopPanel, true);
-  SetShown(CoinPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(HealthPanel, false);
-  SetShown(GrenadePanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &CoinPanel});
 }
 
 void MainMenuUI::HealthPan() {
-  SetShown(ShopPanel, true);
-  SetShown(HealthPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(CoinPanel, false);
-  SetShown(GrenadePanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &HealthPanel});
 }
 
 void MainMenuUI::GrenadePan() {
-  SetShown(ShopPanel, true);
-  SetShown(GrenadePanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(HealthPanel, false);
-  SetShown(CoinPanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &GrenadePanel});
 }
 
 void MainMenuUI::InventoryPan() {
-  SetShown(InventoryPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&InventoryPanel});
 }
 
 void MainMenuUI::SelectTeamPan() {
-  SetShown(SelectTeamPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&SelectTeamPanel});
 }
 
 void MainMenuUI::DailyBonusPan() {
-  SetShown(DaiyBonusPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&DaiyBonusPanel});
 }
 
 void MainMenuUI::EliteMissionPan() {
-  SetShown(MissionsPanel, true);
-  SetShown(EliteMissionPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(RoyaleBattlePanel, false);
-  SetShown(CombatFieldPanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &EliteMissionPanel});
 }
 
 void MainMenuUI::RoyaleBattlePan() {
-  SetShown(MissionsPanel, true);
-  SetShown(RoyaleBattlePanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(EliteMissionPanel, false);
-  SetShown(CombatFieldPanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &RoyaleBattlePanel});
 }
 
 void MainMenuUI::CombatFieldPan() {
-  SetShown(MissionsPanel, true);
-  SetShown(CombatFieldPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(EliteMissionPanel, false);
-  SetShown(RoyaleBattlePanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &CombatFieldPanel});
 }
 
 // The back operations hide the mode panels but leave the missions panel as it is.
@@ -448,11 +402,12 @@ Routine MainMenuUI::BackMenu() {
   ShowMainPanelOnly();
 }
 
+// Settings opened from the main panel go back to it; opened from elsewhere they just close.
 void MainMenuUI::SettingOn() {
   if (IsShown(MainmenuPanel)) num = 1;
   PlaySound();
   SetShown(MainmenuPanel, false);
-  SetShown(settingPanel, true);
+  ShowSettings();
 }
 
 void MainMenuUI::SetingBack() {
@@ -461,27 +416,7 @@ void MainMenuUI::SetingBack() {
     SetShown(MainmenuPanel, true);
   }
   PlaySound();
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, false);
-}
-
-void MainMenuUI::SoundOn() {
-  SetShown(Music, true);
-}
-
-void MainMenuUI::SoundOff() {
-  SetShown(Music, false);
-}
-
-void MainMenuUI::CustomizationOn() {
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, true);
-}
-
-void MainMenuUI::CustomizationSave() {
-  PlaySound();
-  SetShown(settingPanel, true);
-  SetShown(customizationPanel, false);
+  HideSettings();
 }
 
 void MainMenuUI::iInfoPanOn() {
