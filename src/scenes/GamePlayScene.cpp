@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/KeyPressPaused.h"
+#include "behaviours/Ponit.h"
 #include "behaviours/SceneMusic.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
@@ -23,6 +25,7 @@
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -35,7 +38,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -205,6 +207,17 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons->grenade = grenade;
   p.grenade = &grenadeObject;
   return p;
+}
+
+// The level points (today the player's start of each level) carry the point marker.
+void MarkLevelPoints(const LevelManager& levelManager) {
+  for (const Handle<SceneObject>& spawn : levelManager.playerSpawns)
+    if (SceneObject* point = spawn.Get()) point->AddComponent<Ponit>();
+}
+
+// The keyboard's time-scale keys: 7 stops, 8 and 9 slow down, 0 is normal speed.
+void AddTimeScaleKeys(Runtime& runtime) {
+  runtime.CreateObject("TimeScaleKeys").AddComponent<KeyPressPaused>();
 }
 
 void BuildGamePlay(Runtime& runtime) {
@@ -386,6 +399,9 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
   for (const LevelData& level : levels)
     levelManager.Levels.push_back(BuildLevel(runtime, levelsRoot, level, enemyCounter));
+
+  MarkLevelPoints(levelManager);
+  AddTimeScaleKeys(runtime);
 }
 
 }  // namespace
