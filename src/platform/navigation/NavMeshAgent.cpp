@@ -40,6 +40,13 @@ void NavMeshAgent::Stop() {
   if (NavMeshSurface* surface = surface_.Get()) surface->Halt(index_);
 }
 
+void NavMeshAgent::SetSpeed(float metresPerSecond) {
+  if (speed == metresPerSecond) return;
+  speed = metresPerSecond;
+  if (NavMeshSurface* surface = surface_.Get(); surface && index_ >= 0)
+    surface->Retune(index_, *this);
+}
+
 bool NavMeshAgent::Arrived() const {
   return !hasDestination_ || RemainingDistance() <= stoppingDistance;
 }

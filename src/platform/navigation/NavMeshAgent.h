@@ -27,6 +27,8 @@ class NavMeshAgent : public Component {
   bool SetDestination(const Vec3& point);
   // Stands still at once and forgets the destination.
   void Stop();
+  // A new top speed, from now on.
+  void SetSpeed(float metresPerSecond);
   bool HasDestination() const { return hasDestination_; }
   // Where it is going (the point of the mesh it aims at).
   const Vec3& Destination() const { return destination_; }

@@ -67,6 +67,21 @@ void Bounds(const SolidBox& box, Vec3& low, Vec3& high) {
   high = box.center + reach;
 }
 
+// What the crowd knows of an agent.
+dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
+  dtCrowdAgentParams params{};
+  params.radius = agent.radius;
+  params.height = agent.height;
+  params.maxAcceleration = agent.acceleration;
+  params.maxSpeed = agent.speed;
+  params.collisionQueryRange = agent.radius * 12;
+  params.pathOptimizationRange = agent.radius * 30;
+  params.separationWeight = 2;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  return params;
+}
+
 }  // namespace
 
 struct NavMeshSurface::Impl {
@@ -262,18 +277,15 @@ void NavMeshSurface::OnDisable() {
     }
 }
 
+void NavMeshSurface::Retune(int index, const NavMeshAgent& agent) {
+  if (!impl_->crowd || index < 0) return;
+  const dtCrowdAgentParams params = ParamsOf(agent);
+  impl_->crowd->updateAgentParameters(index, &params);
+}
+
 int NavMeshSurface::Join(NavMeshAgent& agent) {
   if (!Ready()) return -1;
-  dtCrowdAgentParams params{};
-  params.radius = agent.radius;
-  params.height = agent.height;
-  params.maxAcceleration = agent.acceleration;
-  params.maxSpeed = agent.speed;
-  params.collisionQueryRange = agent.radius * 12;
-  params.pathOptimizationRange = agent.radius * 30;
-  params.separationWeight = 2;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  const dtCrowdAgentParams params = ParamsOf(agent);
   const Vec3 at = agent.Object().Position();
   const float p[3] = {at.x, at.y, at.z};
   const int index = impl_->crowd->addAgent(p, &params);

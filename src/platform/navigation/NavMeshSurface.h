@@ -51,6 +51,7 @@ class NavMeshSurface : public Component {
   void Leave(int index);
   std::optional<Vec3> Target(int index, const Vec3& point);
   void Halt(int index);
+  void Retune(int index, const NavMeshAgent& agent);
   void Place(int index, const Vec3& point);
 
  private:

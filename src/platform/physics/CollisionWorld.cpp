@@ -262,8 +262,8 @@ struct CollisionWorld::Impl {
       transform.setOrigin(Bt(box->WorldCenter()));
       // The highest corner.
       const Matrix3 r = Matrix3::FromEuler(angles);
-      top = box->WorldCenter().y + std::abs(r.m[1][0]) * half.x + std::abs(r.m[1][1]) * half.y +
-            std::abs(r.m[1][2]) * half.z;
+      top = box->WorldCenter().y + std::abs(r.m[1][0]) * dims.x + std::abs(r.m[1][1]) * dims.y +
+            std::abs(r.m[1][2]) * dims.z;
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(p.collider)) {
       const float radius = std::max(sphere->WorldRadius(), 0.001f);
       dims = {radius, 0, 0};
