@@ -21,7 +21,9 @@ void EnemyDamage::Update() {
   SettingsStore& store = runtime.Store();
   Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
   dead = true;
-  Object().transform.localEulerAngles.x = 90;
+  Vec3 lying = Object().LocalEulerAngles();
+  lying.x = 90;
+  Object().SetLocalEulerAngles(lying);
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);
 }
