@@ -21,9 +21,6 @@ void EnemyDamage::Update() {
   SettingsStore& store = runtime.Store();
   Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
   dead = true;
-  Vec3 lying = Object().LocalEulerAngles();
-  lying.x = 90;
-  Object().SetLocalEulerAngles(lying);
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);
 }
