@@ -138,8 +138,8 @@ void SceneObject::SetEulerAngles(const Vec3& world) {
 }
 
 void SceneObject::Rotate(const Vec3& degrees) {
-  transform.localEulerAngles =
-      (Matrix3::FromEuler(transform.localEulerAngles) * Matrix3::FromEuler(degrees)).ToEuler();
+  SetLocalEulerAngles(
+      (Matrix3::FromEuler(transform_.localEulerAngles) * Matrix3::FromEuler(degrees)).ToEuler());
 }
 
 Vec3 SceneObject::LossyScale() const {
