@@ -1,5 +1,6 @@
 #include "mission/LevelCatalogue.h"
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
 #include <optional>
 #include <set>
@@ -174,10 +175,10 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
     file.Error(errors, "levels", "expected a list of levels");
     return false;
   }
-  if (list->size() != kLevelCount)
+  if (list->size() != LevelLadder::kLevelCount)
     file.Error(errors, "levels",
-               "expected " + std::to_string(kLevelCount) + " levels (three modes of ten), found " +
-                   std::to_string(list->size()));
+               "expected " + std::to_string(LevelLadder::kLevelCount) +
+                   " levels (three modes of ten), found " + std::to_string(list->size()));
   std::vector<LevelData> levels;
   for (std::size_t i = 0; i < list->size(); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/content/ContentCatalogue.h"
-#include "selection/LevelSelection.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {
@@ -54,9 +54,9 @@ bool LevelSelectionContent::Load(const ContentFile& file, ContentErrors& errors)
     data.lockSprite.name = *lock;
   }
   if (auto pictures = ReadStrings(file, "multipleLockSprite", errors)) {
-    if (pictures->size() > static_cast<std::size_t>(LevelSelection::kLevelCount))
+    if (pictures->size() > static_cast<std::size_t>(LevelLadder::kLevelCount))
       file.Error(errors, "multipleLockSprite",
-                 "expected at most " + std::to_string(LevelSelection::kLevelCount) +
+                 "expected at most " + std::to_string(LevelLadder::kLevelCount) +
                      " pictures, found " + std::to_string(pictures->size()));
     for (std::string& name : *pictures) data.multipleLockSprite.push_back(Sprite{std::move(name)});
   }
