@@ -61,9 +61,9 @@ bool LevelSelectionContent::Load(const ContentFile& file, ContentErrors& errors)
     for (std::string& name : *pictures) data.multipleLockSprite.push_back(Sprite{std::move(name)});
   }
   if (auto modes = ReadStrings(file, "modes", errors)) {
-    if (modes->size() != static_cast<std::size_t>(kModeCount))
+    if (modes->size() != static_cast<std::size_t>(LevelLadder::kModeCount))
       file.Error(errors, "modes",
-                 "expected " + std::to_string(kModeCount) + " mode names, found " +
+                 "expected " + std::to_string(LevelLadder::kModeCount) + " mode names, found " +
                      std::to_string(modes->size()));
     data.modes = std::move(*modes);
   }
