@@ -68,16 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "guns.json: guns[2].name: expected \"Pistol\" (the guns are listed in order), "
                 "found \"Revolver\""},
         BadGuns{"an empty magazine", [](nlohmann::json& r) { r["guns"][0]["magazine"] = 0; },
-                "guns.json: guns[0].magazine: expected a number above 0 up to 10000, found 0"},
+                "guns.json: guns[0].magazine: expected an integer from 1 to 10000, found 0"},
         BadGuns{"a rate of fire of nothing",
                 [](nlohmann::json& r) { r["guns"][1]["fireInterval"] = 0; },
-                "guns.json: guns[1].fireInterval: expected a number above 0.0 up to 60.0, found 0"},
+                "guns.json: guns[1].fireInterval: expected a number from 0.01 to 60, found 0"},
         BadGuns{"a zoom wider than the eye",
                 [](nlohmann::json& r) { r["guns"][4]["zoomFieldOfView"] = 180; },
-                "guns.json: guns[4].zoomFieldOfView: expected a number above 0.0 up to 179.0, "
-                "found 180"},
+                "guns.json: guns[4].zoomFieldOfView: expected a number from 1 to 179, found 180"},
         BadGuns{"damage as text", [](nlohmann::json& r) { r["guns"][5]["damage"] = "lots"; },
-                "guns.json: guns[5].damage: expected a number, found \"lots\""},
+                "guns.json: guns[5].damage: expected a number from 0.1 to 10000, found \"lots\""},
         BadGuns{"a number missing", [](nlohmann::json& r) { r["guns"][3].erase("range"); },
                 "guns.json: guns[3].range: missing"}));
 

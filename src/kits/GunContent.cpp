@@ -12,23 +12,6 @@ GunContent& Data() {
   return data;
 }
 
-// A number of the entry within [low, high] (`low` itself excluded when `aboveLow`).
-template <class T>
-std::optional<T> ReadNumber(const ContentFile& file, const nlohmann::json& entry,
-                            const std::string& path, const char* key, T low, bool aboveLow, T high,
-                            ContentErrors& errors) {
-  std::optional<T> value = file.Get<T>(entry, path, key, errors);
-  if (!value) return std::nullopt;
-  if (*value < low || (aboveLow && *value == low) || *value > high) {
-    file.Error(errors, path + "." + key,
-               std::string("expected a number ") + (aboveLow ? "above " : "from ") +
-                   nlohmann::json(low).dump() + " up to " + nlohmann::json(high).dump() +
-                   ", found " + entry[key].dump());
-    return std::nullopt;
-  }
-  return value;
-}
-
 }  // namespace
 
 const GunContent& GunContent::Get() {
@@ -54,13 +37,13 @@ bool GunContent::Load(const ContentFile& file, ContentErrors& errors) {
       file.Error(errors, path + ".name",
                  "expected \"" + std::string(kSlots[i].name) +
                      "\" (the guns are listed in order), found \"" + *name + "\"");
-    auto magazine = ReadNumber(file, entry, path, "magazine", 0, true, 10000, errors);
-    auto spare = ReadNumber(file, entry, path, "spare", 0, false, 100000, errors);
-    auto damage = ReadNumber(file, entry, path, "damage", 0.0f, true, 10000.0f, errors);
-    auto range = ReadNumber(file, entry, path, "range", 0.0f, true, 10000.0f, errors);
-    auto interval = ReadNumber(file, entry, path, "fireInterval", 0.0f, true, 60.0f, errors);
-    auto reload = ReadNumber(file, entry, path, "reloadTime", 0.0f, false, 60.0f, errors);
-    auto zoom = ReadNumber(file, entry, path, "zoomFieldOfView", 0.0f, true, 179.0f, errors);
+    auto magazine = file.Number<int>(entry, path, "magazine", {1, 10000}, errors);
+    auto spare = file.Number<int>(entry, path, "spare", {0, 100000}, errors);
+    auto damage = file.Number<float>(entry, path, "damage", {0.1f, 10000}, errors);
+    auto range = file.Number<float>(entry, path, "range", {1, 10000}, errors);
+    auto interval = file.Number<float>(entry, path, "fireInterval", {0.01f, 60}, errors);
+    auto reload = file.Number<float>(entry, path, "reloadTime", {0, 60}, errors);
+    auto zoom = file.Number<float>(entry, path, "zoomFieldOfView", {1, 179}, errors);
     if (magazine && spare && damage && range && interval && reload && zoom)
       data.guns.push_back({*magazine, *spare, *damage, *range, *interval, *reload, *zoom});
   }
