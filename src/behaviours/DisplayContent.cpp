@@ -1,7 +1,6 @@
 #include "behaviours/DisplayContent.h"
 
 #include <optional>
-#include <string>
 
 #include "platform/content/ContentCatalogue.h"
 
@@ -13,19 +12,12 @@ DisplayContent& Data() {
   return data;
 }
 
-// The spin of one kind of display, "KIND.speedRotator", checked to be in range.
+// The spin of one kind of display, "KIND.speedRotator", in degrees per second.
 std::optional<float> ReadSpin(const ContentFile& file, const char* kind, ContentErrors& errors) {
   auto display = file.Get<nlohmann::json>(file.Root(), "root", kind, errors);
   if (!display) return std::nullopt;
-  auto speed = file.Get<double>(*display, kind, "speedRotator", errors);
-  if (!speed) return std::nullopt;
-  if (!(*speed >= -DisplayContent::kFastestSpin && *speed <= DisplayContent::kFastestSpin)) {
-    file.Error(
-        errors, std::string(kind) + ".speedRotator",
-        "expected degrees per second from -720 to 720, found " + (*display)["speedRotator"].dump());
-    return std::nullopt;
-  }
-  return static_cast<float>(*speed);
+  return file.Number<float>(*display, kind, "speedRotator",
+                            {-DisplayContent::kFastestSpin, DisplayContent::kFastestSpin}, errors);
 }
 
 }  // namespace
