@@ -1,5 +1,7 @@
 #include "notifications/ReminderContent.h"
 
+#include <string>
+
 #include "platform/content/ContentCatalogue.h"
 
 namespace sp {
@@ -19,11 +21,12 @@ const ReminderContent& ReminderContent::Get() {
 }
 
 bool ReminderContent::Load(const ContentFile& file, ContentErrors& errors) {
+  const std::size_t before = errors.size();
   auto reminder = file.Get<nlohmann::json>(file.Root(), "root", "reminder", errors);
   if (!reminder) return false;
   auto hours =
       file.Number<int>(*reminder, "reminder", "NotificationHour", {0, kLongestHours}, errors);
-  if (!hours) return false;
+  if (!hours || errors.size() != before) return false;
   Data().NotificationHour = *hours;
   return true;
 }
