@@ -14,14 +14,14 @@ class CharacterControllerTest : public RuntimeFixture {
   // A solid box with its base centred at `base` (on the floor when base.y is 0).
   SceneObject& Block(const char* name, Vec3 base, Vec3 size, float heading = 0) {
     SceneObject& o = runtime.CreateObject(name);
-    o.transform.localPosition = base + Vec3(0, size.y / 2, 0);
-    o.transform.localEulerAngles = {0, heading, 0};
+    o.SetLocalPosition(base + Vec3(0, size.y / 2, 0));
+    o.SetLocalEulerAngles({0, heading, 0});
     o.AddComponent<BoxCollider>().size = size;
     return o;
   }
   CharacterController& Walker(const char* name, Vec3 at) {
     SceneObject& o = runtime.CreateObject(name);
-    o.transform.localPosition = at;
+    o.SetLocalPosition(at);
     auto& controller = o.AddComponent<CharacterController>();
     controller.radius = 0.4f;
     controller.height = 1.8f;
@@ -89,8 +89,8 @@ TEST_F(CharacterControllerTest, StepsUpLowObstaclesButNotHighOnesAndFollowsTheGr
 TEST_F(CharacterControllerTest, WalksUpARampAndStandsOnItsTop) {
   // A 20-degree slab, its low edge sunk into the floor, rising towards +z, and a platform.
   SceneObject& ramp = runtime.CreateObject("Ramp");
-  ramp.transform.localPosition = {0, 1, 5};
-  ramp.transform.localEulerAngles = {-20, 0, 0};
+  ramp.SetLocalPosition({0, 1, 5});
+  ramp.SetLocalEulerAngles({-20, 0, 0});
   ramp.AddComponent<BoxCollider>().size = {3, 0.4f, 7};
   CharacterController& walker = Walker("Walker", {0, 0, 0});
   Walk(walker, {0, 0, 5}, 60);

@@ -19,7 +19,7 @@ class NavigationTest : public RuntimeFixture {
     surface.size = {30, 4, 30};
     auto wall = [&](float left, float right) {
       SceneObject& o = runtime.CreateObject("Wall", &level);
-      o.transform.localPosition = {(left + right) / 2, 1.5f, 0};
+      o.SetLocalPosition({(left + right) / 2, 1.5f, 0});
       o.AddComponent<BoxCollider>().size = {right - left, 3, 0.5f};
     };
     if (door > 0) {
@@ -32,7 +32,7 @@ class NavigationTest : public RuntimeFixture {
   }
   NavMeshAgent& Soldier(const char* name, Vec3 at) {
     SceneObject& o = runtime.CreateObject(name, runtime.Find("Level"));
-    o.transform.localPosition = at;
+    o.SetLocalPosition(at);
     auto& body = o.AddComponent<CharacterController>();
     body.radius = 0.4f;
     body.height = 1.8f;

@@ -31,7 +31,9 @@ class RtBusy : public Component {
   int updates = 0, ticks = 0;
   void Start() override { StartRoutine(Loop()); }
   void Update() override { ++updates; }
-  void LateUpdate() override { Object().transform.localPosition.x += 0.001f; }
+  void LateUpdate() override {
+    Object().SetLocalPosition(Object().LocalPosition() + Vec3{0.001f, 0, 0});
+  }
 
  private:
   Routine Loop() {
@@ -64,7 +66,7 @@ TEST_F(RuntimeAllocation, SteadyFramesDoNotAllocate) {
       }
     }
     SceneObject& wall = rt.CreateObject("Wall");
-    wall.transform.localPosition = {0, 1, 3};
+    wall.SetLocalPosition({0, 1, 3});
     wall.AddComponent<BoxCollider>().size = {20, 2, 1};
     SceneObject& walker = rt.CreateObject("Walker");
     walker.AddComponent<CharacterController>();

@@ -64,7 +64,7 @@ TEST_F(RuntimePhysics, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
 
 TEST_F(RuntimePhysics, RigidBodyFallsWithGravityAndDragAndRestsOnTheFloor) {
   SceneObject& ball = runtime.CreateObject("Ball");
-  ball.transform.localPosition = {0, 1, 0};
+  ball.SetLocalPosition({0, 1, 0});
   Rigidbody& body = ball.AddComponent<Rigidbody>();
   Settle();
   runtime.Time().timeScale = 0;  // no steps while we set up one exact step
@@ -87,7 +87,7 @@ TEST_F(RuntimePhysics, TriggerEntryIsReportedOnceToBothSidesUntilTheBodyLeaves) 
   zone.AddComponent<BoxCollider>().isTrigger = true;
   RtContact& zoneProbe = zone.AddComponent<RtContact>();
   SceneObject& ball = runtime.CreateObject("Ball");
-  ball.transform.localPosition = {-5, 0, 0};
+  ball.SetLocalPosition({-5, 0, 0});
   Rigidbody& body = ball.AddComponent<Rigidbody>();
   body.useGravity = false;
   ball.AddComponent<SphereCollider>().radius = 0.25f;
@@ -115,7 +115,7 @@ TEST_F(RuntimePhysics, ControllerWithoutColliderEntersTriggersAsASphereOfItsRadi
   trigger.radius = 1;
   RtContact& zoneProbe = zone.AddComponent<RtContact>();
   SceneObject& walker = runtime.CreateObject("Walker");
-  walker.transform.localPosition = {2.0f, 0, 0};
+  walker.SetLocalPosition({2.0f, 0, 0});
   CharacterController& controller = walker.AddComponent<CharacterController>();
   controller.radius = 0.5f;
   RtContact& walkerProbe = walker.AddComponent<RtContact>();
@@ -142,7 +142,7 @@ TEST_F(RuntimePhysics, CharacterControllerStaysOnOrAboveTheFloor) {
 TEST_F(RuntimePhysics, RaycastHitsTheNearestShownSolidCollider) {
   auto place = [&](const char* name, Vec3 at) -> SceneObject& {
     SceneObject& o = runtime.CreateObject(name);
-    o.transform.localPosition = at;
+    o.SetLocalPosition(at);
     return o;
   };
   place("Trigger", {0, 0, 2}).AddComponent<SphereCollider>().isTrigger = true;
@@ -172,7 +172,7 @@ TEST_F(RuntimePhysics, RaycastHitsTheNearestShownSolidCollider) {
 TEST_F(RuntimePhysics, TurnedBoxesAreHitAndEnteredWhereTheyLie) {
   // A long box turned a quarter: it runs along z, not x.
   SceneObject& beam = runtime.CreateObject("Beam");
-  beam.transform.localEulerAngles = {0, 90, 0};
+  beam.SetLocalEulerAngles({0, 90, 0});
   beam.AddComponent<BoxCollider>().size = {8, 1, 1};
   auto hit = runtime.GetPhysics().Raycast({-5, 0, 3}, {1, 0, 0}, 100);
   ASSERT_TRUE(hit);
@@ -182,13 +182,13 @@ TEST_F(RuntimePhysics, TurnedBoxesAreHitAndEnteredWhereTheyLie) {
   EXPECT_FALSE(runtime.GetPhysics().Raycast({-5, 0, 0}, {0, 0, 1}, 4.4f));
 
   SceneObject& zone = runtime.CreateObject("Zone");
-  zone.transform.localEulerAngles = {0, 90, 0};
+  zone.SetLocalEulerAngles({0, 90, 0});
   auto& trigger = zone.AddComponent<BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {8, 1, 1};
   RtContact& zoneProbe = zone.AddComponent<RtContact>();
   SceneObject& ball = runtime.CreateObject("Ball");
-  ball.transform.localPosition = {0, 0, 3.2f};
+  ball.SetLocalPosition({0, 0, 3.2f});
   ball.AddComponent<Rigidbody>().useGravity = false;
   ball.AddComponent<SphereCollider>().radius = 0.1f;
   RunFrames(3);
@@ -198,7 +198,7 @@ TEST_F(RuntimePhysics, TurnedBoxesAreHitAndEnteredWhereTheyLie) {
 TEST_F(RuntimePhysics, QueriesSeeMovesAndDestroysAtOnce) {
   SceneObject& carrier = runtime.CreateObject("Carrier");
   SceneObject& target = runtime.CreateObject("Target", &carrier);
-  target.transform.localPosition = {0, 0, 5};
+  target.SetLocalPosition({0, 0, 5});
   SphereCollider& shape = target.AddComponent<SphereCollider>();
   Physics& physics = runtime.GetPhysics();
   ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100));
@@ -240,19 +240,19 @@ TEST_F(RuntimePhysics, OnlyTheCollidersOfShownObjectsAreInTheWorld) {
 
 TEST_F(RuntimePhysics, RigidBodiesBounceOffSolidsAndComeToRestOnThem) {
   SceneObject& wall = runtime.CreateObject("Wall");
-  wall.transform.localPosition = {5, 1.5f, 0};
+  wall.SetLocalPosition({5, 1.5f, 0});
   wall.AddComponent<BoxCollider>().size = {1, 3, 10};
   SceneObject& crate = runtime.CreateObject("Crate");
-  crate.transform.localPosition = {-4, 0.5f, 0};
+  crate.SetLocalPosition({-4, 0.5f, 0});
   crate.AddComponent<BoxCollider>();
 
   SceneObject& thrown = runtime.CreateObject("Thrown");
-  thrown.transform.localPosition = {0, 1, 0};
+  thrown.SetLocalPosition({0, 1, 0});
   thrown.AddComponent<SphereCollider>().radius = 0.1f;
   Rigidbody& throwBody = thrown.AddComponent<Rigidbody>();
   throwBody.velocity = {12, 2, 0};
   SceneObject& dropped = runtime.CreateObject("Dropped");
-  dropped.transform.localPosition = {-4, 3, 0};
+  dropped.SetLocalPosition({-4, 3, 0});
   dropped.AddComponent<SphereCollider>().radius = 0.1f;
   Rigidbody& dropBody = dropped.AddComponent<Rigidbody>();
   RunFrames(40);

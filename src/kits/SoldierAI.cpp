@@ -436,7 +436,9 @@ void SoldierAI::Crouch(bool down) {
 void SoldierAI::Face(const Vec3& point) {
   const Vec3 d = point - Object().Position();
   if (std::abs(d.x) < 1e-4f && std::abs(d.z) < 1e-4f) return;
-  Object().transform.localEulerAngles.y = std::atan2(d.x, d.z) * kDegrees;
+  Vec3 angles = Object().LocalEulerAngles();
+  angles.y = std::atan2(d.x, d.z) * kDegrees;
+  Object().SetLocalEulerAngles(angles);
 }
 
 void SoldierAI::FaceWhereGoing() {

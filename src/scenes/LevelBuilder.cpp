@@ -32,7 +32,7 @@ constexpr float kFenceThickness = 0.6f;
 
 SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
   SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
-  icon.transform.localPosition = {0, 3, 0};
+  icon.SetLocalPosition({0, 3, 0});
   icon.AddComponent<Image>().color = color;
   return icon;
 }
@@ -56,8 +56,8 @@ void BuildSolid(Runtime& runtime, SceneObject& group, const LevelData::Solid& so
   SceneObject& object = runtime.CreateObject(
       solid.name.empty() ? SolidShapes::NameOf(solid.kind) + std::to_string(number) : solid.name,
       &group);
-  object.transform.localPosition = solid.position;
-  object.transform.localEulerAngles = {0, solid.heading, 0};
+  object.SetLocalPosition(solid.position);
+  object.SetLocalEulerAngles({0, solid.heading, 0});
   const std::string color = solid.color.empty() ? look.color : solid.color;
   const std::vector<SolidShapes::Piece> pieces = SolidShapes::Pieces(solid);
   if (pieces.size() == 1 && pieces[0].tilt == 0) {
@@ -82,8 +82,8 @@ void BuildSolid(Runtime& runtime, SceneObject& group, const LevelData::Solid& so
   for (const SolidShapes::Piece& p : pieces) {
     SceneObject& part = runtime.CreateObject(
         (p.roof ? std::string("Roof") : std::string("Wall") + std::to_string(++index)), &object);
-    part.transform.localPosition = p.center;
-    part.transform.localEulerAngles = {p.tilt, 0, 0};
+    part.SetLocalPosition(p.center);
+    part.SetLocalEulerAngles({p.tilt, 0, 0});
     SolidBox(part, {}, p.size, p.roof ? kRoofColour : color);
   }
 }
@@ -93,8 +93,8 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   const std::string name = (soldier ? "Soldier" : "Guard") + std::to_string(index);
   SceneObject& body = runtime.CreateObject(name, &group);
   body.SetTag(soldier ? "Soldier" : "Guard");
-  body.transform.localPosition = enemy.position;
-  body.transform.localEulerAngles = {0, enemy.heading, 0};
+  body.SetLocalPosition(enemy.position);
+  body.SetLocalEulerAngles({0, enemy.heading, 0});
   auto& shape = body.AddComponent<SphereCollider>();
   shape.radius = LevelBuilder::kBodyRadius;
   shape.center = {0, LevelBuilder::kBodyHeight, 0};
@@ -119,7 +119,7 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   ai.fireSound = AudioClip{"SoldierShot"};
   for (std::size_t i = 0; i < enemy.route.size(); ++i) {
     SceneObject& stop = runtime.CreateObject(name + "Route" + std::to_string(i + 1), &group);
-    stop.transform.localPosition = enemy.route[i];
+    stop.SetLocalPosition(enemy.route[i]);
     ai.route.emplace_back(&stop);
   }
 }
@@ -142,7 +142,7 @@ void BuildGround(Runtime& runtime, SceneObject& group, const LevelData& level) {
   int n = 0;
   for (const auto& side : sides) {
     SceneObject& part = runtime.CreateObject("Side" + std::to_string(++n), &fence);
-    part.transform.localPosition = side.at;
+    part.SetLocalPosition(side.at);
     SolidBox(part, {}, side.size, kFenceColour);
   }
 }
@@ -165,8 +165,8 @@ SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, cons
     BuildSolid(runtime, group, solid, ++count[static_cast<int>(solid.kind)]);
   for (const LevelData::Point& point : level.points) {
     SceneObject& marker = runtime.CreateObject(point.name, &group);
-    marker.transform.localPosition = point.position;
-    marker.transform.localEulerAngles = {0, point.heading, 0};
+    marker.SetLocalPosition(point.position);
+    marker.SetLocalEulerAngles({0, point.heading, 0});
   }
   int soldiers = 0, guards = 0;
   for (const LevelData::Enemy& enemy : level.enemies)
@@ -174,7 +174,7 @@ SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, cons
   for (std::size_t i = 0; i < level.gameOverVolumes.size(); ++i) {
     const LevelData::Volume& volume = level.gameOverVolumes[i];
     SceneObject& zone = runtime.CreateObject("GameOverZone" + std::to_string(i + 1), &group);
-    zone.transform.localPosition = volume.center;
+    zone.SetLocalPosition(volume.center);
     auto& box = zone.AddComponent<BoxCollider>();
     box.size = volume.size;
     box.isTrigger = true;
