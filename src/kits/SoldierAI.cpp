@@ -34,9 +34,12 @@ constexpr float kCloserBy = 4;
 // A flank: how long he tries, and the turns round the player's place he tries it at.
 constexpr double kFlankTime = 10;
 constexpr float kFlankTurns[] = {70, -70, 110, -110};
-// A chase follows the player's place again once it moved this far.
+// A chase follows the player's place again once it moved this far, and ends this near it.
 constexpr float kRepath = 1.5f;
+constexpr float kNearEnough = 2.5f;
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+// A turn smaller than this (degrees) is not worth making.
+constexpr float kFacingSlack = 0.05f;
 
 bool IsOrIsInside(const SceneObject* object, const SceneObject* root) {
   for (; object; object = object->Parent())
@@ -291,8 +294,8 @@ void SoldierAI::Chase(double now) {
   if (!legs_->HasDestination() || Flat(legs_->Destination(), lastKnown) > kRepath)
     RunTo(lastKnown, moveSpeed);
   FaceWhereGoing();
-  // Where the player was, and no sign of him: he goes round to find him.
-  if (legs_->Arrived() && !seesPlayer) StartFlank(now);
+  // Where the player was, or as near as he gets, and no sign of him: he goes round to find him.
+  if ((legs_->RemainingDistance() < kNearEnough || legs_->Stuck()) && !seesPlayer) StartFlank(now);
 }
 
 void SoldierAI::Attack(SceneObject& player, double now) {
@@ -409,7 +412,7 @@ void SoldierAI::StartFlank(double now) {
 
 void SoldierAI::Flank(double now) {
   FaceWhereGoing();
-  const bool arrived = !legs_ || legs_->Arrived();
+  const bool arrived = !legs_ || legs_->Arrived() || legs_->Stuck();
   if ((seesPlayer && distanceToPlayer <= attackRange) || arrived ||
       now + GameTime::kEpsilon >= phaseUntil_)
     Decide(now);
@@ -437,7 +440,9 @@ void SoldierAI::Face(const Vec3& point) {
   const Vec3 d = point - Object().Position();
   if (std::abs(d.x) < 1e-4f && std::abs(d.z) < 1e-4f) return;
   Vec3 angles = Object().LocalEulerAngles();
-  angles.y = std::atan2(d.x, d.z) * kDegrees;
+  const float heading = std::atan2(d.x, d.z) * kDegrees;
+  if (std::abs(angles.y - heading) < kFacingSlack) return;
+  angles.y = heading;
   Object().SetLocalEulerAngles(angles);
 }
 
@@ -459,13 +464,15 @@ Vec3 SoldierAI::Target(const SceneObject& player) const {
 
 void SoldierAI::Fire(SceneObject& player, double now) {
   if (now + GameTime::kEpsilon < nextShotAt_) return;
-  nextShotAt_ = now + fireInterval;
   Runtime& runtime = GetRuntime();
-  if (fireSound) runtime.Audio().PlayOneShot(fireSound);
   const Vec3 eye = Eye();
   const Vec3 line = Target(player) - eye;
-  // What lies first on the line takes the shot: the player, or the cover he hides behind.
+  // What lies first on the line takes the shot: the player, or the cover he hides behind. With a
+  // comrade in the way he holds his fire.
   auto hit = runtime.GetPhysics().Raycast(eye, line, line.Length() + 1, &Object());
+  if (hit && hit->collider && hit->collider->Object().GetComponent<SoldierAI>()) return;
+  nextShotAt_ = now + fireInterval;
+  if (fireSound) runtime.Audio().PlayOneShot(fireSound);
   if (!hit || !hit->collider) return;
   if (runtime.GetRandom().Range(0.0f, 1.0f) >= HitChance(line.Length())) return;
   hit->collider->Object().SendMessage("ApplyDamage", shotDamage);

@@ -12,6 +12,10 @@ namespace {
 
 // Slower than this (metres per second) the crowd is only settling: the agent stands.
 constexpr float kStill = 0.02f;
+// Moving at less than this share of the speed the crowd asks for, the agent is held back.
+constexpr float kHeld = 0.25f;
+// Held back this long (seconds), it is stuck.
+constexpr float kStuckAfter = 0.5f;
 
 }  // namespace
 
@@ -34,10 +38,18 @@ bool NavMeshAgent::SetDestination(const Vec3& point) {
   return true;
 }
 
+bool NavMeshAgent::Stuck() const {
+  return hasDestination_ && stuckFor_ >= kStuckAfter;
+}
+
 void NavMeshAgent::Stop() {
-  hasDestination_ = false;
   velocity_ = {};
-  if (NavMeshSurface* surface = surface_.Get()) surface->Halt(index_);
+  stuckFor_ = 0;
+  hasDestination_ = false;
+  // Standing, it leaves the crowd, which then costs only what moves; the others walk round its
+  // body.
+  if (NavMeshSurface* surface = surface_.Get(); surface && index_ >= 0) surface->Leave(index_);
+  index_ = -1;
 }
 
 void NavMeshAgent::SetSpeed(float metresPerSecond) {
@@ -58,10 +70,12 @@ float NavMeshAgent::RemainingDistance() const {
 }
 
 void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
-  CharacterController* body = Object().GetComponent<CharacterController>();
+  if (!body_) body_ = Object().GetComponent<CharacterController>();
+  CharacterController* body = body_.Get();
   const bool still = crowdVelocity.Length() < kStill;
   if (still && (!body || body->IsGrounded())) {
     velocity_ = {};
+    stuckFor_ = 0;
     return;
   }
   const Vec3 before = Object().Position();
@@ -75,6 +89,9 @@ void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
   }
   const Vec3 after = Object().Position();
   velocity_ = Vec3{after.x - before.x, 0, after.z - before.z} / dt;
+  // Held back by something the crowd does not know (a body in the way, a wall's corner).
+  const bool held = velocity_.Length() < crowdVelocity.Length() * kHeld;
+  stuckFor_ = held ? stuckFor_ + dt : 0;
   if (NavMeshSurface* surface = surface_.Get()) surface->Place(index_, after);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // A character that finds its way over the navigation surface of the level it belongs to (the
 // first NavMeshSurface among its parents). SetDestination plans a way there; the surface's crowd
-// then steers the agent along it and around other agents, and moves its character controller
-// (which keeps it out of walls and other characters) at up to `speed`. The agent joins the crowd
-// with its first destination and leaves it when hidden or disabled.
+// then steers the agent along it and around the other agents on their way, and moves its
+// character controller (which keeps it out of walls and other characters) at up to `speed`. The
+// agent is in the crowd while it has a destination: it leaves when it stops, is hidden or
+// disabled.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec3.h"
+#include "platform/physics/CharacterController.h"
 
 namespace sp {
 
@@ -36,6 +38,9 @@ class NavMeshAgent : public Component {
   bool Arrived() const;
   // The straight distance left to the destination.
   float RemainingDistance() const;
+  // Held back on its way for a while by something the crowd does not steer round (a body
+  // standing in a doorway, a wall's corner).
+  bool Stuck() const;
   // How fast it moved in the last frame (metres per second, horizontal).
   const Vec3& Velocity() const { return velocity_; }
   NavMeshSurface* Surface();
@@ -48,11 +53,13 @@ class NavMeshAgent : public Component {
   void Follow(const Vec3& crowdVelocity, float dt);
 
   Handle<NavMeshSurface> surface_;
+  Handle<CharacterController> body_;
   int index_ = -1;  // in the surface's crowd
   bool hasDestination_ = false;
   Vec3 destination_;
   Vec3 velocity_;
   float fallSpeed_ = 0;
+  float stuckFor_ = 0;
 };
 
 }  // namespace sp

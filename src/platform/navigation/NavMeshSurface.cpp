@@ -315,15 +315,6 @@ std::optional<Vec3> NavMeshSurface::Target(int index, const Vec3& point) {
   return found;
 }
 
-void NavMeshSurface::Halt(int index) {
-  if (!impl_->crowd || index < 0) return;
-  impl_->crowd->resetMoveTarget(index);
-  dtCrowdAgent* body = impl_->crowd->getEditableAgent(index);
-  dtVset(body->vel, 0, 0, 0);
-  dtVset(body->dvel, 0, 0, 0);
-  dtVset(body->nvel, 0, 0, 0);
-}
-
 void NavMeshSurface::Place(int index, const Vec3& point) {
   if (!impl_->crowd || index < 0) return;
   dtCrowdAgent* body = impl_->crowd->getEditableAgent(index);

@@ -50,7 +50,6 @@ class NavMeshSurface : public Component {
   int Join(NavMeshAgent& agent);
   void Leave(int index);
   std::optional<Vec3> Target(int index, const Vec3& point);
-  void Halt(int index);
   void Retune(int index, const NavMeshAgent& agent);
   void Place(int index, const Vec3& point);
 

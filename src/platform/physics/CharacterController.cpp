@@ -42,10 +42,10 @@ void CharacterController::OnDisable() {
 }
 
 bool CharacterController::Slide(CollisionWorld& world, Vec3& feet, Vec3 motion, float minGroundY,
-                                int sweeps) {
+                                int sweeps, std::optional<SweepHit> first) {
   bool ground = false;
   for (int i = 0; i < sweeps && motion.Length() > kTiny; ++i) {
-    const auto hit = world.SweepCapsule(*this, feet, motion);
+    const auto hit = i == 0 && first ? first : world.SweepCapsule(*this, feet, motion);
     if (!hit) {
       feet += motion;
       break;
@@ -146,13 +146,19 @@ void CharacterController::Move(const Vec3& delta) {
     const float minGroundY = std::cos(slopeLimit * std::numbers::pi_v<float> / 180);
     const float acrossLength = across.Length();
 
-    // Walking on the floor plane, the common case: one sweep across at ground level, and when it
-    // meets nothing, nothing can be stepped onto either.
+    // On the floor plane, the common cases: standing, the floor holds it; walking, one sweep
+    // across at ground level, and when it meets nothing, nothing can be stepped onto either; when
+    // it meets something higher than a step (a wall, a body), it slides along it on the floor.
     bool done = false;
-    if (feet.y <= 0 && delta.y <= 0 && wasGrounded && acrossLength > kTiny) {
-      if (!world.SweepCapsule(*this, feet, across)) {
+    if (feet.y <= 0 && delta.y <= 0 && wasGrounded) {
+      if (acrossLength <= kTiny) {
+        done = true;
+      } else if (const auto hit = world.SweepCapsule(*this, feet, across); !hit) {
         feet += across;
-        feet.y += delta.y;
+        done = true;
+      } else if (hit->point.y > feet.y + stepOffset + kSkin) {
+        Slide(world, feet, across, minGroundY, kSlides, hit);
+        feet.y = 0;
         done = true;
       }
     }

@@ -8,12 +8,14 @@
 // It makes its object a moving body for triggers: the object's own collider enters triggers, or
 // the capsule when it has none; the trigger's components are told only of entering colliders, so
 // a body that should set off a volume's game logic (a game-over volume) carries a collider.
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Vec3.h"
+#include "platform/physics/CollisionWorld.h"
 
 namespace sp {
 
-class CollisionWorld;
 struct PhysicsProxy;
 
 class CharacterController : public Component {
@@ -37,7 +39,9 @@ class CharacterController : public Component {
   friend class CollisionWorld;
   // Sweeps from `feet` along `motion` in up to `sweeps` pieces, following walkable slopes,
   // sliding along walls and off edges. Returns whether it met walkable ground.
-  bool Slide(CollisionWorld& world, Vec3& feet, Vec3 motion, float minGroundY, int sweeps);
+  // `first`, when given, is what the first sweep would meet.
+  bool Slide(CollisionWorld& world, Vec3& feet, Vec3 motion, float minGroundY, int sweeps,
+             std::optional<SweepHit> first = std::nullopt);
   // One try at a move from `feet`: up by `stepLift` (and any upward motion), across, and down
   // to the ground. `steep` tells that it came down on something too steep to stand on.
   Vec3 Travel(CollisionWorld& world, Vec3 feet, const Vec3& delta, float stepLift, bool wasGrounded,

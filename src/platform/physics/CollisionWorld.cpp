@@ -35,6 +35,8 @@ constexpr int kBlocksBodies = kLevelSolid | kMovingSolid;
 constexpr float kLongestRay = 10000;
 // A solid whose top is this close to the floor plane, or lower, lies under the ground.
 constexpr float kFloorTolerance = 0.001f;
+// Shapes that may join before the broadphase tree is rebalanced.
+constexpr int kTidyAfter = 32;
 
 // One shape in the collision world.
 struct PhysicsProxy {
@@ -42,6 +44,8 @@ struct PhysicsProxy {
   std::unique_ptr<btConvexShape> shape;
   Collider* collider = nullptr;               // or
   CharacterController* controller = nullptr;  // the capsule's owner
+  const BoxCollider* box = nullptr;           // the collider as what it is
+  const SphereCollider* sphere = nullptr;
   int role = 0;
   bool dirty = false;
   // Joined since the last query: its role is decided at the next one, once the code that made
@@ -95,19 +99,80 @@ bool Ignored(const PhysicsProxy& p, const SceneObject* ignore, const btCollision
   return ignore && IsInside(&p.Owner(), ignore);
 }
 
-// The nearest hit of a ray among the proxies of the given roles.
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, const SceneObject* ignore_)
-      : ClosestRayResultCallback(from, to), ignore(ignore_) {
-    m_collisionFilterGroup = -1;
-    m_collisionFilterMask = kRayRoles;
+// The nearest hit of a ray among the proxies of the given roles. Bullet's broadphase finds the
+// shapes the ray passes; each is then met exactly (a ray against a box or a sphere needs no
+// iterations), and the ray is shortened to the nearest hit so far.
+struct RayCallback : btBroadphaseRayCallback {
+  RayCallback(const btVector3& from, const btVector3& direction, btScalar length,
+              const SceneObject* ignore_)
+      : origin(from), dir(direction), ignore(ignore_) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = length;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
-    const PhysicsProxy& p = *ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return Reportable(p) && !Ignored(p, ignore, nullptr);
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!(proxy->m_collisionFilterGroup & kRayRoles)) return true;
+    const PhysicsProxy& p = *ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!Reportable(p) || Ignored(p, ignore, nullptr)) return true;
+    const btTransform& at = p.object.getWorldTransform();
+    btScalar t;
+    btVector3 n;
+    if (!(p.box ? HitBox(at, Bt(p.dims), t, n) : HitSphere(at.getOrigin(), p.dims.x, t, n)))
+      return true;
+    if (t > m_lambda_max) return true;
+    m_lambda_max = t;
+    best = &p;
+    normal = n;
+    return true;
   }
+  // The slab test in the box's own frame.
+  bool HitBox(const btTransform& at, const btVector3& half, btScalar& t, btVector3& n) const {
+    const btMatrix3x3& basis = at.getBasis();
+    const btVector3 o = basis.transpose() * (origin - at.getOrigin());
+    const btVector3 d = basis.transpose() * dir;
+    btScalar enter = 0, leave = m_lambda_max;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(d[i]) < btScalar(1e-12)) {
+        if (o[i] < -half[i] || o[i] > half[i]) return false;
+        continue;
+      }
+      btScalar t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+      btScalar s = -1;
+      if (t1 > t2) std::swap(t1, t2), s = 1;
+      if (t1 > enter) enter = t1, axis = i, side = s;
+      leave = std::min(leave, t2);
+      if (enter > leave) return false;
+    }
+    t = enter;
+    btVector3 local(0, 0, 0);
+    if (axis >= 0) local[axis] = side;
+    n = axis >= 0 ? basis * local : -dir;  // from inside: it faces the ray
+    return true;
+  }
+  bool HitSphere(const btVector3& center, btScalar r, btScalar& t, btVector3& n) const {
+    const btVector3 toCenter = center - origin;
+    const btScalar c = toCenter.length2() - r * r;
+    if (c <= 0) {  // the ray starts inside
+      t = 0;
+      n = -dir;
+      return true;
+    }
+    const btScalar b = toCenter.dot(dir);
+    if (b <= 0) return false;
+    const btScalar disc = b * b - c;
+    if (disc < 0) return false;
+    t = b - std::sqrt(disc);
+    n = (origin + dir * t - center) / r;
+    return true;
+  }
+  btVector3 origin, dir;
   const SceneObject* ignore;
+  const PhysicsProxy* best = nullptr;
+  btVector3 normal{0, 0, 0};
 };
 
 // The nearest blocking hit of a swept shape. Surfaces the motion leaves or runs along do not
@@ -209,6 +274,8 @@ struct CollisionWorld::Impl {
   std::vector<std::unique_ptr<PhysicsProxy>> proxies;
   std::unordered_map<const SceneObject*, std::vector<PhysicsProxy*>> byObject;
   std::vector<PhysicsProxy*> dirty;
+  std::vector<PhysicsProxy*> triggers;  // few, and tested one by one against the moving bodies
+  int joinedSinceTidy = 0;
 
   void EnsureWorld() {
     if (world) return;
@@ -253,7 +320,7 @@ struct CollisionWorld::Impl {
       const Vec3 feet = o.Position();
       transform.setOrigin(Bt(feet + Vec3(0, height / 2, 0)));
       top = feet.y + height;
-    } else if (const auto* box = dynamic_cast<const BoxCollider*>(p.collider)) {
+    } else if (const BoxCollider* box = p.box) {
       dims = box->WorldHalfExtents();
       const Vec3 half{std::max(dims.x, 0.001f), std::max(dims.y, 0.001f), std::max(dims.z, 0.001f)};
       if (dims != p.dims) p.shape = std::make_unique<btBoxShape>(Bt(half));
@@ -264,7 +331,7 @@ struct CollisionWorld::Impl {
       const Matrix3 r = Matrix3::FromEuler(angles);
       top = box->WorldCenter().y + std::abs(r.m[1][0]) * dims.x + std::abs(r.m[1][1]) * dims.y +
             std::abs(r.m[1][2]) * dims.z;
-    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(p.collider)) {
+    } else if (const SphereCollider* sphere = p.sphere) {
       const float radius = std::max(sphere->WorldRadius(), 0.001f);
       dims = {radius, 0, 0};
       if (dims != p.dims) p.shape = std::make_unique<btSphereShape>(radius);
@@ -290,12 +357,14 @@ struct CollisionWorld::Impl {
     byObject[&p.Owner()].push_back(&p);
     proxies.push_back(std::move(owned));
     MarkDirty(p);
+    ++joinedSinceTidy;
   }
 
   void Erase(PhysicsProxy* p) {
     if (!p) return;
     world->removeCollisionObject(&p->object);
     std::erase(dirty, p);
+    std::erase(triggers, p);
     auto it = byObject.find(&p->Owner());
     if (it != byObject.end()) {
       std::erase(it->second, p);
@@ -323,6 +392,11 @@ struct CollisionWorld::Impl {
 
   // Brings every moved shape up to date; queries call this first.
   void Sync() {
+    // After a level's worth of shapes joined, the broadphase tree is rebuilt balanced.
+    if (joinedSinceTidy > kTidyAfter) {
+      joinedSinceTidy = 0;
+      broadphase->optimize();
+    }
     for (PhysicsProxy* p : dirty) {
       p->dirty = false;
       const float top = Pose(*p);
@@ -339,6 +413,9 @@ struct CollisionWorld::Impl {
   }
 
   void SetRole(PhysicsProxy& p, int role) {
+    if (role == p.role) return;
+    if (p.role == kTrigger) std::erase(triggers, &p);
+    if (role == kTrigger) triggers.push_back(&p);
     p.role = role;
     p.object.getBroadphaseHandle()->m_collisionFilterGroup = role;
   }
@@ -370,6 +447,8 @@ void CollisionWorld::Add(Collider& collider) {
   if (collider.proxy_) return;
   auto p = std::make_unique<PhysicsProxy>();
   p->collider = &collider;
+  p->box = dynamic_cast<const BoxCollider*>(&collider);
+  p->sphere = dynamic_cast<const SphereCollider*>(&collider);
   collider.proxy_ = p.get();
   impl_->Insert(std::move(p));
 }
@@ -422,15 +501,15 @@ std::optional<RaycastHit> CollisionWorld::Raycast(const Vec3& origin, const Vec3
   if (!impl_->world || dir == Vec3{} || !(maxDistance >= 0)) return std::nullopt;
   impl_->Sync();
   const float length = std::min(maxDistance, kLongestRay);
-  const btVector3 from = Bt(origin), to = Bt(origin + dir * length);
-  RayCallback callback(from, to, ignore);
-  impl_->world->rayTest(from, to, callback);
-  if (!callback.hasHit()) return std::nullopt;
+  const btVector3 from = Bt(origin);
+  RayCallback callback(from, Bt(dir), length, ignore);
+  impl_->broadphase->rayTest(from, Bt(origin + dir * length), callback);
+  if (!callback.best) return std::nullopt;
   RaycastHit hit;
-  hit.collider = ProxyOf(callback.m_collisionObject)->collider;
-  hit.distance = static_cast<float>(callback.m_closestHitFraction) * length;
+  hit.collider = callback.best->collider;
+  hit.distance = static_cast<float>(callback.m_lambda_max);
   hit.point = origin + dir * hit.distance;
-  hit.normal = FromBt(callback.m_hitNormalWorld).Normalized();
+  hit.normal = FromBt(callback.normal);
   return hit;
 }
 
@@ -472,8 +551,15 @@ bool CollisionWorld::TriggersTouching(const SceneObject& body, std::vector<Colli
       if (p->controller && p->controller->IsAlive()) shape = p;
   if (!shape) return false;
   bodyCollider = shape->collider;
+  const btBroadphaseProxy* mine = shape->object.getBroadphaseHandle();
   TouchCallback callback(kTrigger, &shape->object, found);
-  impl_->world->contactTest(&shape->object, callback);
+  for (PhysicsProxy* trigger : impl_->triggers) {
+    const btBroadphaseProxy* theirs = trigger->object.getBroadphaseHandle();
+    if (!Reportable(*trigger) || !TestAabbAgainstAabb2(mine->m_aabbMin, mine->m_aabbMax,
+                                                       theirs->m_aabbMin, theirs->m_aabbMax))
+      continue;
+    impl_->world->contactPairTest(&shape->object, &trigger->object, callback);
+  }
   std::sort(found.begin(), found.end(),
             [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
   return true;
