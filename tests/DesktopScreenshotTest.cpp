@@ -14,6 +14,7 @@
 #include "TestStoreBackend.h"
 #include "app/DesktopScreenshot.h"
 #include "app/ScenarioGame.h"
+#include "app/TemporaryFolder.h"
 #include "frontend/Splash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -233,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "strikepoint-screenshot-test.png").string();
-  std::filesystem::remove(path);
+  // A folder of its own: other checkouts on the machine may run this test at the same time.
+  TemporaryFolder folder("strikepoint-screenshot-test");
+  const std::string path = folder.Path() + "/shot.png";
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
                               " --screenshot " + path + " --frames 3 >/dev/null 2>&1";
   int status = std::system(command.c_str());
@@ -245,7 +246,6 @@ TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
   ASSERT_TRUE(png) << path << " is missing or not a PNG";
   EXPECT_EQ(png->width, 1280);
   EXPECT_EQ(png->height, 720);
-  std::filesystem::remove(path);
 }
 
 }  // namespace sp
