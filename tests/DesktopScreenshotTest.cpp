@@ -2,6 +2,7 @@
 // something, and every shown button that takes clicks must have its colour on screen. The
 // pictures go to build/screenshots/ so a person can look at them.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include "TestStoreBackend.h"
 #include "app/DesktopScreenshot.h"
 #include "app/ScenarioGame.h"
-#include "app/TemporaryFolder.h"
 #include "frontend/Splash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -234,9 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
-  // A folder of its own: other checkouts on the machine may run this test at the same time.
-  TemporaryFolder folder("strikepoint-screenshot-test");
-  const std::string path = folder.Path() + "/shot.png";
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("strikepoint-screenshot-test-" + std::to_string(::getpid()) + ".png"))
+                               .string();
+  std::filesystem::remove(path);
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
                               " --screenshot " + path + " --frames 3 >/dev/null 2>&1";
   int status = std::system(command.c_str());
@@ -246,6 +247,7 @@ TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
   ASSERT_TRUE(png) << path << " is missing or not a PNG";
   EXPECT_EQ(png->width, 1280);
   EXPECT_EQ(png->height, 720);
+  std::filesystem::remove(path);
 }
 
 }  // namespace sp

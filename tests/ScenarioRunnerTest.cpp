@@ -1,6 +1,7 @@
 // The scenario runner: reading lines, values and addresses, and driving small test scenes
 // through whole scripts in-process (plus one run of the real program).
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -22,7 +23,6 @@
 #include "app/ScenarioSetup.h"
 #include "app/ScenarioValue.h"
 #include "app/ScenarioVerbs.h"
-#include "app/TemporaryFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -609,9 +609,9 @@ TEST(ScenarioRunner, CountsEveryScriptAndNamesUnreadableFiles) {
 
 // The real program: output, summary line and exit code.
 TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
-  // A folder of its own: other checkouts on the machine may run this test at the same time.
-  TemporaryFolder scripts("sp-scenario-program-test");
-  const std::filesystem::path folder = scripts.Path();
+  auto folder = std::filesystem::temp_directory_path() /
+                ("sp-scenario-program-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
   std::string passing = (folder / "passing.scenario").string();
   std::string failing = (folder / "failing.scenario").string();
   std::ofstream(passing) << "store int Coins 5\nexpect store int Coins 5\n";
@@ -634,6 +634,7 @@ TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
                         "\n2 passed, 1 failed\n");
   output = run("--headless --script " + passing, status);
   EXPECT_EQ(status, 0) << output;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
