@@ -45,9 +45,9 @@ TEST(MissionContent, BrokenEntriesAreNamedAndNothingIsKept) {
     std::string error;
   } cases[] = {
       {file("0", goodMode, goodBriefing),
-       "missions.json: slideSeconds: expected seconds above 0 and at most 1.5"},
+       "missions.json: root.slideSeconds: expected a number from 0.05 to 1.5, found 0"},
       {file("2", goodMode, goodBriefing),
-       "missions.json: slideSeconds: expected seconds above 0 and at most 1.5"},
+       "missions.json: root.slideSeconds: expected a number from 0.05 to 1.5, found 2"},
       {file("0.4", mode, goodBriefing),
        "missions.json: modes[1].panel: expected \"RoyaleBattlePanel\", found \"P\""},
       {file("0.4", goodMode, R"({"level": 3, "mission": "Mission1", "text": "t"})"),

@@ -13,8 +13,9 @@ MissionContent& Data() {
   return data;
 }
 
-// The longest slide that still ends before a closed panel is hidden.
-constexpr double kLongestSlide = 1.5;
+// A slide is seen, and ends before a closed panel is hidden.
+constexpr int kLevelCount = 30;
+constexpr double kShortestSlide = 0.05, kLongestSlide = 1.5;
 
 // A list under `key` of the root; nothing (and an error) when it is missing or not a list.
 std::optional<nlohmann::json> ReadList(const ContentFile& file, const char* key,
@@ -74,7 +75,7 @@ void ReadBriefings(const ContentFile& file, MissionContent& data, ContentErrors&
     const nlohmann::json& entry = (*briefings)[i];
     MissionContent::Briefing briefing;
     // Briefings run from level 1 without gaps, so the list reads by level number.
-    if (auto level = file.Get<int>(entry, path, "level", errors)) {
+    if (auto level = file.Number<int>(entry, path, "level", {1, kLevelCount}, errors)) {
       if (*level != static_cast<int>(i) + 1)
         file.Error(errors, path + ".level",
                    "expected " + std::to_string(i + 1) + ", found " + std::to_string(*level));
@@ -107,13 +108,9 @@ const MissionContent& MissionContent::Get() {
 bool MissionContent::Load(const ContentFile& file, ContentErrors& errors) {
   const std::size_t before = errors.size();
   MissionContent data;
-  if (auto slide = file.Get<double>(file.Root(), "root", "slideSeconds", errors)) {
-    if (*slide <= 0 || *slide > kLongestSlide)
-      file.Error(
-          errors, "slideSeconds",
-          "expected seconds above 0 and at most 1.5, found " + file.Root()["slideSeconds"].dump());
+  if (auto slide = file.Number<double>(file.Root(), "root", "slideSeconds",
+                                       {kShortestSlide, kLongestSlide}, errors))
     data.slideSeconds = static_cast<float>(*slide);
-  }
   ReadModes(file, data, errors);
   ReadBriefings(file, data, errors);
   if (errors.size() != before) return false;
