@@ -39,34 +39,67 @@ void MissionLevelsInOutAnimations::Update() {
   SetShown(ChallengePanel1, false);
 }
 
+MissionLevelsInOutAnimations::Side MissionLevelsInOutAnimations::First() {
+  return {.panel = ChallengePanel,
+          .animator = anim,
+          .open = isOpen,
+          .tap = newvalue,
+          .otherPanel = ChallengePanel1,
+          .otherAnimator = anim1,
+          .otherOpen = isOpen1,
+          .otherTap = newvalue1,
+          .openLine = "Panel1 Open",
+          .closeLine = "Panel1 Close"};
+}
+
+MissionLevelsInOutAnimations::Side MissionLevelsInOutAnimations::Second() {
+  return {.panel = ChallengePanel1,
+          .animator = anim1,
+          .open = isOpen1,
+          .tap = newvalue1,
+          .otherPanel = ChallengePanel,
+          .otherAnimator = anim,
+          .otherOpen = isOpen,
+          .otherTap = newvalue,
+          .openLine = "Panel2 Open",
+          .closeLine = "Panel2 close"};
+}
+
+void MissionLevelsInOutAnimations::Open(const Side& side) {
+  side.otherTap = 0;
+  GetRuntime().GetLog().Write(side.openLine);
+  SetShown(side.panel, true);
+  SetShown(side.otherPanel, false);
+  side.open = true;
+  side.otherOpen = false;
+  SetOpen(side.animator, true);
+  SetOpen(side.otherAnimator, side.otherOpen);
+}
+
+void MissionLevelsInOutAnimations::Close(const Side& side) {
+  side.tap = 0;
+  side.open = false;
+  SetShown(PlayeButton, false);
+  SetOpen(side.animator, side.open);
+  SetOpen(side.otherAnimator, side.otherOpen);
+  GetRuntime().GetLog().Write(side.closeLine);
+  StartRoutine(HideLater(side.panel));
+}
+
 void MissionLevelsInOutAnimations::ChallengePan() {
   if (!ChallengePanel || !anim) return;
-  Log& log = GetRuntime().GetLog();
-  log.Write("Animator Run");
+  GetRuntime().GetLog().Write("Animator Run");
   const int tap = newvalue;
   newvalue = tap + 1;
-  if (tap == 0) {
-    newvalue1 = 0;
-    log.Write("Panel1 Open");
-    SetShown(ChallengePanel, true);
-    SetShown(ChallengePanel1, false);
-    isOpen = true;
-    isOpen1 = false;
-    SetOpen(anim, true);
-    SetOpen(anim1, isOpen1);
-  } else if (tap == 1) {
+  // Any other count changes nothing more, until a close puts it back to 0.
+  if (tap == 0)
+    Open(First());
+  else if (tap == 1)
     ClosePanel1();
-  }
 }
 
 void MissionLevelsInOutAnimations::ClosePanel1() {
-  newvalue = 0;
-  isOpen = false;
-  SetShown(PlayeButton, false);
-  SetOpen(anim, isOpen);
-  SetOpen(anim1, isOpen1);
-  GetRuntime().GetLog().Write("Panel1 Close");
-  StartRoutine(HideLater(ChallengePanel));
+  Close(First());
 }
 
 void MissionLevelsInOutAnimations::ChallengePan1() {
@@ -75,28 +108,14 @@ void MissionLevelsInOutAnimations::ChallengePan1() {
   log.Write("Animator Run");
   ++newvalue1;
   log.Write(std::to_string(newvalue1));
-  if (newvalue1 == 2) {
+  if (newvalue1 == 2)
     ClosePanel2();
-  } else if (newvalue1 == 1) {
-    newvalue = 0;
-    log.Write("Panel2 Open");
-    SetShown(ChallengePanel1, true);
-    SetShown(ChallengePanel, false);
-    isOpen = false;
-    isOpen1 = true;
-    SetOpen(anim1, true);
-    SetOpen(anim, isOpen);
-  }
+  else if (newvalue1 == 1)
+    Open(Second());
 }
 
 void MissionLevelsInOutAnimations::ClosePanel2() {
-  newvalue1 = 0;
-  isOpen1 = false;
-  SetShown(PlayeButton, false);
-  SetOpen(anim1, isOpen1);
-  SetOpen(anim, isOpen);
-  GetRuntime().GetLog().Write("Panel2 close");
-  StartRoutine(HideLater(ChallengePanel1));
+  Close(Second());
 }
 
 Routine MissionLevelsInOutAnimations::HideLater(Handle<SceneObject> panel) {

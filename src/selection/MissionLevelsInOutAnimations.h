@@ -47,6 +47,23 @@ class MissionLevelsInOutAnimations : public Component {
   void ClosePanel2();
 
  private:
+  // One of the two panels with its counterpart: opening and closing do the same to either.
+  struct Side {
+    Handle<SceneObject>& panel;
+    Handle<Animator>& animator;
+    bool& open;
+    int& tap;
+    Handle<SceneObject>& otherPanel;
+    Handle<Animator>& otherAnimator;
+    bool& otherOpen;
+    int& otherTap;
+    const char* openLine;
+    const char* closeLine;
+  };
+  Side First();
+  Side Second();
+  void Open(const Side& side);
+  void Close(const Side& side);
   // Hides a closed panel's object once its slide-out has had its time.
   Routine HideLater(Handle<SceneObject> panel);
 };
