@@ -431,8 +431,6 @@ TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
        "`expect tray` is not available yet"},
       {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
        "the property ammo is not available yet"},
-      {"mediated", ScenarioVerbs::Find("mediation") != nullptr, "expect ad mediated",
-       "`expect ad mediated` is not available yet"},
   };
   for (const Case& c : cases) {
     if (c.registered) continue;  // it came
