@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "ads/RewardNotices.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -15,7 +16,7 @@ namespace sp {
 // The main menu's controller, on the object "Canvas": switches the menu's panels, keeps the top
 // bar's totals, runs settings, sound, info, more games, links and exit, the gun and character
 // carousels, the free-reward operations and the notices.
-class MainMenuUI : public Component {
+class MainMenuUI : public Component, public RewardNotices {
   SP_COMPONENT(MainMenuUI)
  public:
   AudioClip BtnClickClip;
@@ -111,11 +112,11 @@ class MainMenuUI : public Component {
   void GiveFreeGrenade();
 
   // --- notices: each shows its own notice with the close button and hides the other four ---
-  void adnotavailable();
-  void InternetnotAVAIL();
-  void Thousndcoin();
-  void OneHEALTH();
-  void OneGrenade();
+  void adnotavailable() override;
+  void InternetnotAVAIL() override;
+  void Thousndcoin() override;
+  void OneHEALTH() override;
+  void OneGrenade() override;
   void backOffromPanel();
 
  private:

@@ -3,6 +3,7 @@
 // settings, customization, game-over and level-complete panels, the freeze through the time
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
+#include "ads/LevelCompletion.h"
 #include "mission/LevelManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -11,7 +12,7 @@
 
 namespace sp {
 
-class GameManager : public Component {
+class GameManager : public Component, public LevelCompletion {
   SP_COMPONENT(GameManager)
  public:
   Handle<SceneObject> pnLevelComplete;
@@ -41,7 +42,7 @@ class GameManager : public Component {
   void Update() override;
 
   // The mission is won (the enemy tally, an objective, a paid skip).
-  void LevelComplete();
+  void LevelComplete() override;
   // The mission is lost (the player's death, a game-over volume, an objective).
   void GameOver();
 
@@ -56,6 +57,11 @@ class GameManager : public Component {
   void SoundOff();
   void CustomizationOn();
   void CustomizationSave();
+  // The skip button: offline it shows the no-internet notice; online the next completed mediated
+  // video completes the level, and that video starts.
+  void LevelSkip();
+  // The close button of the no-internet notice.
+  void AdsNotAvai();
 
   // The object through which the ad SDK draws an interstitial inside the scene.
   static constexpr const char* kInterstitialPlaceholder = "1024x768(Clone)";

@@ -1,9 +1,12 @@
 #include "scenes/SurvivingServices.h"
 
 #include "ads/AdConfig.h"
+#include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
+#include "menu/MainMenuUI.h"
+#include "mission/GameManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +31,19 @@ void CreateAdService(Runtime& runtime) {
   ads.Video = config.rewardedUnit;
   ads.IsTestAds = config.testAds;
   ads.maximumAdstouchcount = config.touchesPerInterstitial;
+  object.SetActive(true);
+}
+
+// The facade reaches the wallet, the main menu and the mission through their instances of the
+// moment.
+void CreateMediatedAds(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("AdsManagers");
+  object.SetActive(false);
+  AdsManagers& ads = object.AddComponent<AdsManagers>();
+  ads.missionScene = "GamePlay";
+  ads.wallet = []() -> RewardWallet* { return DeductionMoney::instance.Get(); };
+  ads.notices = []() -> RewardNotices* { return MainMenuUI::instance.Get(); };
+  ads.mission = []() -> LevelCompletion* { return GameManager::instance.Get(); };
   object.SetActive(true);
 }
 
@@ -57,6 +73,7 @@ void CreateSurvivingServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
   DeductionMoney::CreateSurvivingWallet(runtime);
+  if (!AdsManagers::Instance) CreateMediatedAds(runtime);
 }
 
 }  // namespace sp
