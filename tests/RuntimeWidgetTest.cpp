@@ -4,6 +4,7 @@
 #include "platform/media/AudioSink.h"
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -186,6 +187,41 @@ TEST_F(RuntimeWidgets, LoopingMusicStopsWhenItsSourceGoesAway) {
   Load("Game");
   runtime.Audio().SetSink(nullptr);
   EXPECT_EQ(speakers.heard, (Strings{"loop theme", "stop theme"}));
+}
+
+// A model's clip runs on game time: asking again for the clip playing does not rewind it, a
+// restart does, and a frozen game holds the pose.
+TEST_F(RuntimeWidgets, AModelsPoseRunsOnGameTime) {
+  MeshRenderer* model = nullptr;
+  Scene("Field", [&](Runtime& rt) {
+    model = &rt.CreateObject("Soldier").AddComponent<MeshRenderer>();
+    model->mesh = "Soldier";
+  });
+  Load("Field");
+  model->SetPose("walk");
+  RunFrames(30);
+  model->SetPose("walk");
+  EXPECT_NEAR(model->PoseTime(), 0.5f, 1e-4f);
+  runtime.Time().timeScale = 0;
+  RunFrames(30);
+  EXPECT_NEAR(model->PoseTime(), 0.5f, 1e-4f);
+  runtime.Time().timeScale = 1;
+  model->RestartPose("walk");
+  RunFrames(6);
+  EXPECT_NEAR(model->PoseTime(), 0.1f, 1e-4f);
+  model->SetPose("fall");
+  EXPECT_EQ(model->pose, "fall");
+  EXPECT_NEAR(model->PoseTime(), 0.0f, 1e-4f);
+}
+
+TEST_F(RuntimeWidgets, AnUnknownMeshIsNamedInTheLog) {
+  Scene("Field", [](Runtime& rt) {
+    rt.CreateObject("Wall").AddComponent<MeshRenderer>().mesh = "Cube";
+    rt.CreateObject("Oddity").AddComponent<MeshRenderer>().mesh = "Teapot";
+  });
+  Load("Field");
+  EXPECT_TRUE(Logged("MeshRenderer on 'Oddity': unknown mesh \"Teapot\", drawn as a cube"));
+  EXPECT_FALSE(LoggedPart("'Wall'"));
 }
 
 }  // namespace sp

@@ -1,11 +1,12 @@
 // The runner's properties of `expect ADDRESS:PROPERTY VALUE`: shown, active, exists, text,
 // enabled, interactable, position, localPosition, localScale, rotation, sprite, sortingOrder,
-// farClip, playing, param.NAME, drag.
+// farClip, playing, param.NAME, drag, mesh, pose.
 #include "app/ScenarioProperties.h"
 #include "platform/media/Animation.h"
 #include "platform/media/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -104,6 +105,15 @@ SP_SCENARIO_PROPERTY("param", [](ScenarioContext& ctx, const ScenarioTarget& tar
 SP_SCENARIO_PROPERTY("drag", [](ScenarioContext& ctx, const ScenarioTarget& target) {
   const Rigidbody* body = ObjectOf(ctx, target).GetComponent<Rigidbody>();
   return ScenarioReading(body ? body->drag : -1.0f);
+})
+
+// What the object's mesh renderer draws, and the clip its model is in ("" for the rest pose).
+SP_SCENARIO_PROPERTY("mesh", [](ScenarioContext& ctx, const ScenarioTarget& target) {
+  return ScenarioReading(Need<MeshRenderer>(ctx, target, "mesh renderer").mesh);
+})
+
+SP_SCENARIO_PROPERTY("pose", [](ScenarioContext& ctx, const ScenarioTarget& target) {
+  return ScenarioReading(Need<MeshRenderer>(ctx, target, "mesh renderer").pose);
 })
 
 }  // namespace sp

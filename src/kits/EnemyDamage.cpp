@@ -21,7 +21,6 @@ void EnemyDamage::Update() {
   SettingsStore& store = runtime.Store();
   Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
   dead = true;
-  Object().transform.localEulerAngles.x = 90;
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);
 }

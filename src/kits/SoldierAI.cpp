@@ -64,8 +64,7 @@ void SoldierAI::Die() {
   Runtime& runtime = GetRuntime();
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   state = SoldierState::Dead;
-  // Lies down, can no longer be hit, and gets no more updates.
-  Object().transform.localEulerAngles.x = 90;
+  // Can no longer be hit and gets no more updates; the body lies where it fell.
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);
 }

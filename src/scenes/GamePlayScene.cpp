@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "behaviours/SceneMusic.h"
+#include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
@@ -27,9 +28,13 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudControls.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
@@ -67,34 +72,6 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
   return d;
 }
 
-// --- the on-screen controls at their default places ---
-
-struct ControlSpot {
-  const char* name;
-  UiRect rect;
-  const char* label;
-};
-
-constexpr std::array<ControlSpot, 11> kControls{{
-    {"Fire", {1100, 470, 150, 150}, "FIRE"},
-    {"Zoom", {1150, 350, 100, 100}, "ZOOM"},
-    {"GunChange", {1150, 240, 100, 100}, "GUN"},
-    {"GunPickup", {760, 630, 100, 70}, "PICK UP"},
-    {"GunDrop", {640, 630, 100, 70}, "DROP"},
-    {"Jump", {980, 600, 100, 100}, "JUMP"},
-    {"Movement", {50, 440, 240, 240}, ""},
-    {"Reload", {1030, 360, 100, 100}, "RELOAD"},
-    {"Run", {320, 600, 100, 100}, "RUN"},
-    {"Crouch", {870, 620, 90, 80}, "CROUCH"},
-    {"Gernade", {970, 250, 160, 100}, "GRENADE"},
-}};
-
-// The control's transform holds its centre in reference pixels, origin bottom left, as the
-// control layout stores positions.
-void PlaceControl(SceneObject& control, const UiRect& rect) {
-  control.transform.localPosition = {rect.CenterX(), UiRect::kReferenceHeight - rect.CenterY(), 0};
-}
-
 // --- the world ---
 
 struct GunStats {
@@ -130,6 +107,10 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   auto& shape = body.AddComponent<SphereCollider>();
   shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
+  auto& model = body.AddComponent<MeshRenderer>();
+  model.mesh = meshes::Soldier;
+  model.color = soldier ? "#5b6640" : "#6e5a44";  // olive fatigues; the guards' brown
+  body.AddComponent<EnemyAnimator>().model = model;
   if (soldier) {
     body.AddComponent<CharacterController>();
     auto& ai = body.AddComponent<SoldierAI>();
@@ -247,6 +228,15 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& ground = runtime.CreateObject("Ground");
   ground.transform.localPosition = {0, -0.5f, 0};
   ground.AddComponent<BoxCollider>().size = {240, 1, 240};
+  auto& soil = ground.AddComponent<MeshRenderer>();
+  soil.size = {240, 1, 240};
+  soil.color = "#6d7a52";
+  soil.castShadows = false;
+  SceneObject& sun = runtime.CreateObject("Sun");
+  sun.transform.localEulerAngles = {50, -35, 0};
+  auto& sunlight = sun.AddComponent<Light>();
+  sunlight.color = "#fff4e0";
+  sunlight.shadows = true;
 
   PlayerParts player = BuildPlayer(runtime);
   levelManager.Player = *player.root;
@@ -280,6 +270,8 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   game.pnGamePlay = hud;
   ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
+  // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
+  ui.Press("SettingsButton", hud, {1110, 20, 70, 70}, "\u2699").AddClick(game, "SettingOn");
   ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
   SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
   player.health->healthBar = healthFill;
@@ -290,7 +282,7 @@ void BuildGamePlay(Runtime& runtime) {
   player.health->healthPackText = ui.Label("HealthPackCount", hud, {96, 74, 60, 36}, "0", 26);
   Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 16, 160, 44}, "0/0", 34, "orange");
   ui.Label("CoinCaption", hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
-  score.textScore = ui.Label("CoinText", hud, {950, 20, 200, 36}, "0", 28, "yellow");
+  score.textScore = ui.Label("CoinText", hud, {950, 20, 150, 36}, "0", 28, "yellow");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 150, 300, 36}, "", 26);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
   for (int i = 0; i < 3; ++i) {
@@ -302,17 +294,15 @@ void BuildGamePlay(Runtime& runtime) {
     score.scoreobjects.push_back(award);
   }
 
-  for (const ControlSpot& spot : kControls) {
-    Button& control = ui.Press(spot.name, hud, spot.rect, spot.label);
-    PlaceControl(control.Object(), spot.rect);
-    const std::string name = spot.name;
+  for (Button* control : HudControls::BuildLive(ui, hud)) {
+    const std::string& name = control->Object().Name();
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
         name == "GunDrop" || name == "Reload" || name == "Gernade")
-      control.AddClick(*player.weapons, name);
+      control->AddClick(*player.weapons, name);
     else if (name == "Jump" || name == "Run" || name == "Crouch")
-      control.AddClick(*player.body, name);
+      control->AddClick(*player.body, name);
     else if (name == "Movement")
-      control.Object().AddComponent<VirtualJoystick>();
+      control->Object().AddComponent<VirtualJoystick>();
   }
 
   // --- pause ---
@@ -377,15 +367,13 @@ void BuildGamePlay(Runtime& runtime) {
       .AddClick(game, "CustomizationOn");
   ui.Press("BackButton", settings, {430, 480, 420, 60}, "BACK").AddClick(game, "SetingBack");
 
+  // See-through, so the live HUD shows under the copies and follows each drag.
   SceneObject& customization =
-      ui.Panel("CustomizationPanel", canvas, {0, 0, 1280, 720}, "black", false);
+      ui.Panel("CustomizationPanel", canvas, {0, 0, 1280, 720}, "#000000a0", false);
   game.customizationPanel = customization;
   ui.Label("CustomizationTitle", customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
-  for (const ControlSpot& spot : kControls) {
-    Button& copy = ui.Press(spot.name, customization, spot.rect, spot.label);
-    PlaceControl(copy.Object(), spot.rect);
-  }
-  ui.Press("SaveButton", customization, {540, 300, 200, 70}, "SAVE")
+  HudControls::BuildEditors(ui, customization);
+  ui.Press("SaveButton", customization, {540, 80, 200, 60}, "SAVE")
       .AddClick(game, "CustomizationSave");
 
   // --- the level skip's no-internet notice ---

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "profile/DeductionMoney.h"
+#include "scenes/HudControls.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
@@ -313,7 +314,10 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
   menu.customizationPanel = layout;
   ui.Label("Title", layout, {440, 20, 400, 50}, "Control Layout", 36);
-  ui.Press("Save", layout, {540, 640, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
+  ui.Label("Hint", layout, {390, 80, 500, 40}, "Drag the controls to where your thumbs want them",
+           24, "silver");
+  HudControls::BuildEditors(ui, layout);
+  ui.Press("Save", layout, {540, 140, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
 
   SceneObject& info = ui.Panel("iInfoPanel", canvas, kDialog, "#2c3e50", false);
   menu.iInfoPanel = info;

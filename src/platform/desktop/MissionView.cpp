@@ -10,6 +10,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
 #include "platform/ui/Image.h"
 
 namespace sp {
@@ -85,6 +87,23 @@ void MissionView::Draw(const Runtime& runtime) {
     painter_.FillRect({WindowX(x), screen.y, 1, screen.height}, kGrid.WithAlpha(0.5f));
   for (float z = std::floor((centre_.z - halfH) / 5) * 5; z <= centre_.z + halfH; z += 5)
     painter_.FillRect({screen.x, WindowY(z), screen.width, 1}, kGrid.WithAlpha(0.5f));
+
+  // What the level declares it looks like: each mesh's footprint in its colour, the floors first
+  // (characters are drawn as bodies below).
+  auto meshRect = [&](const MeshRenderer& mesh) {
+    Vec3 size = mesh.size.Scaled(mesh.Object().LossyScale());
+    size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    Vec3 at = mesh.Object().TransformPoint(mesh.center);
+    return std::pair{
+        UiRect{WindowX(at.x - size.x / 2), WindowY(at.z + size.z / 2), size.x * s, size.z * s},
+        at.y + size.y / 2};
+  };
+  for (bool floors : {true, false})
+    for (Component* c : all)
+      if (auto* mesh = dynamic_cast<MeshRenderer*>(c);
+          mesh && Shown(*mesh) && mesh->mesh != meshes::Soldier)
+        if (auto [r, top] = meshRect(*mesh); (top <= kFloorTop) == floors)
+          painter_.FillRect(r, Rgba::Parse(mesh->color).value_or(kSolid));
 
   // Walls, blocks and trigger volumes.
   for (Component* c : all) {

@@ -6,6 +6,7 @@ namespace sp {
 
 SP_DESCRIBE(Camera, c) {
   c.Field("farClipPlane", &Camera::farClipPlane);
+  c.Field("nearClipPlane", &Camera::nearClipPlane);
   c.Field("fieldOfView", &Camera::fieldOfView);
 }
 
