@@ -14,8 +14,10 @@
 #include "TestStoreBackend.h"
 #include "app/DesktopScreenshot.h"
 #include "app/ScenarioGame.h"
+#include "frontend/Splash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -23,7 +25,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
@@ -224,7 +225,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DesktopSceneShot,
-    ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
+    ::testing::Values(Shot{Splash::kFirstScene, "boot\n", 150, false},
                       Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                       Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
                       Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),

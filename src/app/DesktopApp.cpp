@@ -8,9 +8,11 @@
 #include <iostream>
 
 #include "app/DesktopScreenshot.h"
+#include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/BusySpinner.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -25,7 +27,6 @@
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/SettingsStore.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
@@ -98,8 +99,8 @@ int DesktopApp::Run() {
 
   SceneCatalogue::RegisterAll(runtime);
   int busyStarts = device.BusyStarts();
-  if (!runtime.LoadSceneNow(SceneCatalogue::kFirstScene)) {
-    std::cerr << "The first scene \"" << SceneCatalogue::kFirstScene << "\" is not registered\n";
+  if (!runtime.LoadSceneNow(Splash::kFirstScene)) {
+    std::cerr << "The first scene \"" << Splash::kFirstScene << "\" is not registered\n";
     return 2;
   }
 

@@ -149,31 +149,12 @@ void GameManager::btn_MainMenu() {
 
 void GameManager::SettingOn() {
   GetRuntime().Time().timeScale = 0;
-  SetShown(settingPanel, true);
+  ShowSettings();
 }
 
 void GameManager::SetingBack() {
   GetRuntime().Time().timeScale = 1;
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, false);
-}
-
-void GameManager::SoundOn() {
-  SetShown(Music, true);
-}
-
-void GameManager::SoundOff() {
-  SetShown(Music, false);
-}
-
-void GameManager::CustomizationOn() {
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, true);
-}
-
-void GameManager::CustomizationSave() {
-  SetShown(settingPanel, true);
-  SetShown(customizationPanel, false);
+  HideSettings();
 }
 
 void GameManager::LevelSkip() {

@@ -4,6 +4,7 @@
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
 #include "ads/LevelCompletion.h"
+#include "behaviours/SettingsOverlay.h"
 #include "mission/LevelManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -12,7 +13,7 @@
 
 namespace sp {
 
-class GameManager : public Component, public LevelCompletion {
+class GameManager : public SettingsOverlay, public LevelCompletion {
   SP_COMPONENT(GameManager)
  public:
   Handle<SceneObject> pnLevelComplete;
@@ -23,9 +24,7 @@ class GameManager : public Component, public LevelCompletion {
   Handle<LevelManager> levelManager;
   bool isCompleted = false;
   bool isOver = false;
-  Handle<SceneObject> settingPanel;
-  Handle<SceneObject> customizationPanel;
-  Handle<SceneObject> Music;
+  // settingPanel, customizationPanel and Music: the settings overlay's, shared with the menu.
   Handle<SceneObject> levelComp;
   Handle<SceneObject> GameComp;
   static inline Handle<GameManager> instance;
@@ -51,12 +50,9 @@ class GameManager : public Component, public LevelCompletion {
   void btn_Next();
   void btn_Replay();
   void btn_MainMenu();
+  // The settings freeze the game while they are open.
   void SettingOn();
   void SetingBack();
-  void SoundOn();
-  void SoundOff();
-  void CustomizationOn();
-  void CustomizationSave();
   // The skip button: offline it shows the no-internet notice; online the next completed mediated
   // video completes the level, and that video starts.
   void LevelSkip();

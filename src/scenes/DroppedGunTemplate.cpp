@@ -1,7 +1,7 @@
 // A gun the player put down, lying on the ground until picked up again.
 #include "kits/WeaponHolder.h"
 #include "kits/WeaponPickup.h"
-#include "scenes/SceneCatalogue.h"
+#include "platform/core/SceneCatalogue.h"
 
 namespace sp {
 namespace {

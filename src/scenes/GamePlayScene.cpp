@@ -23,6 +23,7 @@
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionContent.h"

@@ -3,10 +3,10 @@
 #include "frontend/Splash.h"
 #include "frontend/SplashContent.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 #include "scenes/UiBuilder.h"
 
@@ -42,6 +42,6 @@ void BuildSplash(Runtime& runtime) {
 
 }  // namespace
 
-SP_SCENE(SceneCatalogue::kFirstScene, BuildSplash)
+SP_SCENE(Splash::kFirstScene, BuildSplash)
 
 }  // namespace sp

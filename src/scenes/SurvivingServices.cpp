@@ -5,6 +5,7 @@
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
+#include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "mission/GameManager.h"
 #include "platform/core/Runtime.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "profile/DeductionMoney.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -31,6 +31,8 @@ void CreateAdService(Runtime& runtime) {
   ads.Video = config.rewardedUnit;
   ads.IsTestAds = config.testAds;
   ads.maximumAdstouchcount = config.touchesPerInterstitial;
+  ads.menuScene = "MainMenu";
+  ads.missionScene = "GamePlay";
   object.SetActive(true);
 }
 
@@ -72,6 +74,8 @@ void CreateToast(Runtime& runtime) {
 void CreateSurvivingServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
+  // The ad service confirms the rewards it pays with the run's toast.
+  if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
   DeductionMoney::CreateSurvivingWallet(runtime);
   if (!AdsManagers::Instance) CreateMediatedAds(runtime);
 }

@@ -1,9 +1,9 @@
 // The grenade the player throws: a small solid ball under physics with a fuse.
 #include "kits/GrenadeWeapon.h"
 #include "kits/ThrownGrenade.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {

@@ -154,9 +154,11 @@ class ClassBuilder {
     return info;
   }
 
-  // A bound operation: void or any result (ignored), any number of plain-value parameters.
-  template <class R, class... A>
-  void Operation(std::string name, R (T::*method)(A...)) {
+  // A bound operation: void or any result (ignored), any number of plain-value parameters. It
+  // may be declared in a base class of T.
+  template <class R, class C, class... A>
+  requires std::is_base_of_v<C, T>
+  void Operation(std::string name, R (C::*method)(A...)) {
     static_assert((ValueTraits<std::decay_t<A>>::supported && ...),
                   "unsupported operation argument type");
     OperationInfo op;
@@ -169,8 +171,10 @@ class ClassBuilder {
     info_.operations.push_back(std::move(op));
   }
 
-  template <class F>
-  void Field(std::string name, F T::*member) {
+  // A field of T, or of a base class of T.
+  template <class F, class C>
+  requires std::is_base_of_v<C, T>
+  void Field(std::string name, F C::*member) {
     FieldInfo field = DescribeField<F>(
         std::move(name), [member](Component* c) -> F& { return static_cast<T*>(c)->*member; });
     info_.fields.push_back(std::move(field));
@@ -190,8 +194,8 @@ class ClassBuilder {
 
   // Calls `method` with each value converted to its parameter's type; `values` holds one value
   // per parameter, already checked to fit (OperationInfo::Coerce).
-  template <class R, class... A, std::size_t... I>
-  static void Invoke(T& target, R (T::*method)(A...),
+  template <class R, class C, class... A, std::size_t... I>
+  static void Invoke(T& target, R (C::*method)(A...),
                      [[maybe_unused]] const std::vector<Value>& values, std::index_sequence<I...>) {
     [[maybe_unused]] std::tuple<std::decay_t<A>...> arguments;
     (ValueTraits<std::decay_t<A>>::From(values[I], std::get<I>(arguments)), ...);
