@@ -223,6 +223,22 @@ TEST_F(DesktopPointer, KeysAreHeldUntilReleasedAndLostFocusReleasesThem) {
   EXPECT_FALSE(runtime.GetInput().GetKey(KeyCode::M));
 }
 
+namespace {
+
+// Frames of 1/60 s of a full-screen ad, as the window runs them.
+void Watch(FullScreenAd& ad, double seconds) {
+  for (long i = std::lround(seconds * 60); i > 0; --i) ad.Update(1.0 / 60);
+}
+
+// A click on the close button of a full-screen ad.
+void PressClose(FullScreenAd& ad) {
+  const UiRect& b = FullScreenAd::kCloseButton;
+  ad.PointerDown(b.CenterX(), b.CenterY());
+  ad.PointerUp(b.CenterX(), b.CenterY());
+}
+
+}  // namespace
+
 // The simulated ads on screen: a rewarded video pays only when watched to the end.
 class DesktopAds : public RuntimeFixture {
  protected:
@@ -235,15 +251,8 @@ class DesktopAds : public RuntimeFixture {
     rewarded->Show();
     overlay.Update(0);
   }
-  // Frames of 1/60 s, as the window runs them.
-  void Watch(double seconds) {
-    for (long i = std::lround(seconds * 60); i > 0; --i) overlay.Update(1.0 / 60);
-  }
-  void PressClose() {
-    const UiRect& b = AdOverlay::kCloseButton;
-    overlay.PointerDown(b.CenterX(), b.CenterY());
-    overlay.PointerUp(b.CenterX(), b.CenterY());
-  }
+  void Watch(double seconds) { sp::Watch(overlay, seconds); }
+  void PressClose() { sp::PressClose(overlay); }
 
   SimulatedAdNetwork network;
   AdOverlay overlay;
@@ -297,14 +306,8 @@ TEST_F(DesktopAds, AnInterstitialClosesOnlyAfterItsCountdown) {
 class DesktopMediatedAds : public RuntimeFixture {
  protected:
   DesktopMediatedAds() : kit(runtime), overlay(kit) { kit.Initialize(); }
-  void Watch(double seconds) {
-    for (long i = std::lround(seconds * 60); i > 0; --i) overlay.Update(1.0 / 60);
-  }
-  void PressClose() {
-    const UiRect& b = MediatedAdOverlay::kCloseButton;
-    overlay.PointerDown(b.CenterX(), b.CenterY());
-    overlay.PointerUp(b.CenterX(), b.CenterY());
-  }
+  void Watch(double seconds) { sp::Watch(overlay, seconds); }
+  void PressClose() { sp::PressClose(overlay); }
 
   SimulatedMediationKit kit;
   MediatedAdOverlay overlay;
