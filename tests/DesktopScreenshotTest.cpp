@@ -2,6 +2,7 @@
 // something, and every shown button that takes clicks must have its colour on screen. The
 // pictures go to build/screenshots/ so a person can look at them.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -279,8 +280,9 @@ TEST(DesktopMediatedAdShot, PicturesTheMediatedVideoAndBanner) {
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "strikepoint-screenshot-test.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("strikepoint-screenshot-test-" + std::to_string(::getpid()) + ".png"))
+                               .string();
   std::filesystem::remove(path);
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
                               " --screenshot " + path + " --frames 3 >/dev/null 2>&1";

@@ -167,6 +167,7 @@ int DesktopApp::Run() {
 
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
+    input.FeedSwipeAxis();
     runtime.Frame(seconds);
     spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
                        seconds);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/KeyPressPaused.h"
+#include "behaviours/Ponit.h"
 #include "behaviours/SceneMusic.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
@@ -207,6 +209,17 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   return p;
 }
 
+// The level points (today the player's start of each level) carry the point marker.
+void MarkLevelPoints(const LevelManager& levelManager) {
+  for (const Handle<SceneObject>& spawn : levelManager.playerSpawns)
+    if (SceneObject* point = spawn.Get()) point->AddComponent<Ponit>();
+}
+
+// The keyboard's time-scale keys: 7 stops, 8 and 9 slow down, 0 is normal speed.
+void AddTimeScaleKeys(Runtime& runtime) {
+  runtime.CreateObject("TimeScaleKeys").AddComponent<KeyPressPaused>();
+}
+
 void BuildGamePlay(Runtime& runtime) {
   const std::vector<LevelData>& levels = LevelCatalogue::Levels();
   // The mission's own look: clear air, unless the level manager picks a level of the second mode.
@@ -389,6 +402,9 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
   for (const LevelData& level : levels)
     levelManager.Levels.push_back(BuildLevel(runtime, levelsRoot, level, enemyCounter));
+
+  MarkLevelPoints(levelManager);
+  AddTimeScaleKeys(runtime);
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // reference screen. Later children draw over earlier ones.
 #include <string>
 
+#include "behaviours/CameraRotator.h"
+#include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
 #include "menu/DailyReward.h"
 #include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "menu/MenuContent.h"
+#include "notifications/MobileNotification.h"
+#include "notifications/ReminderContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
@@ -376,6 +380,31 @@ void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyL
   ui.Press("Policy", panel, {660, 470, 180, 60}, "Read Policy").AddClick(consent, "btn_Policy");
 }
 
+// The gun and character displays turn with a horizontal swipe and spin on their own between
+// swipes.
+void AddDisplayRotators(const MainMenuUI& menu) {
+  const DisplayContent& displays = DisplayContent::Get();
+  using M = MainMenuUI;
+  const Handle<SceneObject> M::*guns[] = {&M::Ak47Gun, &M::MachineGun, &M::PistolGun,
+                                          &M::M416Gun, &M::Mp5Gun,     &M::SniperGun};
+  const Handle<SceneObject> M::*characters[] = {&M::MainMenuCharacter1, &M::MainMenuCharacter2,
+                                                &M::MainMenuCharacter3, &M::Character1,
+                                                &M::Character2,         &M::Character3};
+  for (auto gun : guns)
+    if (SceneObject* display = (menu.*gun).Get())
+      display->AddComponent<CameraRotator>().speedRotator = displays.gunSpeedRotator;
+  for (auto character : characters)
+    if (SceneObject* display = (menu.*character).Get())
+      display->AddComponent<CameraRotator>().speedRotator = displays.characterSpeedRotator;
+}
+
+// The daily reminder, moved on at every visit to the menu.
+void AddDailyReminder(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("MobileNotification");
+  object.AddComponent<MobileNotification>().NotificationHour =
+      ReminderContent::Get().NotificationHour;
+}
+
 void BuildMainMenu(Runtime& runtime) {
   UiBuilder ui(runtime, "#2e6da4");
   const auto& content = MenuContent::Get();
@@ -436,6 +465,8 @@ void BuildMainMenu(Runtime& runtime) {
   BuildDialogs(ui, canvas, menu);
   BuildNotices(ui, canvas, menu);
   BuildConsent(ui, canvas, content ? content->privacyPolicyLink : std::string());
+  AddDisplayRotators(menu);
+  AddDailyReminder(runtime);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The first scene, "Splash": the studio's typed-out domain over the splash graphic. It also
-// creates the services that survive scene loads.
+// creates the services that survive scene loads and, on every load, the keep-alive object.
 #include "frontend/Splash.h"
 #include "frontend/SplashContent.h"
 #include "platform/core/Runtime.h"
@@ -14,7 +14,7 @@ namespace sp {
 namespace {
 
 void BuildSplash(Runtime& runtime) {
-  CreateSurvivingServices(runtime);
+  CreateFirstSceneServices(runtime);
   const SplashContent& content = SplashContent::Get();
 
   UiBuilder ui(runtime);

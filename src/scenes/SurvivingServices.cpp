@@ -3,11 +3,13 @@
 #include "ads/AdConfig.h"
 #include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
+#include "behaviours/DontDestroyOnLoad.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
 #include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "mission/GameManager.h"
+#include "notifications/FirebasePushNotification.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Canvas.h"
@@ -69,15 +71,36 @@ void CreateToast(Runtime& runtime) {
   root.SetActive(true);
 }
 
-}  // namespace
+// The keep-alive object: its guard keeps the first copy for the whole run and destroys every
+// later one as it is created. It carries the push messaging, which so listens from the first
+// scene on, once.
+void CreateKeepAlive(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("PushMessaging");
+  object.SetActive(false);
+  object.AddComponent<DontDestroyOnLoad>();
+  object.AddComponent<FirebasePushNotification>();
+  object.SetActive(true);
+}
 
-void CreateSurvivingServices(Runtime& runtime) {
+void CreateServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
   // The ad service confirms the rewards it pays with the run's toast.
   if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
   DeductionMoney::CreateSurvivingWallet(runtime);
   if (!AdsManagers::Instance) CreateMediatedAds(runtime);
+}
+
+}  // namespace
+
+void CreateSurvivingServices(Runtime& runtime) {
+  CreateServices(runtime);
+  if (!DontDestroyOnLoad::created) CreateKeepAlive(runtime);
+}
+
+void CreateFirstSceneServices(Runtime& runtime) {
+  CreateServices(runtime);
+  CreateKeepAlive(runtime);
 }
 
 }  // namespace sp

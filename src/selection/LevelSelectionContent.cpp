@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> ReadStrings(const ContentFile& file, con
   auto list = file.Get<nlohmann::json>(file.Root(), "root", key, errors);
   if (!list) return std::nullopt;
   if (!list->is_array()) {
-    file.Error(errors, key, "expected a list, found " + list->dump());
+    file.Error(errors, key, "expected a list, found " + ContentFile::Excerpt(*list));
     return std::nullopt;
   }
   std::vector<std::string> out;
@@ -30,7 +30,7 @@ std::optional<std::vector<std::string>> ReadStrings(const ContentFile& file, con
       out.push_back(entry.get<std::string>());
     } else {
       file.Error(errors, std::string(key) + "[" + std::to_string(i) + "]",
-                 "expected a string, found " + entry.dump());
+                 "expected a string, found " + ContentFile::Excerpt(entry));
       good = false;
     }
   }

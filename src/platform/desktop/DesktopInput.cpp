@@ -92,7 +92,7 @@ void DesktopInput::PointerDown(int finger, float wx, float wy) {
   input.SetPointer(sx, sy);
   input.FingerDown(finger, sx, sy);
   SceneObject* hit = drawList_.HitTest(viewport_.ReferenceX(wx), viewport_.ReferenceY(wy));
-  presses_[finger] = {hit, UiDrawList::ButtonOf(hit)};
+  presses_[finger] = {hit, UiDrawList::ButtonOf(hit), viewport_.ReferenceX(wx)};
 }
 
 void DesktopInput::PointerMove(int finger, float wx, float wy) {
@@ -104,6 +104,9 @@ void DesktopInput::PointerMove(int finger, float wx, float wy) {
   auto it = presses_.find(finger);
   if (it == presses_.end()) return;
   input.FingerMove(finger, sx, sy);
+  const float referenceX = viewport_.ReferenceX(viewport_.Left() + sx);
+  swipe_ += referenceX - it->second.referenceX;
+  it->second.referenceX = referenceX;
   if (SceneObject* target = it->second.target.Get()) input.Drag(*target, sx, sy);
 }
 
@@ -117,6 +120,11 @@ void DesktopInput::PointerUp(int finger, float wx, float wy) {
   if (!pressed || !viewport_.Inside(wx, wy)) return;
   SceneObject* hit = drawList_.HitTest(viewport_.ReferenceX(wx), viewport_.ReferenceY(wy));
   if (UiDrawList::ButtonOf(hit) == pressed && pressed->Click()) drawList_.Build(runtime_);
+}
+
+void DesktopInput::FeedSwipeAxis() {
+  runtime_.GetInput().SetAxis(kSwipeAxis, swipe_ * kSwipePerPixel);
+  swipe_ = 0;
 }
 
 void DesktopInput::ReleaseAll() {

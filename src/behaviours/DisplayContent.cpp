@@ -1,0 +1,48 @@
+#include "behaviours/DisplayContent.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/content/ContentCatalogue.h"
+
+namespace sp {
+namespace {
+
+DisplayContent& Data() {
+  static DisplayContent data;
+  return data;
+}
+
+// The spin of one kind of display, "KIND.speedRotator", checked to be in range.
+std::optional<float> ReadSpin(const ContentFile& file, const char* kind, ContentErrors& errors) {
+  auto display = file.Get<nlohmann::json>(file.Root(), "root", kind, errors);
+  if (!display) return std::nullopt;
+  auto speed = file.Get<double>(*display, kind, "speedRotator", errors);
+  if (!speed) return std::nullopt;
+  if (!(*speed >= -DisplayContent::kFastestSpin && *speed <= DisplayContent::kFastestSpin)) {
+    file.Error(
+        errors, std::string(kind) + ".speedRotator",
+        "expected degrees per second from -720 to 720, found " + (*display)["speedRotator"].dump());
+    return std::nullopt;
+  }
+  return static_cast<float>(*speed);
+}
+
+}  // namespace
+
+SP_CONTENT(DisplayContent::kFile, DisplayContent::Load)
+
+const DisplayContent& DisplayContent::Get() {
+  return Data();
+}
+
+bool DisplayContent::Load(const ContentFile& file, ContentErrors& errors) {
+  auto guns = ReadSpin(file, "guns", errors);
+  auto characters = ReadSpin(file, "characters", errors);
+  if (!guns || !characters) return false;
+  Data().gunSpeedRotator = *guns;
+  Data().characterSpeedRotator = *characters;
+  return true;
+}
+
+}  // namespace sp
