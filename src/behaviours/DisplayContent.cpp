@@ -17,15 +17,8 @@ DisplayContent& Data() {
 std::optional<float> ReadSpin(const ContentFile& file, const char* kind, ContentErrors& errors) {
   auto display = file.Get<nlohmann::json>(file.Root(), "root", kind, errors);
   if (!display) return std::nullopt;
-  auto speed = file.Get<double>(*display, kind, "speedRotator", errors);
-  if (!speed) return std::nullopt;
-  if (!(*speed >= -DisplayContent::kFastestSpin && *speed <= DisplayContent::kFastestSpin)) {
-    file.Error(
-        errors, std::string(kind) + ".speedRotator",
-        "expected degrees per second from -720 to 720, found " + (*display)["speedRotator"].dump());
-    return std::nullopt;
-  }
-  return static_cast<float>(*speed);
+  return file.Number<float>(*display, kind, "speedRotator",
+                            {-DisplayContent::kFastestSpin, DisplayContent::kFastestSpin}, errors);
 }
 
 }  // namespace

@@ -24,12 +24,9 @@ bool ReminderContent::Load(const ContentFile& file, ContentErrors& errors) {
   const std::size_t before = errors.size();
   auto reminder = file.Get<nlohmann::json>(file.Root(), "root", "reminder", errors);
   if (!reminder) return false;
-  auto hours = file.Get<int>(*reminder, "reminder", "NotificationHour", errors);
-  if (hours && (*hours < 0 || *hours > kLongestHours))
-    file.Error(errors, "reminder.NotificationHour",
-               "expected hours from 0 to " + std::to_string(kLongestHours) + ", found " +
-                   std::to_string(*hours));
-  if (errors.size() != before) return false;
+  auto hours =
+      file.Number<int>(*reminder, "reminder", "NotificationHour", {0, kLongestHours}, errors);
+  if (!hours || errors.size() != before) return false;
   Data().NotificationHour = *hours;
   return true;
 }
