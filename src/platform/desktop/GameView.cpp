@@ -32,6 +32,7 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
   if (overlays.mediated)
     if (std::optional<UiRect> strip = overlays.mediated->Banner()) DrawBanner(*strip);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
+  if (!overlays.notification.empty()) ui_.DrawNotification(overlays.notification);
   for (const FullScreenAd* ad : {static_cast<const FullScreenAd*>(overlays.ad),
                                  static_cast<const FullScreenAd*>(overlays.mediated)})
     if (ad)
