@@ -1,8 +1,11 @@
 // The mediated ads facade: one instance for the run, copies that still tell the kit the consent
-// and start it, and the banner and interstitial it asks the kit for.
+// and start it, the banner and interstitial it asks the kit for, and a pending reward that
+// outlives the app.
 #include "ads/AdsManagers.h"
 
 #include "BootGame.h"
+#include "TestStoreBackend.h"
+#include "menu/DeductionMoney.h"
 
 namespace sp::boottest {
 namespace {
@@ -54,6 +57,44 @@ TEST_F(AdsManagersTest, AsksTheKitForATopScreenWideBannerAndAnInterstitial) {
   EXPECT_EQ(mediation.ShowingNow(), Showing::Interstitial);
   EXPECT_TRUE(mediation.CloseInterstitial());
   EXPECT_EQ(mediation.ShowingNow(), Showing::Nothing);
+}
+
+// One launch of the app on a disk that outlives it, with its own services and kit.
+struct Launch {
+  explicit Launch(TestStoreBackend::Disk& disk)
+      : store(std::make_unique<TestStoreBackend>(disk), log) {
+    ClassTable::ResetStatics();
+    SceneCatalogue::RegisterAll(runtime);
+    CreateSurvivingServices(runtime);
+    EXPECT_TRUE(runtime.LoadSceneNow("MainMenu"));
+    runtime.Frame(1.0 / 60);
+  }
+  Log log;
+  HeadlessDevice device;
+  SettingsStore store;
+  Runtime runtime{store, device, log};
+  SimulatedAdNetwork ads{runtime};
+  SimulatedMediationKit mediation{runtime};
+};
+
+TEST(AdsManagersRestart, CoinsLeftPendingOfflineArePaidWithTheNextVideoOfALaterLaunch) {
+  ContentErrors errors;
+  ASSERT_TRUE(ContentCatalogue::LoadAll(errors));
+  TestStoreBackend::Disk disk;
+  {
+    Launch first(disk);
+    first.device.SetReachability(NetworkReachability::NotReachable);
+    DeductionMoney::instance->RewardAd();
+    DeductionMoney::instance->IntersertitalAd();
+    EXPECT_EQ(first.mediation.ShowingNow(), Showing::Nothing);
+    first.runtime.ApplicationQuit();
+  }
+  Launch second(disk);
+  EXPECT_EQ(second.store.GetInt("WatchaddCoin"), 1);
+  AdsManagers::Instance->ShowRewardedVideo();
+  ASSERT_TRUE(second.mediation.FinishVideo(true));
+  EXPECT_EQ(second.store.GetInt("score"), AdsManagers::kVideoCoins);
+  EXPECT_EQ(second.store.GetInt("WatchaddCoin"), 0);
 }
 
 }  // namespace
