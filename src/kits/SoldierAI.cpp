@@ -30,7 +30,9 @@ constexpr float kPointBlank = 3;
 // How far a soldier runs for cover, and how much nearer each cover must be while closing in.
 constexpr float kCoverRun = 9;
 constexpr float kCoverRunClosingIn = 16;
-constexpr float kCloserBy = 4;
+constexpr float kCloserBy = 6;
+// Seconds between two looks for cover on the run.
+constexpr double kCoverLookInterval = 1.5;
 // A flank: how long he tries, and the turns round the player's place he tries it at.
 constexpr double kFlankTime = 10;
 constexpr float kFlankTurns[] = {70, -70, 110, -110};
@@ -290,6 +292,11 @@ void SoldierAI::Chase(double now) {
   if (seesPlayer && distanceToPlayer <= attackRange) {
     Decide(now);
     return;
+  }
+  // Out of reach, he looks now and then for cover on the way in.
+  if (now + GameTime::kEpsilon >= nextCoverLookAt_) {
+    nextCoverLookAt_ = now + kCoverLookInterval;
+    if (Flat(Object().Position(), lastKnown) > attackRange && TakeCover(now, true)) return;
   }
   if (!legs_->HasDestination() || Flat(legs_->Destination(), lastKnown) > kRepath)
     RunTo(lastKnown, moveSpeed);

@@ -119,7 +119,8 @@ class SoldierAI : public Component {
   double nextShotAt_ = 0;
   double nextLookAt_ = 0;
   double lastSeenAt_ = -1e9;
-  double phaseUntil_ = 0;  // end of the hide or peek of the cover rhythm, or of a flank
+  double phaseUntil_ = 0;       // end of the hide or peek of the cover rhythm, or of a flank
+  double nextCoverLookAt_ = 0;  // when he next looks for cover on the run
   bool peeking_ = false;
   bool closingIn_ = false;
   bool inRange_ = false;  // within attack range at the last look

@@ -151,8 +151,9 @@ std::vector<unsigned char> NavMeshBuilder::Build(const Settings& settings, const
   solid.reset();
   if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *compact))
     return fail("keeping the agents' radius off the walls");
-  // Monotone regions: the fastest partition, good enough for open levels.
-  if (!rcBuildRegionsMonotone(&context, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+  // Watershed regions: well-shaped polygons, so the shortest ways found over them are short.
+  if (!rcBuildDistanceField(&context, *compact)) return fail("measuring the open ground");
+  if (!rcBuildRegions(&context, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
     return fail("finding the regions");
 
   std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
