@@ -81,6 +81,12 @@ int DesktopApp::Run() {
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
   Runtime runtime(store, device, log);
+  // The game's frame time stops at 0.1 s a frame through a stall; the store's half second
+  // between saves is on the wall clock all the same.
+  store.SetClock([] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  });
   SimulatedAdNetwork ads(runtime);
   AdOverlay adOverlay(ads);
   runtime.Audio().SetSink(&audio);
