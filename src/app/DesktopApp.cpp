@@ -17,11 +17,13 @@
 #include "platform/desktop/BusySpinner.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/SdlAudioSink.h"
 #include "platform/desktop/SettingsFolder.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMessaging.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/SettingsStore.h"
@@ -80,6 +82,11 @@ int DesktopApp::Run() {
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
+  // The phone's notifications live in a file beside the settings; a computer has no push
+  // channel, so no push message or token ever arrives.
+  PosixFileSystem files;
+  DesktopNotifications notifications(device, files, folder, log);
+  SimulatedMessaging messaging;
   Runtime runtime(store, device, log);
   // The game's frame time stops at 0.1 s a frame through a stall; the store's half second
   // between saves is on the wall clock all the same.
@@ -87,6 +94,8 @@ int DesktopApp::Run() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   });
+  runtime.Provide<LocalNotifications>(&notifications.Service());
+  runtime.Provide<MessagingService>(&messaging);
   SimulatedAdNetwork ads(runtime);
   AdOverlay adOverlay(ads);
   runtime.Audio().SetSink(&audio);
@@ -163,13 +172,16 @@ int DesktopApp::Run() {
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
     input.FeedSwipeAxis();
+    notifications.BeforeFrame();
     runtime.Frame(seconds);
+    notifications.AfterFrame();
     spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
                        seconds);
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
-    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay});
+    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
+                        notifications.TrayLine()});
     window->Present();
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.

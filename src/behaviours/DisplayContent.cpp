@@ -1,7 +1,6 @@
 #include "behaviours/DisplayContent.h"
 
 #include <optional>
-#include <string>
 
 #include "platform/content/ContentCatalogue.h"
 
@@ -13,7 +12,7 @@ DisplayContent& Data() {
   return data;
 }
 
-// The spin of one kind of display, "KIND.speedRotator", checked to be in range.
+// The spin of one kind of display, "KIND.speedRotator", in degrees per second.
 std::optional<float> ReadSpin(const ContentFile& file, const char* kind, ContentErrors& errors) {
   auto display = file.Get<nlohmann::json>(file.Root(), "root", kind, errors);
   if (!display) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "mission/LevelCatalogue.h"
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
 #include <algorithm>
 #include <optional>
@@ -94,7 +95,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
             errors);
   LevelData level;
   if (auto number =
-          file.Number<int>(entry, path, "number", {1, LevelCatalogue::kLevelCount}, errors)) {
+          file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
     level.number = *number;
     if (*number != index + 1)
       file.Error(errors, path + ".number",
@@ -169,12 +170,12 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
     file.Error(errors, "levels", "expected a list of levels");
     return false;
   }
-  if (list->size() != kLevelCount)
+  if (list->size() != LevelLadder::kLevelCount)
     file.Error(errors, "levels",
-               "expected " + std::to_string(kLevelCount) + " levels (three modes of ten), found " +
-                   std::to_string(list->size()));
+               "expected " + std::to_string(LevelLadder::kLevelCount) +
+                   " levels (three modes of ten), found " + std::to_string(list->size()));
   std::vector<LevelData> levels;
-  for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), kLevelCount); ++i)
+  for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), LevelLadder::kLevelCount); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
       levels.push_back(std::move(*level));
   if (errors.size() != errorsBefore) return false;

@@ -25,6 +25,7 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
   drawList_.Build(runtime);
   ui_.Draw(drawList_);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
+  if (!overlays.notification.empty()) ui_.DrawNotification(overlays.notification);
   if (overlays.ad) overlays.ad->Draw(painter_, viewport_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   fonts_.EndFrame();

@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the game as the desktop shows it, drawn into a window's renderer: bars around
 // the letterboxed 1280 x 720 screen, the mission seen from above when "GamePlay" is active, the
-// scene's UI over it, the busy indicator, and the full-screen ad over everything.
+// scene's UI over it, the busy indicator, the tray's notification, and the full-screen ad over
+// everything.
 #include <memory>
 #include <string>
 
@@ -42,6 +43,7 @@ class GameView {
     BusyIndicatorStyle busyStyle = BusyIndicatorStyle::Large;
     double busySeconds = 0;  // real time, to turn the spinner
     const AdOverlay* ad = nullptr;
+    std::string notification;  // the tray's line; "": the tray is empty
   };
   void Draw(const Runtime& runtime, const Overlays& overlays);
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kGreyLabel{170, 170, 170, 255};
+// Where a notification of the tray shows, on the reference screen.
+constexpr UiRect kNotificationArea{190, 8, 900, 48};
 
 Rgba Lighter(const Rgba& c) {
   auto up = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) / 2); };
@@ -132,6 +134,14 @@ void UiRenderer::DrawSpinner(double seconds, BusyIndicatorStyle style) {
     painter_.Line(cx + dx * 20 * s, cy + dy * 20 * s, cx + dx * 44 * s, cy + dy * 44 * s, 6 * s,
                   spoke.WithAlpha(1.0f - 0.85f * fade));
   }
+}
+
+void UiRenderer::DrawNotification(const std::string& line) {
+  const float scale = viewport_.Scale();
+  const UiRect box = viewport_.ToWindow(kNotificationArea);
+  painter_.FillRect(box, Rgba{16, 20, 28, 235});
+  painter_.Outline(box, Rgba{230, 180, 60, 255}, std::max(1.0f, 2 * scale));
+  painter_.Text(line, kWhite, box, static_cast<int>(std::lround(24 * scale)));
 }
 
 }  // namespace sp
