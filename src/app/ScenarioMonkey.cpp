@@ -9,15 +9,17 @@
 #include <deque>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/ScenarioError.h"
+#include "app/ScenarioLexer.h"
 #include "app/ScenarioVerbs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/core/SceneObject.h"
-#include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
@@ -74,18 +76,12 @@ class Monkey {
     ScenarioGame& game = ctx_.Game();
     Runtime& runtime = ctx_.GetRuntime();
     if (game.ScreenCovered()) {
-      auto* network = game.Owned<SimulatedAdNetwork>();
-      int choice = Pick(10);
-      if (network && choice < 6) {
-        Note("ads close");
-        network->Close();
-      } else if (network && choice < 8) {
-        Note("ads earn");
-        network->Earn();
-      } else {
-        return Frames(1 + Pick(20));
-      }
-      return true;
+      // The finger is on the ad: close it, or watch it to the end, or let it run.
+      static const char* const kOnTheAd[] = {"ads close", "ads close", "ads earn",
+                                             "mediation finish true", "mediation finish false"};
+      int choice = Pick(7);
+      if (choice < 5) return Line(kOnTheAd[choice]);
+      return Frames(1 + Pick(20));
     }
     int choice = Pick(100);
     if (choice < 35) {
@@ -135,11 +131,31 @@ class Monkey {
     return true;
   }
 
-  // Frames, with the rules checked after each.
+  // Runs a scenario line as the script would; a line that does not apply now (no ad of that
+  // kind showing) does nothing.
+  bool Line(const std::string& text) {
+    Note(text);
+    std::vector<ScenarioToken> tokens = ScenarioLexer::Tokenize(text);
+    const std::string verb = tokens.front().text;
+    tokens.erase(tokens.begin());
+    std::ostringstream ignored;
+    int failures = 0;
+    ScenarioContext line(ctx_.Game(), ScenarioArgs(verb, std::move(tokens)), ctx_.File(),
+                         ctx_.Line(), ignored, failures);
+    try {
+      (*ScenarioVerbs::Find(verb))(line);
+    } catch (const ScenarioError&) {
+    }
+    return true;
+  }
+
+  // Frames, with the rules checked after each; every scene shown at a frame's end counts as
+  // played in.
   bool Frames(int n) {
     Note("frames " + std::to_string(n));
     for (int i = 0; i < n; ++i) {
       ctx_.Game().Frame(kFrameSeconds);
+      visited_.insert(ctx_.GetRuntime().ActiveScene());
       if (!Check()) return false;
     }
     return true;
