@@ -278,6 +278,8 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Press("SettingsButton", hud, {1110, 20, 70, 70}, "\u2699").AddClick(game, "SettingOn");
+  // A watched video completes the level.
+  ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
   SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
   player.health->healthBar = healthFill;
@@ -385,8 +387,9 @@ void BuildGamePlay(Runtime& runtime) {
   // --- the level skip's no-internet notice ---
   SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
   game.AdsNotAvailable = notice;
-  ui.Label("AdsNotAvailableText", notice, {410, 290, 460, 100},
+  ui.Label("AdsNotAvailableText", notice, {410, 280, 460, 90},
            "No internet connection. Please try again later.", 28);
+  ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
 
   // --- the levels, last: every group is inactive until the level manager picks one ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");

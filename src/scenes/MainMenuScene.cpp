@@ -126,6 +126,10 @@ void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMo
   ui.Label("Offer", coins, {340, 260, 600, 50}, "Watch a video for free coins");
   ui.Press("WatchVideo", coins, {490, 340, 300, 70}, "Watch Video")
       .AddClick(wallet, "WatchAddforCoin");
+  // The mediated offer: first its reward is marked pending, then its video starts.
+  Button& bonus = ui.Press("BonusVideo", coins, {490, 440, 300, 70}, "Bonus Video: 50 Coins");
+  bonus.AddClick(wallet, "RewardAd");
+  bonus.AddClick(wallet, "IntersertitalAd");
 
   struct Page {
     const char* name;
