@@ -50,25 +50,21 @@ std::string LoadContent(int soldiers) {
   ContentErrors errors;
   if (!ContentCatalogue::LoadAll(errors)) return errors.front();
   if (soldiers == 0) return {};
-  std::optional<ContentFile> file = ContentFile::Read(LevelCatalogue::kFileName, errors);
-  if (!file) return errors.front();
-  nlohmann::json root = file->Root();
-  nlohmann::json enemies = nlohmann::json::array();
-  for (int i = 0; i < soldiers; ++i) {
-    // Evenly spread over a disc from 4 m to 22 m, inside the soldiers' notice range.
-    const double radius = 4 + 18 * std::sqrt((i + 0.5) / soldiers);
-    const double angle = i * std::numbers::pi * (3 - std::sqrt(5.0));
-    enemies.push_back(
-        {{"kind", "Soldier"},
-         {"position",
-          {kPlayerAt.x + radius * std::cos(angle), 0, kPlayerAt.z + radius * std::sin(angle)}},
-         {"heading", 180}});
+  std::vector<LevelData> levels = LevelCatalogue::Levels();
+  for (LevelData& level : levels) {
+    if (level.number != kLevel) continue;
+    level.enemies.clear();
+    for (int i = 0; i < soldiers; ++i) {
+      // Evenly spread over a disc from 4 m to 22 m, inside the soldiers' notice range.
+      const double radius = 4 + 18 * std::sqrt((i + 0.5) / soldiers);
+      const double angle = i * std::numbers::pi * (3 - std::sqrt(5.0));
+      level.enemies.push_back({EnemyKind::Soldier,
+                               Vec3(kPlayerAt.x + static_cast<float>(radius * std::cos(angle)), 0,
+                                    kPlayerAt.z + static_cast<float>(radius * std::sin(angle))),
+                               180});
+    }
   }
-  for (nlohmann::json& level : root["levels"])
-    if (level["number"] == kLevel) level["enemies"] = enemies;
-  std::optional<ContentFile> changed =
-      ContentFile::Parse(LevelCatalogue::kFileName, root.dump(), errors);
-  if (!changed || !LevelCatalogue::Load(*changed, errors)) return errors.front();
+  LevelCatalogue::Replace(std::move(levels));
   return {};
 }
 
@@ -116,7 +112,8 @@ void Fight(benchmark::State& state, int soldiers) {
   const double perFrame = spent.count() / static_cast<double>(state.iterations());
   char label[96];
   std::snprintf(label, sizeof label, "%.4f %% of a 60 Hz frame (16.7 ms)", 100 * perFrame / kFrame);
-  state.SetLabel(label);
+  if (soldiers == 0) state.SetLabel(label);
+  state.counters["share_of_60Hz_frame_pct"] = 100 * perFrame / kFrame;
   state.counters["soldiers"] = inLevel;
   state.counters["fighting"] = fighting;
   state.counters["components"] = static_cast<double>(runtime.AllComponents().size());

@@ -83,6 +83,10 @@ class Component : public Tracked {
   bool destroyRequested_ = false;
   long firstUpdateFrame_ = 0;  // the first frame whose Update this component may get
   std::uint64_t creationOrder_ = 0;
+  // What the physics steps need to know of the component, told once when it is attached.
+  bool collider_ = false;
+  bool bodyPart_ = false;  // a rigid body or a character controller
+  bool controller_ = false;
 };
 
 }  // namespace sp

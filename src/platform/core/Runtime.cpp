@@ -104,17 +104,8 @@ struct Runtime::Impl {
     Place(updaters, c, on && (hooks & Component::kUpdate));
     Place(fixedUpdaters, c, on && (hooks & Component::kFixedUpdate));
     Place(lateUpdaters, c, on && (hooks & Component::kLateUpdate));
-    if (auto* collider = dynamic_cast<Collider*>(&c)) {
-      if (on)
-        shownColliders.Add(*collider);
-      else
-        shownColliders.Remove(*collider);
-    } else if (IsBodyPart(c)) {
-      if (on)
-        shownBodyParts.Add(c);
-      else
-        shownBodyParts.Remove(c);
-    }
+    if (c.collider_) Place(shownColliders, static_cast<Collider&>(c), on);
+    if (c.bodyPart_) Place(shownBodyParts, c, on);
   }
 
   template <class T>
@@ -123,10 +114,6 @@ struct Runtime::Impl {
       list.Add(c);
     else
       list.Remove(c);
-  }
-
-  static bool IsBodyPart(Component& c) {
-    return dynamic_cast<Rigidbody*>(&c) || dynamic_cast<CharacterController*>(&c);
   }
 
   void PendStart(Component& c) {
@@ -275,8 +262,8 @@ struct Runtime::Impl {
   static bool BodyShape(const SceneObject& body, Collider*& collider, Vec3& center, float& radius) {
     collider = nullptr;
     for (auto& c : body.components_) {
-      auto* col = dynamic_cast<Collider*>(c.get());
-      if (!col || !Usable(*col)) continue;
+      if (!c->collider_ || !Usable(*c)) continue;
+      auto* col = static_cast<Collider*>(c.get());
       collider = col;
       center = col->WorldCenter();
       Vec3 scale = body.LossyScale();
@@ -291,10 +278,11 @@ struct Runtime::Impl {
       }
       return true;
     }
-    if (auto* controller = body.GetComponent<CharacterController>();
-        controller && Usable(*controller)) {
+    for (auto& c : body.components_) {
+      if (!c->controller_ || c->destroyRequested_) continue;
+      if (!Usable(*c)) return false;
       center = body.Position();
-      radius = controller->radius;
+      radius = static_cast<CharacterController&>(*c).radius;
       return true;
     }
     return false;
@@ -610,7 +598,14 @@ void Runtime::ApplicationQuit() {
 void Runtime::OnComponentAttached(Component& component) {
   component.creationOrder_ = impl_->nextCreationOrder++;
   components_.push_back(&component);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) impl_->colliders.push_back(collider);
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    component.collider_ = true;
+    impl_->colliders.push_back(collider);
+  } else if (dynamic_cast<CharacterController*>(&component)) {
+    component.bodyPart_ = component.controller_ = true;
+  } else if (dynamic_cast<Rigidbody*>(&component)) {
+    component.bodyPart_ = true;
+  }
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {
     impl_->MarkComponent(component);  // freed with its object
