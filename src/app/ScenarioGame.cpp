@@ -10,6 +10,7 @@
 #include "app/ScenarioSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/headless/MemoryStoreBackend.h"
 #include "platform/reflect/ClassTable.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
@@ -66,8 +67,15 @@ ScenarioGame::~ScenarioGame() {
 
 void ScenarioGame::Launch() {
   ClassTable::ResetStatics();
-  store_ = std::make_unique<SettingsStore>(
-      std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder_), log_);
+  std::unique_ptr<StoreBackend> backend;
+  if (options_.memoryStore) {
+    auto memory = std::make_unique<MemoryStoreBackend>(memoryDisk_);
+    memory_ = memory.get();
+    backend = std::move(memory);
+  } else {
+    backend = std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder_);
+  }
+  store_ = std::make_unique<SettingsStore>(std::move(backend), log_);
   if (options_.traceStore) TraceLoaded();
   runtime_ = std::make_unique<Runtime>(*store_, device_, log_);
   runtime_->GetRandom().Seed(1);
@@ -85,6 +93,9 @@ void ScenarioGame::EndLaunch() {
   while (!owned_.empty()) owned_.pop_back();
   frameHooks_.clear();
   covers_.clear();
+  // A store in memory keeps what it saved for the next launch, as files would.
+  if (memory_) memoryDisk_ = memory_->Saved();
+  memory_ = nullptr;
   store_.reset();
 }
 
@@ -97,6 +108,7 @@ void ScenarioGame::Relaunch(bool crash) {
 
 std::string ScenarioGame::UseStoreFiles(const std::string& from) {
   namespace fs = std::filesystem;
+  if (options_.memoryStore) return "this run keeps the store in memory, not in files";
   if (!runtime_->ActiveScene().empty()) return "it must come before the first scene";
   if (!store_->All().empty()) return "it must come before any value is written to the store";
   std::error_code error;

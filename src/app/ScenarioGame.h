@@ -9,6 +9,7 @@
 // runtime, the store and whatever was made with Own() are made anew and the setup hooks run
 // again, while the device, the log, `config` values and what was made with Keep() go on.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,6 +30,7 @@
 namespace sp {
 
 class Button;
+class MemoryStoreBackend;
 
 class ScenarioGame {
  public:
@@ -137,6 +139,9 @@ class ScenarioGame {
   std::vector<Config> configs_;
   bool relaunched_ = false;
   std::unique_ptr<SettingsStore> store_;
+  // With the memory store: its backend, and what it saved, which a relaunch reads.
+  MemoryStoreBackend* memory_ = nullptr;
+  std::map<std::string, StoredValue> memoryDisk_;
   Objects owned_;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<bool()>> covers_;

@@ -26,6 +26,10 @@ struct ScenarioOptions {
   // after the store's save ("trace frame TIME"), TIME in seconds of the game's real time, so that
   // a test that kills the program can tell what should have reached the disk.
   bool traceStore = false;
+  // Keep each script's settings store in memory instead of the durable files in a temporary
+  // folder (a simulation that measures the game rather than the disk, as the campaign benchmark
+  // does).
+  bool memoryStore = false;
   // Scenes and templates registered next to the game's own (tests use small scenes of their own).
   std::vector<std::pair<std::string, Runtime::SceneBuilder>> scenes;
   std::vector<std::pair<std::string, Runtime::TemplateBuilder>> templates;
