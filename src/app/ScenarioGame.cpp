@@ -38,7 +38,9 @@ ScenarioGame::~ScenarioGame() {
 
 void ScenarioGame::Frame(double realSeconds) {
   for (const auto& hook : frameHooks_) hook();
+  const std::string sceneBefore = afterFrameHooks_.empty() ? std::string() : runtime_->ActiveScene();
   runtime_->Frame(realSeconds);
+  for (const auto& hook : afterFrameHooks_) hook(realSeconds, sceneBefore);
 }
 
 bool ScenarioGame::ScreenCovered() const {

@@ -60,6 +60,12 @@ class ScenarioGame {
   void Frame(double realSeconds);
   // A simulated service that acts once before every frame.
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Something that follows the game after every frame, with the frame's real time and the
+  // scene that was active when the frame began (a picture's overlays: the ads, the spinner).
+  void AddAfterFrameHook(std::function<void(double realSeconds, const std::string& sceneBefore)>
+                             hook) {
+    afterFrameHooks_.push_back(std::move(hook));
+  }
   // A full-screen overlay of a simulated service (an ad): while it covers the screen, touches,
   // taps and drags go to it, not to the game.
   void AddScreenCover(std::function<bool()> covering) { covers_.push_back(std::move(covering)); }
@@ -85,6 +91,7 @@ class ScenarioGame {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> owned_;
   std::vector<Config> configs_;
   std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void(double, const std::string&)>> afterFrameHooks_;
   std::vector<std::function<bool()>> covers_;
   std::unique_ptr<Runtime> runtime_;
 };

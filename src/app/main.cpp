@@ -1,13 +1,18 @@
-// Entry point of the strikepoint program: the desktop game window, or the headless scenario
-// runner (`--headless --script FILE...`).
+// Entry point of the strikepoint program: the desktop game window, the headless scenario runner
+// (`--headless --script FILE...`), screenshots and the step-by-step demo.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "app/DemoTour.h"
 #include "app/DesktopOptions.h"
 #include "app/ScenarioRunner.h"
+#ifdef SP_DESKTOP
+#include "app/DesktopDemoCamera.h"
+#endif
 
 namespace {
 
@@ -17,6 +22,15 @@ int RunScripts(const std::vector<std::string>& scripts, bool echoLog) {
   sp::ScenarioOptions options;
   options.echoLog = echoLog;
   return sp::ScenarioRunner(options).RunFiles(scripts, std::cout).Ok() ? 0 : 1;
+}
+
+// Plays a demo script step by step, with pictures when the build has the window.
+int RunDemo(const std::string& folder, const std::string& script, bool echoLog) {
+  std::unique_ptr<sp::DemoCamera> camera;
+#ifdef SP_DESKTOP
+  camera = std::make_unique<sp::DesktopDemoCamera>();
+#endif
+  return sp::DemoTour(folder, std::move(camera)).Run(script, echoLog, std::cout);
 }
 
 }  // namespace
@@ -48,6 +62,12 @@ int main(int argc, char** argv) {
                  "it boots the first scene), then --frames frames of 1/60 s, and the last frame "
                  "is saved")
       ->type_name("FILE.png");
+  std::string demo;
+  app.add_option("--demo", demo,
+                 "Play the demo without a display (examples/demo.scenario, or the one --script "
+                 "given): print one sentence per step, save a picture of each step in DIR and an "
+                 "index.html there that shows them in order")
+      ->type_name("DIR");
   app.add_option("--frames", desktop.frames, "Frames to run before the --screenshot is taken")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
@@ -58,11 +78,19 @@ int main(int argc, char** argv) {
       "only its close button works, and a rewarded video pays only when watched to the end. "
       "The settings are saved when the window loses focus or closes.");
   CLI11_PARSE(app, argc, argv);
-  if (!headless && !scripts.empty() && desktop.screenshot.empty()) {
-    std::cerr << "--script needs --headless or --screenshot\n";
+  if (!headless && !scripts.empty() && desktop.screenshot.empty() && demo.empty()) {
+    std::cerr << "--script needs --headless, --screenshot or --demo\n";
     return 2;
   }
   desktop.scripts = scripts;
+
+  if (!demo.empty()) {
+    if (headless || !desktop.screenshot.empty() || scripts.size() > 1) {
+      std::cerr << "--demo plays one script and goes with neither --headless nor --screenshot\n";
+      return 2;
+    }
+    return RunDemo(demo, scripts.empty() ? SP_DEMO_SCRIPT : scripts.front(), desktop.echoLog);
+  }
 
   if (headless) {
     if (scripts.empty()) {
@@ -81,6 +109,6 @@ int main(int argc, char** argv) {
   }
   std::cout << "This build has no desktop window (configure with -DSP_DESKTOP=ON); playing the "
                "headless demo instead.\n";
-  return RunScripts({SP_DEMO_SCRIPT}, true);
+  return RunDemo("", SP_DEMO_SCRIPT, desktop.echoLog);
 #endif
 }
