@@ -1,7 +1,6 @@
 // Entry point of the strikepoint program: the desktop game window, the headless scenario runner
 // (`--headless --script FILE...`), screenshots and the step-by-step demo.
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,7 @@
 #include "app/DemoTour.h"
 #include "app/DesktopOptions.h"
 #include "app/ScenarioRunner.h"
-#ifdef SP_DESKTOP
-#include "app/DesktopDemoCamera.h"
-#endif
+#include "app/WindowModule.h"
 
 namespace {
 
@@ -24,14 +21,12 @@ int RunScripts(const std::vector<std::string>& scripts, bool echoLog) {
   return sp::ScenarioRunner(options).RunFiles(scripts, std::cout).Ok() ? 0 : 1;
 }
 
-// Plays a demo script step by step, with pictures when the build has the window.
+#ifndef SP_DESKTOP_MODULE
+// Plays a demo script step by step, without pictures (a build without the window).
 int RunDemo(const std::string& folder, const std::string& script, bool echoLog) {
-  std::unique_ptr<sp::DemoCamera> camera;
-#ifdef SP_DESKTOP
-  camera = std::make_unique<sp::DesktopDemoCamera>();
-#endif
-  return sp::DemoTour(folder, std::move(camera)).Run(script, echoLog, std::cout);
+  return sp::DemoTour(folder, nullptr).Run(script, echoLog, std::cout);
 }
+#endif
 
 }  // namespace
 
@@ -62,8 +57,7 @@ int main(int argc, char** argv) {
                  "it boots the first scene), then --frames frames of 1/60 s, and the last frame "
                  "is saved")
       ->type_name("FILE.png");
-  std::string demo;
-  app.add_option("--demo", demo,
+  app.add_option("--demo", desktop.demo,
                  "Play the demo without a display (examples/demo.scenario, or the one --script "
                  "given): print one sentence per step, save a picture of each step in DIR and an "
                  "index.html there that shows them in order")
@@ -78,18 +72,22 @@ int main(int argc, char** argv) {
       "only its close button works, and a rewarded video pays only when watched to the end. "
       "The settings are saved when the window loses focus or closes.");
   CLI11_PARSE(app, argc, argv);
-  if (!headless && !scripts.empty() && desktop.screenshot.empty() && demo.empty()) {
+  if (!headless && !scripts.empty() && desktop.screenshot.empty() &&
+      desktop.demo.empty()) {
     std::cerr << "--script needs --headless, --screenshot or --demo\n";
     return 2;
   }
   desktop.scripts = scripts;
 
-  if (!demo.empty()) {
+  if (!desktop.demo.empty()) {
     if (headless || !desktop.screenshot.empty() || scripts.size() > 1) {
       std::cerr << "--demo plays one script and goes with neither --headless nor --screenshot\n";
       return 2;
     }
-    return RunDemo(demo, scripts.empty() ? SP_DEMO_SCRIPT : scripts.front(), desktop.echoLog);
+    if (scripts.empty()) desktop.scripts = {SP_DEMO_SCRIPT};
+#ifndef SP_DESKTOP_MODULE
+    return RunDemo(desktop.demo, desktop.scripts.front(), desktop.echoLog);
+#endif
   }
 
   if (headless) {
@@ -99,8 +97,8 @@ int main(int argc, char** argv) {
     }
     return RunScripts(scripts, desktop.echoLog);
   }
-#ifdef SP_DESKTOP
-  return sp::RunDesktop(desktop);
+#ifdef SP_DESKTOP_MODULE
+  return sp::WindowModule::Run(SP_DESKTOP_MODULE, desktop, std::cerr);
 #else
   if (!desktop.screenshot.empty()) {
     std::cerr << "This build has no desktop window (configure with -DSP_DESKTOP=ON), so it "
