@@ -15,22 +15,27 @@
 namespace sp {
 namespace {
 
+// What a camera was asked to do; kept by the test, since the tour owns (and ends) the camera.
+struct CameraCalls {
+  int watched = 0, snaps = 0;
+};
+
 // Writes the scene that is active as the "picture", and can be told to fail once.
 class SceneNameCamera : public DemoCamera {
  public:
-  explicit SceneNameCamera(int failAt = 0) : failAt_(failAt) {}
-  void Watch(ScenarioGame&) override { ++watched; }
+  explicit SceneNameCamera(CameraCalls& calls, int failAt = 0) : calls_(calls), failAt_(failAt) {}
+  void Watch(ScenarioGame&) override { ++calls_.watched; }
   bool Snap(ScenarioGame& game, const std::string& path, std::string& error) override {
-    if (++snaps == failAt_) {
+    if (++calls_.snaps == failAt_) {
       error = "the test's camera failed";
       return false;
     }
     std::ofstream(path) << game.GetRuntime().ActiveScene();
     return true;
   }
-  int watched = 0, snaps = 0;
 
  private:
+  CameraCalls& calls_;
   int failAt_;
 };
 
@@ -78,12 +83,12 @@ const char* const kScript =
 TEST_F(DemoTourTest, TakesAPictureAtEveryNarrationLineAndIndexesThemInOrder) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "step-07.png") << "an earlier demo's";
-  auto camera = std::make_unique<SceneNameCamera>();
-  SceneNameCamera& seen = *camera;
+  CameraCalls calls;
   std::string printed;
-  EXPECT_EQ(Play(kScript, std::move(camera), printed), 0) << printed;
+  EXPECT_EQ(Play(kScript, std::make_unique<SceneNameCamera>(calls), printed), 0) << printed;
 
-  EXPECT_EQ(seen.watched, 1);
+  EXPECT_EQ(calls.watched, 1);
+  EXPECT_EQ(calls.snaps, 2);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].sentence, "The splash <types> the \"address\".");
   EXPECT_EQ(steps[1].sentence, "The menu & its panels.");
@@ -99,8 +104,9 @@ TEST_F(DemoTourTest, TakesAPictureAtEveryNarrationLineAndIndexesThemInOrder) {
   EXPECT_EQ(printed.find("log:"), std::string::npos);
 
   const std::string html = Read(folder / "index.html");
-  const auto first = html.find("<img src=\"step-01.png\" alt=\"The splash &lt;types&gt; the "
-                               "&quot;address&quot;.\">");
+  const auto first = html.find(
+      "<img src=\"step-01.png\" alt=\"The splash &lt;types&gt; the "
+      "&quot;address&quot;.\">");
   const auto second = html.find("<img src=\"step-02.png\"");
   ASSERT_NE(first, std::string::npos) << html;
   ASSERT_NE(second, std::string::npos) << html;
@@ -109,14 +115,14 @@ TEST_F(DemoTourTest, TakesAPictureAtEveryNarrationLineAndIndexesThemInOrder) {
 }
 
 TEST_F(DemoTourTest, AStepWithoutAPictureKeepsItsSentenceAndSaysWhy) {
+  CameraCalls calls;
   std::string printed;
-  EXPECT_EQ(Play(kScript, std::make_unique<SceneNameCamera>(1), printed), 0);
+  EXPECT_EQ(Play(kScript, std::make_unique<SceneNameCamera>(calls, 1), printed), 0);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].picture, "");
   EXPECT_EQ(steps[1].picture, "step-02.png");
   const std::string html = Read(folder / "index.html");
-  EXPECT_NE(html.find("No picture of step 1: the test's camera failed"), std::string::npos)
-      << html;
+  EXPECT_NE(html.find("No picture of step 1: the test's camera failed"), std::string::npos) << html;
   EXPECT_NE(html.find("1. The splash"), std::string::npos);
   EXPECT_NE(printed.find("No picture of step 1"), std::string::npos);
 }
