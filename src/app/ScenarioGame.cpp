@@ -4,6 +4,7 @@
 #include "app/ScenarioSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/headless/RuntimeHooks.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 
@@ -22,7 +23,7 @@ ScenarioGame::ScenarioGame(const ScenarioOptions& options, std::ostream& out)
       log_);
   runtime_ = std::make_unique<Runtime>(*store_, device_, log_);
   runtime_->GetRandom().Seed(1);
-  runtime_->SetBeforeAwake([this](Component& component) { ApplyConfig(component); });
+  RuntimeHooks::SetBeforeAwake(*runtime_, [this](Component& component) { ApplyConfig(component); });
   SceneCatalogue::RegisterAll(*runtime_);
   for (const auto& [name, builder] : options.scenes) runtime_->RegisterScene(name, builder);
   for (const auto& [name, builder] : options.templates) runtime_->RegisterTemplate(name, builder);
