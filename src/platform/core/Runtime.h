@@ -48,8 +48,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime of this thread (the last one constructed and not yet destroyed). Game code that
-  // is not a component (the profile) reaches its services through it.
+  // The runtime of this thread (the last one constructed and not yet destroyed). Code that is not
+  // a component (a button binding whose target is gone) reaches its services through it.
   static Runtime& Current();
   static bool HasCurrent();
 
