@@ -17,12 +17,11 @@
 namespace sp {
 namespace {
 
-// Commands, checks and properties of the simulated devices and kits that come with them; until
-// one is registered, a script using it fails with a clear message rather than "unknown".
-constexpr std::array kComingVerbs = {"mediation", "ai",   "kill",   "kill-kit",      "shoot",
-                                     "grenade",   "heal", "player", "enter-gameover"};
+// Commands and checks of the scenario language whose simulated device is not built yet; until
+// one is registered, a script using it fails with a clear message rather than "unknown". A name
+// leaves these lists when its command or check is registered.
+constexpr std::array kComingVerbs = {"mediation"};
 constexpr std::array kComingChecks = {"mediation-consent", "mediation-inits"};
-constexpr std::array kComingProperties = {"owned", "ammo"};
 
 template <std::size_t N>
 bool IsComing(const std::array<const char*, N>& names, const std::string& name) {
@@ -113,11 +112,7 @@ void ScenarioScript::CheckAddress(ScenarioContext& ctx) {
   }
 
   const ScenarioProperties::Handler* property = ScenarioProperties::Find(address.property);
-  if (!property) {
-    if (IsComing(kComingProperties, address.property))
-      ctx.Abort("the property " + address.property + " is not available yet");
-    ctx.Abort("unknown property " + address.property);
-  }
+  if (!property) ctx.Abort("unknown property " + address.property);
   ctx.SetDetail(address.propertyDetail);
   // Whether something exists is the one question an address that leads to nothing answers.
   AddressResolver::Result resolved = ctx.Resolver().Resolve(address);
