@@ -16,8 +16,9 @@ void FpsController::Update() {
   const float dt = runtime.Time().deltaTime;
   const Input& input = runtime.GetInput();
 
-  Vec3& angles = Object().transform.localEulerAngles;
+  Vec3 angles = Object().LocalEulerAngles();
   angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+  Object().SetLocalEulerAngles(angles);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
   const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
@@ -37,6 +38,13 @@ void FpsController::Update() {
   body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
 }
 
+void FpsController::PlaceEyes() {
+  if (!eyes) return;
+  Vec3 at = eyes->LocalPosition();
+  at.y = crouching ? crouchEyeHeight : eyeHeight;
+  eyes->SetLocalPosition(at);
+}
+
 void FpsController::Jump() {
   if (body_ && body_->IsGrounded() && !crouching) verticalSpeed = jumpSpeed;
 }
@@ -44,13 +52,13 @@ void FpsController::Jump() {
 void FpsController::Run() {
   running = !running;
   if (running) crouching = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 void FpsController::Crouch() {
   crouching = !crouching;
   if (crouching) running = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 SP_DESCRIBE(FpsController, c) {

@@ -33,6 +33,9 @@ class FpsController : public Component {
   void Crouch();
 
  private:
+  // Puts the eyes at the standing or crouching height.
+  void PlaceEyes();
+
   Handle<CharacterController> body_;
 };
 
