@@ -1,7 +1,5 @@
 #include "app/ScenarioScript.h"
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <sstream>
 #include <vector>
@@ -15,20 +13,6 @@
 #include "app/ScenarioVerbs.h"
 
 namespace sp {
-namespace {
-
-// Commands and checks of the scenario language whose simulated device is not built yet; until
-// one is registered, a script using it fails with a clear message rather than "unknown". A name
-// leaves these lists when its command or check is registered.
-constexpr std::array kComingVerbs = {"mediation"};
-constexpr std::array kComingChecks = {"mediation-consent", "mediation-inits"};
-
-template <std::size_t N>
-bool IsComing(const std::array<const char*, N>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 ScenarioResult ScenarioScript::Run(const std::string& text) {
   result_ = {};
@@ -62,10 +46,7 @@ void ScenarioScript::RunLine(ScenarioGame& game, const std::string& text, int li
 
   if (verb != "expect") {
     const ScenarioVerbs::Handler* handler = ScenarioVerbs::Find(verb);
-    if (!handler) {
-      if (IsComing(kComingVerbs, verb)) throw ScenarioError("`" + verb + "` is not available yet");
-      throw ScenarioError("unknown command `" + verb + "`");
-    }
+    if (!handler) throw ScenarioError("unknown command `" + verb + "`");
     tokens.erase(tokens.begin());
     ScenarioContext ctx(game, ScenarioArgs(verb, std::move(tokens)), file_, line, out_,
                         result_.failed);
@@ -85,8 +66,6 @@ void ScenarioScript::RunLine(ScenarioGame& game, const std::string& text, int li
                         result_.failed);
     (*check)(ctx);
   } else {
-    if (name.kind == ScenarioToken::Kind::Word && IsComing(kComingChecks, name.text))
-      throw ScenarioError("`expect " + name.text + "` is not available yet");
     tokens.erase(tokens.begin());
     ScenarioContext ctx(game, ScenarioArgs("expect", std::move(tokens)), file_, line, out_,
                         result_.failed);
