@@ -76,6 +76,7 @@ int DesktopApp::Run() {
   }
 
   Log log;
+  log.SetKeepLines(false);  // nothing reads the lines back in the window
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
   GameView view(window->Renderer(), log);

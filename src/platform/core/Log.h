@@ -15,10 +15,14 @@ class Log {
   // Forgets the lines written so far (the scenario command `clear log`).
   void Clear() { lines_.clear(); }
   void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
+  // Whether lines are kept for reading back (on by default). A window session that nobody reads
+  // back only echoes them, so its memory does not grow with every line of a long game.
+  void SetKeepLines(bool keep) { keepLines_ = keep; }
 
  private:
   std::vector<std::string> lines_;
   std::function<void(const std::string&)> echo_;
+  bool keepLines_ = true;
 };
 
 }  // namespace sp
