@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mission/LevelCatalogue.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // replaced by `broken`.
 std::string LevelFile(const std::string& broken, int brokenIndex) {
   std::string file = "{\n\"levels\": [\n";
-  for (int i = 0; i < LevelCatalogue::kLevelCount; ++i) {
+  for (int i = 0; i < LevelLadder::kLevelCount; ++i) {
     if (i) file += ",\n";
     const std::string number = std::to_string(i + 1);
     if (i == brokenIndex) {

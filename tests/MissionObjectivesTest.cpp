@@ -23,7 +23,7 @@ class MissionObjectivesTest : public RuntimeFixture {
       objective = &rt.CreateObject("Objective").AddComponent<MissionAI>();
       objective->mission = type;
       SceneObject& goal = rt.CreateObject("Goal");
-      goal.transform.localPosition = {10, 0, 0};
+      goal.SetLocalPosition({10, 0, 0});
       auto& box = goal.AddComponent<BoxCollider>();
       box.size = {2, 2, 2};
       box.isTrigger = true;

@@ -27,9 +27,10 @@ void FpsController::Update() {
   const float dt = runtime.Time().deltaTime;
   const Input& input = runtime.GetInput();
 
-  Vec3& angles = Object().transform.localEulerAngles;
+  Vec3 angles = Object().LocalEulerAngles();
   const float turn = std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f);
   angles.y += turn * turnSpeed * dt;
+  Object().SetLocalEulerAngles(angles);
   Notify(onLook, turning_, turn != 0);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
@@ -51,6 +52,13 @@ void FpsController::Update() {
   body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
 }
 
+void FpsController::PlaceEyes() {
+  if (!eyes) return;
+  Vec3 at = eyes->LocalPosition();
+  at.y = crouching ? crouchEyeHeight : eyeHeight;
+  eyes->SetLocalPosition(at);
+}
+
 void FpsController::Jump() {
   if (body_ && body_->IsGrounded() && !crouching) verticalSpeed = jumpSpeed;
 }
@@ -58,13 +66,13 @@ void FpsController::Jump() {
 void FpsController::Run() {
   running = !running;
   if (running) crouching = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 void FpsController::Crouch() {
   crouching = !crouching;
   if (crouching) running = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 SP_DESCRIBE(FpsController, c) {

@@ -40,6 +40,9 @@ class FpsController : public Component {
   void Crouch();
 
  private:
+  // Puts the eyes at the standing or crouching height.
+  void PlaceEyes();
+
   Handle<CharacterController> body_;
   bool walking_ = false;
   bool turning_ = false;

@@ -251,18 +251,16 @@ void MainMenuUI::ShowGunStates() {
 // A finished mission leaves a one-shot key naming the mode of the next level; the menu opens
 // the missions panel on that mode and consumes the key.
 void MainMenuUI::ReturnToMissionMode() {
-  const std::array<std::pair<const IntKey*, Handle<SceneObject>*>, 3> modes{{
-      {&keys::eliteMissionPanel, &EliteMissionPanel},
-      {&keys::royaleBattlePanel, &RoyaleBattlePanel},
-      {&keys::combatFieldPanel, &CombatFieldPanel},
-  }};
+  const std::array<Handle<SceneObject>*, 3> modes = ModePanels();
   SettingsStore& store = GetRuntime().Store();
-  for (const auto& [key, panel] : modes) {
-    if (Read(store, *key) != 1) continue;
+  for (std::size_t mode = 0; mode < keys::modePanels.size(); ++mode) {
+    const IntKey& key = *keys::modePanels[mode];
+    if (Read(store, key) != 1) continue;
     SetShown(MainmenuPanel, false);
     SetShown(MissionsPanel, true);
-    for (const auto& [otherKey, other] : modes) SetShown(*other, other == panel);
-    Write(store, *key, 0);
+    for (std::size_t other = 0; other < modes.size(); ++other)
+      SetShown(*modes[other], other == mode);
+    Write(store, key, 0);
   }
 }
 
@@ -304,23 +302,23 @@ void MainMenuUI::SetRewardedAdsShow(bool suppressed) {
     GetRuntime().GetLog().Write("MainMenuUI: no ad service to switch touch-counted ads");
 }
 
-MainMenuUI::PanelList MainMenuUI::TopPanels() {
+std::array<Handle<SceneObject>*, 6> MainMenuUI::TopPanels() {
   return {&MainmenuPanel,   &ShopPanel,      &InventoryPanel,
           &SelectTeamPanel, &DaiyBonusPanel, &MissionsPanel};
 }
 
-MainMenuUI::PanelList MainMenuUI::ShopPages() {
+std::array<Handle<SceneObject>*, 3> MainMenuUI::ShopPages() {
   return {&CoinPanel, &HealthPanel, &GrenadePanel};
 }
 
-MainMenuUI::PanelList MainMenuUI::ModePanels() {
+std::array<Handle<SceneObject>*, 3> MainMenuUI::ModePanels() {
   return {&EliteMissionPanel, &RoyaleBattlePanel, &CombatFieldPanel};
 }
 
-void MainMenuUI::ShowOnly(std::initializer_list<PanelList> lists,
+void MainMenuUI::ShowOnly(std::initializer_list<std::span<Handle<SceneObject>* const>> lists,
                           std::initializer_list<Handle<SceneObject>*> shown) {
   for (Handle<SceneObject>* panel : shown) SetShown(*panel, true);
-  for (const PanelList& list : lists)
+  for (std::span<Handle<SceneObject>* const> list : lists)
     for (Handle<SceneObject>* panel : list)
       if (std::find(shown.begin(), shown.end(), panel) == shown.end()) SetShown(*panel, false);
 }

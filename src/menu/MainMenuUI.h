@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "ads/FreeRewards.h"
 #include "behaviours/SettingsOverlay.h"
@@ -123,15 +123,14 @@ class MainMenuUI : public SettingsOverlay, public FreeRewards {
   void ClickSound() override { PlaySound(); }
 
  private:
-  using PanelList = std::vector<Handle<SceneObject>*>;
   // The panels the menu switches between, by the lists it switches them in: the six top-level
-  // panels, the shop's three pages, the missions panel's three modes.
-  PanelList TopPanels();
-  PanelList ShopPages();
-  PanelList ModePanels();
+  // panels, the shop's three pages, the missions panel's three modes (in mode order).
+  std::array<Handle<SceneObject>*, 6> TopPanels();
+  std::array<Handle<SceneObject>*, 3> ShopPages();
+  std::array<Handle<SceneObject>*, 3> ModePanels();
   // Shows `shown`, then hides every other panel of `lists`; panels in none of them keep their
   // state.
-  void ShowOnly(std::initializer_list<PanelList> lists,
+  void ShowOnly(std::initializer_list<std::span<Handle<SceneObject>* const>> lists,
                 std::initializer_list<Handle<SceneObject>*> shown);
   Routine BackMenu();
   // Shows the main panel and hides the seven panels every back operation hides.

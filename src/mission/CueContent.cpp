@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "mission/LevelCatalogue.h"
+#include "profile/LevelLadder.h"
 #include "platform/content/ContentCatalogue.h"
 
 namespace sp {
@@ -71,7 +71,7 @@ void ReadVoices(const ContentFile& file, CueContent& out, ContentErrors& errors)
     const json& entry = (*list)[i];
     const std::string path = "voices[" + std::to_string(i) + "]";
     CheckKeys(file, entry, path, {"level", "lines"}, errors);
-    auto level = file.Number<int>(entry, path, "level", {1, LevelCatalogue::kLevelCount}, errors);
+    auto level = file.Number<int>(entry, path, "level", {1, LevelLadder::kLevelCount}, errors);
     auto lines = file.Get<json>(entry, path, "lines", errors);
     if (!level || !lines) continue;
     if (out.voices.contains(*level)) {

@@ -1,5 +1,6 @@
 #include "mission/LevelCatalogue.h"
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
 #include <algorithm>
 #include <optional>
@@ -94,7 +95,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
             {"number", "mission", "spawn", "enemies", "gameOverVolumes", "objective"}, errors);
   LevelData level;
   if (auto number =
-          file.Number<int>(entry, path, "number", {1, LevelCatalogue::kLevelCount}, errors)) {
+          file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
     level.number = *number;
     if (*number != index + 1)
       file.Error(errors, path + ".number",
@@ -176,17 +177,17 @@ void CheckMissionTypes(const ContentFile& file, const std::vector<LevelData>& le
                  "level " + std::to_string(level.number) + " must be " +
                      types.NameOf(level.number - 1) + ", found " +
                      types.NameOf(static_cast<int>(level.mission)));
-  constexpr int kModeSize = 10;
-  for (int first = 1; first <= LevelCatalogue::kLevelCount; first += kModeSize) {
+  for (int mode = 0; mode < LevelLadder::kModeCount; ++mode) {
     std::set<Mission> found;
     for (const LevelData& level : levels)
-      if (level.number >= first && level.number < first + kModeSize) found.insert(level.mission);
+      if (LevelLadder::ModeOf(level.number) == mode) found.insert(level.mission);
+    const int first = LevelLadder::FirstOf(mode);
     for (int type = 0; type < kTypes; ++type)
       if (!found.contains(static_cast<Mission>(type)))
         file.Error(errors, "levels",
                    "levels " + std::to_string(first) + " to " +
-                       std::to_string(first + kModeSize - 1) + " have no " + types.NameOf(type) +
-                       " level; every mode needs all six mission types");
+                       std::to_string(first + LevelLadder::kLevelsPerMode - 1) + " have no " +
+                       types.NameOf(type) + " level; every mode needs all six mission types");
   }
 }
 
@@ -200,12 +201,12 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
     file.Error(errors, "levels", "expected a list of levels");
     return false;
   }
-  if (list->size() != kLevelCount)
+  if (list->size() != LevelLadder::kLevelCount)
     file.Error(errors, "levels",
-               "expected " + std::to_string(kLevelCount) + " levels (three modes of ten), found " +
-                   std::to_string(list->size()));
+               "expected " + std::to_string(LevelLadder::kLevelCount) +
+                   " levels (three modes of ten), found " + std::to_string(list->size()));
   std::vector<LevelData> levels;
-  for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), kLevelCount); ++i)
+  for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), LevelLadder::kLevelCount); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
       levels.push_back(std::move(*level));
   if (errors.size() != errorsBefore) return false;

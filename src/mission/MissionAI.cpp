@@ -124,7 +124,7 @@ Routine MissionAI::BombSequence() {
   const Vec3 at = place->Position();
   const Vec3 turned = place->EulerAngles();
   if (SceneObject* bomb = runtime.Instantiate(timeBomb, at, turned))
-    bomb->transform.localScale = {1, 1, 1};
+    bomb->SetLocalScale({1, 1, 1});
 
   co_await Seconds(kBombFuse);
   // The bomb is a template, not an object of the level: nothing of the scene goes with it, and

@@ -18,7 +18,7 @@ SceneObject& BuildTimeBomb(Runtime& runtime) {
   body.size = {0.5f, 0.28f, 0.34f};
   body.center = {0, 0.14f, 0};
   SceneObject& lamp = runtime.CreateObject("Lamp", &bomb);
-  lamp.transform.localPosition = {0, 0.32f, 0};
+  lamp.SetLocalPosition({0, 0.32f, 0});
   auto& glow = lamp.AddComponent<MeshRenderer>();
   glow.mesh = meshes::Sphere;
   glow.color = "red";
@@ -34,7 +34,7 @@ SceneObject& BuildTimeBomb(Runtime& runtime) {
 SceneObject& BuildExplosion(Runtime& runtime) {
   SceneObject& blast = runtime.CreateObject("Explosion");
   SceneObject& ball = runtime.CreateObject("Fireball", &blast);
-  ball.transform.localPosition = {0, 1, 0};
+  ball.SetLocalPosition({0, 1, 0});
   auto& fire = ball.AddComponent<MeshRenderer>();
   fire.mesh = meshes::Sphere;
   fire.color = "#ffa040";

@@ -13,6 +13,7 @@
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
+#include "kits/GunContent.h"
 #include "kits/PlayerHealth.h"
 #include "kits/SoldierAI.h"
 #include "kits/VirtualJoystick.h"
@@ -77,25 +78,9 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
 
 // --- the world ---
 
-struct GunStats {
-  const char* name;
-  bool alwaysOwned;
-  int magazine, spare;
-  float damage, range, interval, reload, zoom;
-};
-
-constexpr std::array<GunStats, 6> kGuns{{
-    {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40},
-    {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45},
-    {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50},
-    {"M416", false, 30, 150, 38, 90, 0.10f, 1.8f, 35},
-    {"Mp5", false, 30, 150, 24, 60, 0.07f, 1.5f, 45},
-    {"Sniper", false, 5, 25, 100, 200, 1.2f, 2.5f, 15},
-}};
-
 SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
   SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
-  icon.transform.localPosition = {0, 3, 0};
+  icon.SetLocalPosition({0, 3, 0});
   icon.AddComponent<Image>().color = color;
   return icon;
 }
@@ -105,8 +90,8 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   SceneObject& body =
       runtime.CreateObject((soldier ? "Soldier" : "Guard") + std::to_string(index), &group);
   body.SetTag(soldier ? "Soldier" : "Guard");
-  body.transform.localPosition = enemy.position;
-  body.transform.localEulerAngles = {0, enemy.heading, 0};
+  body.SetLocalPosition(enemy.position);
+  body.SetLocalEulerAngles({0, enemy.heading, 0});
   auto& shape = body.AddComponent<SphereCollider>();
   shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
@@ -136,7 +121,7 @@ SceneObject& BuildLevel(UiBuilder& ui, SceneObject& levelsRoot, const LevelData&
   for (std::size_t i = 0; i < level.gameOverVolumes.size(); ++i) {
     const LevelData::Volume& volume = level.gameOverVolumes[i];
     SceneObject& zone = runtime.CreateObject("GameOverZone" + std::to_string(i + 1), &group);
-    zone.transform.localPosition = volume.center;
+    zone.SetLocalPosition(volume.center);
     auto& box = zone.AddComponent<BoxCollider>();
     box.size = volume.size;
     box.isTrigger = true;
@@ -157,7 +142,7 @@ struct PlayerParts {
   PlayerHealth* health;
   FpsController* body;
   WeaponHolder* weapons;
-  std::vector<SceneObject*> guns;  // in kGuns order
+  std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
 };
 
@@ -172,11 +157,11 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   shape.center = kBodyCenter;
 
   SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
-  eyes.transform.localPosition = {0, 1.5f, 0};
+  eyes.SetLocalPosition({0, 1.5f, 0});
   p.camera = &eyes.AddComponent<Camera>();
   p.camera->farClipPlane = kCameraFarClip;
   SceneObject& hand = runtime.CreateObject("Hand", &eyes);
-  hand.transform.localPosition = {0.3f, -0.3f, 0.6f};
+  hand.SetLocalPosition({0.3f, -0.3f, 0.6f});
 
   p.body = &player.AddComponent<FpsController>();
   p.body->eyes = eyes;
@@ -185,20 +170,26 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons->aim = *p.camera;
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
-  for (const GunStats& stats : kGuns) {
-    SceneObject& object = runtime.CreateObject(stats.name, &arsenal);
+  const std::vector<GunContent::Stats>& tuning = GunContent::Get().guns;
+  if (tuning.empty())
+    runtime.GetLog().Write(std::string("GamePlay: ") + GunContent::kFile +
+                           " is not loaded; the player has no guns");
+  for (std::size_t i = 0; i < tuning.size(); ++i) {
+    const std::string name(GunContent::kSlots[i].name);
+    const GunContent::Stats& stats = tuning[i];
+    SceneObject& object = runtime.CreateObject(name, &arsenal);
     auto& gun = object.AddComponent<Gun>();
-    gun.weaponName = stats.name;
-    gun.owned = stats.alwaysOwned;
+    gun.weaponName = name;
+    gun.owned = GunContent::kSlots[i].alwaysOwned;
     gun.magazineSize = stats.magazine;
     gun.ammo = stats.magazine;
     gun.spareAmmo = stats.spare;
     gun.damage = stats.damage;
     gun.range = stats.range;
-    gun.fireInterval = stats.interval;
-    gun.reloadTime = stats.reload;
-    gun.zoomFieldOfView = stats.zoom;
-    gun.fireSound = AudioClip{std::string(stats.name) + "Shot"};
+    gun.fireInterval = stats.fireInterval;
+    gun.reloadTime = stats.reloadTime;
+    gun.zoomFieldOfView = stats.zoomFieldOfView;
+    gun.fireSound = AudioClip{name + "Shot"};
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
   }
@@ -242,14 +233,14 @@ void BuildGamePlay(Runtime& runtime) {
 
   // --- the world: ground, player, spawn points ---
   SceneObject& ground = runtime.CreateObject("Ground");
-  ground.transform.localPosition = {0, -0.5f, 0};
+  ground.SetLocalPosition({0, -0.5f, 0});
   ground.AddComponent<BoxCollider>().size = {240, 1, 240};
   auto& soil = ground.AddComponent<MeshRenderer>();
   soil.size = {240, 1, 240};
   soil.color = "#6d7a52";
   soil.castShadows = false;
   SceneObject& sun = runtime.CreateObject("Sun");
-  sun.transform.localEulerAngles = {50, -35, 0};
+  sun.SetLocalEulerAngles({50, -35, 0});
   auto& sunlight = sun.AddComponent<Light>();
   sunlight.color = "#fff4e0";
   sunlight.shadows = true;
@@ -258,17 +249,19 @@ void BuildGamePlay(Runtime& runtime) {
   levelManager.Player = *player.root;
   levelManager.respawnPlayer = true;
   levelManager.cam = *player.camera;
-  game.PistolGun = *player.guns[2];
-  game.M416Gun = *player.guns[3];
-  game.Mp5Gun = *player.guns[4];
-  game.SniperGun = *player.guns[5];
+  if (player.guns.size() == GunContent::kSlots.size()) {
+    game.PistolGun = *player.guns[2];
+    game.M416Gun = *player.guns[3];
+    game.Mp5Gun = *player.guns[4];
+    game.SniperGun = *player.guns[5];
+  }
   game.Grenade = *player.grenade;
 
   SceneObject& spawns = runtime.CreateObject("PlayerSpawns");
   for (const LevelData& level : levels) {
     SceneObject& spawn = runtime.CreateObject("Spawn" + std::to_string(level.number), &spawns);
-    spawn.transform.localPosition = level.spawnPosition;
-    spawn.transform.localEulerAngles = level.spawnRotation;
+    spawn.SetLocalPosition(level.spawnPosition);
+    spawn.SetLocalEulerAngles(level.spawnRotation);
     levelManager.playerSpawns.push_back(spawn);
   }
 

@@ -46,8 +46,8 @@ MeshRenderer& Look(SceneObject& object, const char* mesh, const std::string& col
 SceneObject& Part(Runtime& runtime, const std::string& name, SceneObject& parent, Vec3 at,
                   Vec3 angles = {}) {
   SceneObject& part = runtime.CreateObject(name, &parent);
-  part.transform.localPosition = at;
-  part.transform.localEulerAngles = angles;
+  part.SetLocalPosition(at);
+  part.SetLocalEulerAngles(angles);
   return part;
 }
 
