@@ -77,6 +77,11 @@ class ScenarioProbe : public Component {
   }
   void SetMode(ProbeMode m) { mode = m; }
   void Add(int n) { count += n; }
+  void Aim(const std::string& name, Vec3 at, ProbeMode m) {
+    label = name;
+    target = at;
+    mode = m;
+  }
   void StartCountdown() { StartRoutine(Countdown()); }
   void LogClock() {
     GetRuntime().GetLog().Write("clock " +
@@ -118,6 +123,7 @@ SP_DESCRIBE(ScenarioProbe, c) {
   c.Operation("Click", &ScenarioProbe::Click);
   c.Operation("SetMode", &ScenarioProbe::SetMode);
   c.Operation("Add", &ScenarioProbe::Add);
+  c.Operation("Aim", &ScenarioProbe::Aim);
   c.Operation("StartCountdown", &ScenarioProbe::StartCountdown);
   c.Operation("LogClock", &ScenarioProbe::LogClock);
   c.Operation("SaveCount", &ScenarioProbe::SaveCount);
@@ -388,6 +394,12 @@ TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
       {"call ScenarioProbe.Add", "ScenarioProbe.Add takes an integer"},
       {"call ScenarioProbe.Click 1", "ScenarioProbe.Click takes no argument"},
       {"call ScenarioProbe.SetMode NoSuchMode", "is not a value"},
+      {"call ScenarioProbe.Aim \"x\" 1 2",
+       "ScenarioProbe.Aim takes a quoted string, three numbers, a value of ProbeMode (3 "
+       "arguments), got 3 words"},
+      {"call ScenarioProbe.Aim \"x\" 1 2 3 ProbeBusy 4", "(3 arguments), got 6 words"},
+      {"call ScenarioProbe.Aim \"x\" 1 2 3 \"busy\"",
+       "ScenarioProbe.Aim takes a value of ProbeMode as argument 3, got \"busy\""},
       {"tap ScenarioProbe.panel/Label", "has no button"},
       {"clock 2026-02-30T00:00:00", "`clock` needs a local time"},
       {"store int Coins 1.5", "`store` needs an integer as argument 3"},
@@ -420,8 +432,6 @@ TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
        "`expect tray` is not available yet"},
       {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
        "the property ammo is not available yet"},
-      {"mediated", ScenarioVerbs::Find("mediation") != nullptr, "expect ad mediated",
-       "`expect ad mediated` is not available yet"},
   };
   for (const Case& c : cases) {
     if (c.registered) continue;  // it came
@@ -517,8 +527,12 @@ call ScenarioProbe.SetMode ProbeIdle
 call ScenarioProbe#2.Add 3
 expect ScenarioProbe.count 8
 expect ScenarioProbe.mode ProbeIdle
+call ScenarioProbe#2.Aim "north" 4 5 6 ProbeBusy   # one value per parameter, a vector as three
+expect ScenarioProbe.label "north"
+expect ScenarioProbe.target 4 5 6
+expect ScenarioProbe.mode ProbeBusy
 )",
-               10);
+               13);
 }
 
 TEST(ScenarioScript, EachScriptStartsAFreshGame) {

@@ -32,9 +32,8 @@ template <std::size_t Index>
 const ClassInfo& ControlDrag<Index>::Class() {
   static const ClassInfo info = ClassBuilder<ControlDrag>::Build(
       ControlTable::At(Index).editorClass.c_str(), [](ClassBuilder<ControlDrag>& c) {
-        c.template Field<Handle<SceneObject>>(std::string(ControlTable::At(Index).name),
-                                              &ControlDrag::control);
-        c.template Field<std::vector<float>>("ButtonPosition", &ControlDrag::ButtonPosition);
+        c.Field(std::string(ControlTable::At(Index).name), &ControlDrag::control);
+        c.Field("ButtonPosition", &ControlDrag::ButtonPosition);
         c.Operation("SetKey", &ControlDrag::SetKey);
       });
   return info;

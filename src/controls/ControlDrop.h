@@ -31,9 +31,8 @@ template <std::size_t Index>
 const ClassInfo& ControlDrop<Index>::Class() {
   static const ClassInfo info = ClassBuilder<ControlDrop>::Build(
       ControlTable::At(Index).loaderClass.c_str(), [](ClassBuilder<ControlDrop>& c) {
-        c.template Field<Handle<SceneObject>>(std::string(ControlTable::At(Index).name),
-                                              &ControlDrop::control);
-        c.template Field<std::vector<float>>("ButtonPosition", &ControlDrop::ButtonPosition);
+        c.Field(std::string(ControlTable::At(Index).name), &ControlDrop::control);
+        c.Field("ButtonPosition", &ControlDrop::ButtonPosition);
         c.Operation("GetKey", &ControlDrop::GetKey);
       });
   return info;

@@ -41,6 +41,8 @@
 #include "scenes/HudControls.h"
 #include "scenes/LevelObjectives.h"
 #include "scenes/UiBuilder.h"
+#include "selection/MissionContent.h"
+#include "selection/MissionUI.h"
 
 namespace sp {
 namespace {
@@ -281,6 +283,8 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Press("SettingsButton", hud, {1110, 20, 70, 70}, "\u2699").AddClick(game, "SettingOn");
+  // A watched video completes the level.
+  ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
   SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
   player.health->healthBar = healthFill;
@@ -294,6 +298,18 @@ void BuildGamePlay(Runtime& runtime) {
   score.textScore = ui.Label("CoinText", hud, {950, 20, 150, 36}, "0", 28, "yellow");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 150, 300, 36}, "", 26);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
+  // The level's briefing, up when the mission starts, under the coin awards; "i" brings it back.
+  SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
+  auto& briefing = briefingHolder.AddComponent<MissionUI>();
+  briefing.missions = MissionContent::Get().BriefingTexts();
+  SceneObject& briefingPanel =
+      ui.Panel("BriefingPanel", briefingHolder, {390, 100, 500, 190}, "#1b2430d8");
+  briefing.panelMission = briefingPanel;
+  ui.Label("BriefingTitle", briefingPanel, {410, 106, 460, 36}, "BRIEFING", 26, "orange");
+  briefing.txtMission = ui.Label("BriefingText", briefingPanel, {410, 144, 460, 90}, "", 22);
+  ui.Press("CloseBriefing", briefingPanel, {590, 240, 100, 40}, "OK")
+      .AddClick(briefing, "btnCloseBriefing");
+  ui.Press("BriefingButton", hud, {440, 16, 60, 44}, "i").AddClick(briefing, "btnOpenBriefing");
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
     SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
@@ -397,8 +413,9 @@ void BuildGamePlay(Runtime& runtime) {
   // --- the level skip's no-internet notice ---
   SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
   game.AdsNotAvailable = notice;
-  ui.Label("AdsNotAvailableText", notice, {410, 290, 460, 100},
+  ui.Label("AdsNotAvailableText", notice, {410, 280, 460, 90},
            "No internet connection. Please try again later.", 28);
+  ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
 
   // --- the levels, last: every group is inactive until the level manager picks one ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");

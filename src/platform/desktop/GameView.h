@@ -1,8 +1,8 @@
 #pragma once
 // One frame of the game as the desktop shows it, drawn into a window's renderer: bars around
 // the letterboxed 1280 x 720 screen, the mission seen from above when "GamePlay" is active, the
-// scene's UI over it, the busy indicator, the tray's notification, and the full-screen ad over
-// everything.
+// scene's UI over it, a mediated banner, the busy indicator, the tray's notification, and the
+// full-screen ads over everything (the mediation kit's over the ad network's).
 #include <memory>
 #include <string>
 
@@ -19,6 +19,7 @@ namespace sp {
 
 class AdOverlay;
 class Log;
+class MediatedAdOverlay;
 class Runtime;
 
 class GameView {
@@ -43,11 +44,14 @@ class GameView {
     BusyIndicatorStyle busyStyle = BusyIndicatorStyle::Large;
     double busySeconds = 0;  // real time, to turn the spinner
     const AdOverlay* ad = nullptr;
-    std::string notification;  // the tray's line; "": the tray is empty
+    std::string notification;                     // the tray's line; "": the tray is empty
+    const MediatedAdOverlay* mediated = nullptr;  // its banner and its full-screen ads
   };
   void Draw(const Runtime& runtime, const Overlays& overlays);
 
  private:
+  void DrawBanner(const UiRect& strip);
+
   SDL_Renderer* renderer_;
   Viewport viewport_;
   FontCache fonts_;
