@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -649,6 +650,29 @@ TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
   output = run("--headless --script " + passing, status);
   EXPECT_EQ(status, 0) << output;
   std::filesystem::remove_all(folder);
+}
+
+// Neither a headless run of the program nor this test process loads the window's libraries: the
+// program takes them from its desktop part only to open a window or draw a screenshot.
+TEST(ScenarioProgram, HeadlessRunsLoadNoWindowLibraries) {
+  const std::vector<std::string> windowLibraries{"libSDL2", "libX11", "libasound", "libpulse",
+                                                 "libwayland"};
+  auto expectNone = [&](const std::string& what, const std::string& libraries) {
+    for (const std::string& library : windowLibraries)
+      EXPECT_EQ(libraries.find(library), std::string::npos) << what << " loads " << library;
+  };
+  std::ifstream maps("/proc/self/maps");
+  expectNone("this test", std::string(std::istreambuf_iterator<char>(maps), {}));
+  // The dynamic loader lists what the program loads at its start, and stops there.
+  std::string command = std::string("LD_TRACE_LOADED_OBJECTS=1 ") + SP_BINARY + " 2>&1";
+  std::string listed;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::array<char, 256> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe)) listed += buffer.data();
+  pclose(pipe);
+  ASSERT_NE(listed.find("libc.so"), std::string::npos) << listed;
+  expectNone("the program", listed);
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ int RunDesktop(const DesktopOptions& options) {
   return code;
 }
 
+}  // namespace sp
+
+extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options) {
+  return sp::RunDesktop(*options);
+}
+
+namespace sp {
+
 int DesktopApp::Run() {
   ContentErrors contentErrors;
   if (!ContentCatalogue::LoadAll(contentErrors)) {

@@ -17,6 +17,7 @@ class ControlDrag final : public ControlLayout {
  public:
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
+  SP_FRAME_HOOKS(ControlDrag)
 
   ControlDrag() : ControlLayout(ControlTable::At(Index)) {}
 

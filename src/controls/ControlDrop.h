@@ -17,6 +17,7 @@ class ControlDrop final : public ControlLayout {
  public:
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
+  SP_FRAME_HOOKS(ControlDrop)
 
   ControlDrop() : ControlLayout(ControlTable::At(Index)) {}
 
