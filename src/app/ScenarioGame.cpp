@@ -151,12 +151,14 @@ void ScenarioGame::Frame(double realSeconds) {
     if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
   }
   for (const auto& hook : frameHooks_) hook();
+  const std::string sceneBefore = afterFrameHooks_.empty() ? std::string() : runtime_->ActiveScene();
   runtime_->Frame(realSeconds);
   if (options_.traceStore) {
     char line[64];
     std::snprintf(line, sizeof line, "trace frame %.6f\n", runtime_->Time().unscaledTime);
     out_ << line << std::flush;
   }
+  for (const auto& hook : afterFrameHooks_) hook(realSeconds, sceneBefore);
 }
 
 bool ScenarioGame::ScreenCovered() const {

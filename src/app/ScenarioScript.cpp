@@ -33,10 +33,19 @@ bool IsComing(const std::array<const char*, N>& names, const std::string& name) 
 ScenarioResult ScenarioScript::Run(const std::string& text) {
   result_ = {};
   ScenarioGame game(options_, out_);
+  if (options_.atStart) options_.atStart(game);
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     try {
+      if (options_.narrate) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, 3, "## ") == 0) {
+          std::string sentence = line.substr(start + 3);
+          sentence.erase(sentence.find_last_not_of(" \t\r") + 1);
+          options_.narrate(game, sentence);
+        }
+      }
       RunLine(game, line, number);
     } catch (const ScenarioError& e) {
       out_ << file_ << ":" << number << ": " << e.what() << "\n";
