@@ -1,5 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
+#include "scenes/UiBuilder.h"
+
 #include <string>
 
 #include "kits/EnemyAnimator.h"
@@ -20,6 +22,7 @@
 #include "platform/render/Meshes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
@@ -149,8 +152,9 @@ void BuildGround(Runtime& runtime, SceneObject& group, const LevelData& level) {
 
 }  // namespace
 
-SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level,
-                                 Text& enemyCounter) {
+SceneObject& LevelBuilder::Build(UiBuilder& ui, SceneObject& levelsRoot, const LevelData& level,
+                                 Text& enemyCounter, const LevelObjectives::Hud& hud) {
+  Runtime& runtime = ui.GetRuntime();
   SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
@@ -163,11 +167,6 @@ SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, cons
   int count[static_cast<int>(SolidKind::Tree) + 1] = {};
   for (const LevelData::Solid& solid : level.solids)
     BuildSolid(runtime, group, solid, ++count[static_cast<int>(solid.kind)]);
-  for (const LevelData::Point& point : level.points) {
-    SceneObject& marker = runtime.CreateObject(point.name, &group);
-    marker.SetLocalPosition(point.position);
-    marker.SetLocalEulerAngles({0, point.heading, 0});
-  }
   int soldiers = 0, guards = 0;
   for (const LevelData::Enemy& enemy : level.enemies)
     BuildEnemy(runtime, group, enemy, enemy.kind == EnemyKind::Soldier ? ++soldiers : ++guards);
@@ -184,11 +183,13 @@ SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, cons
     look.castShadows = false;
     zone.AddComponent<gameover>();
   }
-  // The tally comes last, so it counts the deaths of the frame in which they happen.
+  // The tally comes after the enemies, so it counts the deaths of the frame in which they happen;
+  // the objective comes last.
   SceneObject& tallyObject = runtime.CreateObject("EnemyTally", &group);
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
+  LevelObjectives::Build(ui, group, level, hud);
   group.SetActive(false);
   return group;
 }
