@@ -1,26 +1,28 @@
 #include "platform/content/ContentCatalogue.h"
 
 #include <map>
-#include <vector>
+
+#include "platform/core/DuplicateName.h"
 
 namespace sp {
 namespace {
 
-std::map<std::string, std::vector<ContentCatalogue::Loader>>& Loaders() {
-  static std::map<std::string, std::vector<ContentCatalogue::Loader>> loaders;
+std::map<std::string, ContentCatalogue::Loader>& Loaders() {
+  static std::map<std::string, ContentCatalogue::Loader> loaders;
   return loaders;
 }
 
 }  // namespace
 
 bool ContentCatalogue::Add(const std::string& fileName, Loader loader) {
-  Loaders()[fileName].push_back(std::move(loader));
+  if (!Loaders().emplace(fileName, std::move(loader)).second)
+    DuplicateName::Refuse("content file", fileName);
   return true;
 }
 
 bool ContentCatalogue::LoadAll(ContentErrors& errors) {
   std::size_t before = errors.size();
-  for (const auto& [fileName, loaders] : Loaders())
+  for (const auto& [fileName, loader] : Loaders())
     if (std::optional<ContentFile> file = ContentFile::Read(fileName, errors)) Load(*file, errors);
   return errors.size() == before;
 }
@@ -30,17 +32,14 @@ bool ContentCatalogue::Has(const std::string& fileName) {
 }
 
 bool ContentCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
-  std::size_t before = errors.size();
   auto found = Loaders().find(file.Name());
   if (found == Loaders().end()) {
     errors.push_back(file.Name() + ": no loader reads this file");
     return false;
   }
-  for (const Loader& loader : found->second) {
-    std::size_t already = errors.size();
-    if (!loader(file, errors) && errors.size() == already)
-      errors.push_back(file.Name() + ": could not be loaded");
-  }
+  std::size_t before = errors.size();
+  if (!found->second(file, errors) && errors.size() == before)
+    errors.push_back(file.Name() + ": could not be loaded");
   return errors.size() == before;
 }
 

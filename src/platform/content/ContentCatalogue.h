@@ -6,7 +6,8 @@
 
 namespace sp {
 
-// The loaders of every content file, registered with SP_CONTENT.
+// The loaders of every content file, registered with SP_CONTENT: one loader a file; a file
+// registered twice stops the program with a message (DuplicateName).
 class ContentCatalogue {
  public:
   using Loader = std::function<bool(const ContentFile&, ContentErrors&)>;
@@ -15,7 +16,7 @@ class ContentCatalogue {
   static bool LoadAll(ContentErrors& errors);
   // Whether a loader is registered for that file name.
   static bool Has(const std::string& fileName);
-  // Runs the loaders of the file's name on it (the fuzz target of the loaders feeds them so).
+  // Runs the loader of the file's name on it (the fuzz target of the loaders feeds them so).
   static bool Load(const ContentFile& file, ContentErrors& errors);
 };
 
