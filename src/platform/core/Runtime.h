@@ -110,9 +110,10 @@ class Runtime {
   // The first component of type T on a shown object, in creation order.
   template <class T>
   T* FindObjectOfType() const {
+    // The shown test first: it is a flag, the type test is not.
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->Object().ActiveInHierarchy())
-        return t;
+      if (c->Object().ActiveInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive()) return t;
     return nullptr;
   }
   // Every living component, in creation order.
