@@ -289,14 +289,14 @@ TEST_F(DesktopAds, AnInterstitialClosesOnlyAfterItsCountdown) {
   EXPECT_FALSE(overlay.Covering());
 }
 
-// Draws scenes with the software renderer of SDL's offscreen driver and reads the pixels back.
+// Draws scenes offscreen with Mesa's software renderer and reads the pixels back.
 class DesktopDrawing : public RuntimeFixture {
  protected:
   void SetUp() override {
     std::string error;
     window = DesktopWindow::Open(DesktopWindow::Mode::Offscreen, 1280, 720, error);
     ASSERT_TRUE(window) << error;
-    view = std::make_unique<GameView>(window->Renderer(), log);
+    view = std::make_unique<GameView>(window->Gl(), log);
     ASSERT_TRUE(view->Ok()) << view->Error();
     view->Fit(1280, 720);
   }
@@ -400,7 +400,8 @@ TEST_F(DesktopDrawing, AButtonLabelTooWideForItsButtonIsDrawnSmallerToFit) {
 }
 
 TEST_F(DesktopDrawing, LetterboxedIntoAWindowOfAnotherShape) {
-  SDL_SetWindowSize(window->Window(), 1280, 1024);
+  std::string error;
+  ASSERT_TRUE(window->Resize(1280, 1024, error)) << error;
   int w = 0, h = 0;
   window->OutputSize(w, h);
   ASSERT_EQ(h, 1024);

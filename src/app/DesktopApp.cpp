@@ -65,7 +65,7 @@ int DesktopApp::Run() {
   Log log;
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
-  GameView view(window->Renderer(), log);
+  GameView view(window->Gl(), log);
   if (!view.Ok()) {
     std::cerr << view.Error() << "\n";
     return 2;

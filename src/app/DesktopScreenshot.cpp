@@ -32,7 +32,7 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
   ScenarioOptions options;
   options.echoLog = echoLog;
   options.atEnd = [&](ScenarioGame& game) {
-    GameView view(window->Renderer(), game.GetLog());
+    GameView view(window->Gl(), game.GetLog());
     if (!view.Ok()) {
       error = view.Error();
       return;
