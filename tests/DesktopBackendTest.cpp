@@ -97,7 +97,8 @@ TEST(DesktopKeys, MapToTheRuntimesKeyCodes) {
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LEFT), KeyCode::LeftArrow);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_ESCAPE), KeyCode::Escape);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_SPACE), KeyCode::Space);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LSHIFT), -1);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_RSHIFT), KeyCode::LeftShift);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
 }
 

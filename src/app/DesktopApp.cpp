@@ -155,6 +155,7 @@ int DesktopApp::Run() {
 
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
+    input.BeforeFrame();
     runtime.Frame(seconds);
     spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
                        seconds);

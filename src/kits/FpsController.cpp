@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
@@ -18,6 +19,8 @@ void FpsController::Update() {
 
   Vec3& angles = Object().transform.localEulerAngles;
   angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+  // A frozen game does not look around either.
+  if (dt > 0) Look(input);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
   const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
@@ -35,6 +38,32 @@ void FpsController::Update() {
   if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;
   verticalSpeed -= gravity * dt;
   body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
+  PlaceEyes(body_->IsGrounded() ? walk.Length() * speed : 0, dt);
+}
+
+void FpsController::Look(const Input& input) {
+  const float dx = input.GetAxis("Mouse X"), dy = input.GetAxis("Mouse Y");
+  if (dx == 0 && dy == 0) return;
+  // Zoomed in, the same drag turns the view less, so the aim stays as steady on screen.
+  float slow = 1;
+  if (eyes)
+    if (const Camera* camera = eyes->GetComponent<Camera>();
+        camera && normalFieldOfView > 0 && camera->fieldOfView < normalFieldOfView)
+      slow = camera->fieldOfView / normalFieldOfView;
+  Object().transform.localEulerAngles.y += dx * lookSpeed * slow;
+  pitch = std::clamp(pitch - dy * lookSpeed * slow, -maxPitch, maxPitch);
+  if (eyes) eyes->transform.localEulerAngles.x = pitch;
+}
+
+void FpsController::PlaceEyes(float speed, float dt) {
+  if (!eyes) return;
+  const bool moving = speed > 0.5f;
+  bob_ = std::clamp(bob_ + (moving ? dt : -dt) * 4, 0.0f, 1.0f);
+  stride_ += speed * dt / 1.6f;  // a step every 0.8 m
+  const float height = crouching ? crouchEyeHeight : eyeHeight;
+  const float rise = bob_ * bobHeight * (running ? 1.8f : 1.0f) *
+                     std::abs(std::sin(stride_ * 3.14159265f));
+  eyes->transform.localPosition.y = height + rise;
 }
 
 void FpsController::Jump() {
@@ -60,6 +89,11 @@ SP_DESCRIBE(FpsController, c) {
   c.Field("jumpSpeed", &FpsController::jumpSpeed);
   c.Field("gravity", &FpsController::gravity);
   c.Field("turnSpeed", &FpsController::turnSpeed);
+  c.Field("lookSpeed", &FpsController::lookSpeed);
+  c.Field("maxPitch", &FpsController::maxPitch);
+  c.Field("pitch", &FpsController::pitch);
+  c.Field("normalFieldOfView", &FpsController::normalFieldOfView);
+  c.Field("bobHeight", &FpsController::bobHeight);
   c.Field("eyes", &FpsController::eyes);
   c.Field("eyeHeight", &FpsController::eyeHeight);
   c.Field("crouchEyeHeight", &FpsController::crouchEyeHeight);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kits/EnemyDamage.h"
+#include "kits/Effects.h"
+#include "kits/SoldierAI.h"
 #include "mission/Statistics.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -23,18 +26,39 @@ bool Gun::TryFire(const Vec3& origin, const Vec3& direction) {
 }
 
 bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
+  Runtime& runtime = GetRuntime();
   if (ammo > 0) --ammo;
-  if (fireSound) GetRuntime().Audio().PlayOneShot(fireSound);
-  auto hit = GetRuntime().GetPhysics().Raycast(origin, direction.Normalized(), range);
+  lastShotAt = runtime.Time().time;
+  if (fireSound) runtime.Audio().PlayOneShot(fireSound);
+  const Vec3 way = direction.Normalized();
+  auto hit = runtime.GetPhysics().Raycast(origin, way, range);
+  const Vec3 end = hit ? hit->point : origin + way * range;
+  Effects::Tracer(runtime, muzzle ? muzzle->Position() : origin, end, tracerColor);
   if (!hit) return false;
-  HandleHit(*hit);
+  HandleHit(*hit, way);
   return true;
 }
 
-void Gun::HandleHit(const RaycastHit& hit) {
+void Gun::HandleHit(const RaycastHit& hit, const Vec3& direction) {
   if (Statistics::instance) Statistics::instance->TotalBullets();
+  if (!hit.collider) return;
   // Whatever can be hurt there (a soldier, a guard, the player) takes the damage.
-  if (hit.collider) hit.collider->Object().SendMessage("ApplyDamage", damage);
+  SceneObject& target = hit.collider->Object();
+  auto* soldier = target.GetComponent<SoldierAI>();
+  auto* guard = target.GetComponent<EnemyDamage>();
+  const bool wasAlive = soldier ? soldier->Alive() : guard && guard->Alive();
+  target.SendMessage("ApplyDamage", damage);
+  Runtime& runtime = GetRuntime();
+  if (!soldier && !guard) {
+    Effects::Impact(runtime, hit.point, direction);
+    return;
+  }
+  Effects::Blood(runtime, hit.point, direction);
+  if (!wasAlive) return;
+  lastHitAt = runtime.Time().time;
+  const bool killed = soldier ? !soldier->Alive() : !guard->Alive();
+  if (killed) lastKillAt = lastHitAt;
+  runtime.Audio().PlayOneShot(AudioClip{killed ? "KillConfirmed" : "HitMarker"});
 }
 
 void Gun::StartReload() {
@@ -66,6 +90,9 @@ SP_DESCRIBE(Gun, c) {
   c.Field("reloading", &Gun::reloading);
   c.Field("dropped", &Gun::dropped);
   c.Field("fireSound", &Gun::fireSound);
+  c.Field("model", &Gun::model);
+  c.Field("muzzle", &Gun::muzzle);
+  c.Field("tracerColor", &Gun::tracerColor);
 }
 
 }  // namespace sp

@@ -5,6 +5,9 @@
 
 #include "kits/WeaponPickup.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiRect.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
@@ -20,8 +23,31 @@ Vec3 WeaponHolder::MuzzleFor(const Vec3& direction) const {
   return eyes.Position() + direction.Normalized() * muzzleOffset;
 }
 
+bool WeaponHolder::TriggerHeld() const {
+  if (!fireControl || !fireControl->rect || !fireControl->ActiveInHierarchy()) return false;
+  const Device& device = GetRuntime().GetDevice();
+  if (device.ScreenWidth() <= 0 || device.ScreenHeight() <= 0) return false;
+  for (const Touch& touch : GetRuntime().GetInput().Touches()) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+    // Screen pixels (origin bottom left) to the reference screen (origin top left).
+    const float x = touch.x * UiRect::kReferenceWidth / static_cast<float>(device.ScreenWidth());
+    const float y = (static_cast<float>(device.ScreenHeight()) - touch.y) *
+                    UiRect::kReferenceHeight / static_cast<float>(device.ScreenHeight());
+    if (fireControl->rect->Contains(x, y)) return true;
+  }
+  return false;
+}
+
 void WeaponHolder::Update() {
   if (!CurrentGun()) SelectNextFrom(current);
+  holding_ = TriggerHeld();
+  if (!holding_) {
+    holdFired_ = false;
+  } else if (Gun* gun = CurrentGun()) {
+    const SceneObject& eyes = aim ? aim->Object() : Object();
+    const Vec3 direction = eyes.Forward();
+    if (gun->TryFire(MuzzleFor(direction), direction)) holdFired_ = true;
+  }
   if (!ammoText) return;
   if (Gun* gun = CurrentGun())
     ammoText->text = gun->weaponName + "  " + std::to_string(gun->ammo) + "/" +
@@ -32,7 +58,8 @@ void WeaponHolder::Update() {
 
 void WeaponHolder::Fire() {
   Gun* gun = CurrentGun();
-  if (!gun) return;
+  // The tap that ends a held trigger fired already.
+  if (!gun || (holding_ && holdFired_)) return;
   const SceneObject& eyes = aim ? aim->Object() : Object();
   const Vec3 direction = eyes.Forward();
   gun->TryFire(MuzzleFor(direction), direction);
@@ -87,6 +114,8 @@ void WeaponHolder::GunDrop() {
       kDroppedGunTemplate, Object().Position() + ahead.Normalized() * 1.2f, Vec3{});
   if (!lying) return;
   if (auto* pickup = lying->GetComponent<WeaponPickup>()) pickup->gun = gun;
+  if (auto* look = lying->GetComponent<MeshRenderer>(); look && !gun->model.empty())
+    look->mesh = gun->model;
   lying->SetName(gun->weaponName + "Dropped");
   gun->dropped = true;
   Unzoom();
@@ -124,6 +153,7 @@ SP_DESCRIBE(WeaponHolder, c) {
   c.Field("zoomed", &WeaponHolder::zoomed);
   c.Field("pickupRange", &WeaponHolder::pickupRange);
   c.Field("ammoText", &WeaponHolder::ammoText);
+  c.Field("fireControl", &WeaponHolder::fireControl);
   c.Operation("Fire", &WeaponHolder::Fire);
   c.Operation("Reload", &WeaponHolder::Reload);
   c.Operation("Zoom", &WeaponHolder::Zoom);

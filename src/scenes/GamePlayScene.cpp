@@ -8,11 +8,16 @@
 #include "behaviours/SceneMusic.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
+#include "kits/FadeAway.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
+#include "kits/KeyboardControls.h"
 #include "kits/Gun.h"
 #include "kits/PlayerHealth.h"
+#include "kits/PlayerHud.h"
 #include "kits/SoldierAI.h"
+#include "kits/TouchLook.h"
+#include "kits/ViewModel.h"
 #include "kits/VirtualJoystick.h"
 #include "kits/WeaponHolder.h"
 #include "mission/EnemyLeft.h"
@@ -29,6 +34,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MapView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/ui/Button.h"
@@ -77,20 +83,21 @@ struct ControlSpot {
   const char* name;
   UiRect rect;
   const char* label;
+  const char* sprite;  // its round icon
 };
 
 constexpr std::array<ControlSpot, 11> kControls{{
-    {"Fire", {1100, 470, 150, 150}, "FIRE"},
-    {"Zoom", {1150, 350, 100, 100}, "ZOOM"},
-    {"GunChange", {1150, 240, 100, 100}, "GUN"},
-    {"GunPickup", {760, 630, 100, 70}, "PICK UP"},
-    {"GunDrop", {640, 630, 100, 70}, "DROP"},
-    {"Jump", {980, 600, 100, 100}, "JUMP"},
-    {"Movement", {50, 440, 240, 240}, ""},
-    {"Reload", {1030, 360, 100, 100}, "RELOAD"},
-    {"Run", {320, 600, 100, 100}, "RUN"},
-    {"Crouch", {870, 620, 90, 80}, "CROUCH"},
-    {"Gernade", {970, 250, 160, 100}, "GRENADE"},
+    {"Fire", {1100, 470, 150, 150}, "FIRE", "fire control"},
+    {"Zoom", {1150, 350, 100, 100}, "ZOOM", "zoom control"},
+    {"GunChange", {1150, 240, 100, 100}, "GUN", "gun change control"},
+    {"GunPickup", {760, 630, 100, 70}, "PICK UP", "pick up control"},
+    {"GunDrop", {640, 630, 100, 70}, "DROP", "drop control"},
+    {"Jump", {980, 600, 100, 100}, "JUMP", "jump control"},
+    {"Movement", {50, 440, 240, 240}, "", "movement stick"},
+    {"Reload", {1030, 360, 100, 100}, "RELOAD", "reload control"},
+    {"Run", {320, 600, 100, 100}, "RUN", "run control"},
+    {"Crouch", {870, 620, 90, 80}, "CROUCH", "crouch control"},
+    {"Gernade", {970, 250, 160, 100}, "GRENADE", "grenade control"},
 }};
 
 // The control's transform holds its centre in reference pixels, origin bottom left, as the
@@ -106,15 +113,16 @@ struct GunStats {
   bool alwaysOwned;
   int magazine, spare;
   float damage, range, interval, reload, zoom;
+  const char* model;
 };
 
 constexpr std::array<GunStats, 6> kGuns{{
-    {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40},
-    {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45},
-    {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50},
-    {"M416", false, 30, 150, 38, 90, 0.10f, 1.8f, 35},
-    {"Mp5", false, 30, 150, 24, 60, 0.07f, 1.5f, 45},
-    {"Sniper", false, 5, 25, 100, 200, 1.2f, 2.5f, 15},
+    {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40, meshes::Ak47},
+    {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45, meshes::MachineGun},
+    {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50, meshes::Pistol},
+    {"M416", false, 30, 150, 38, 90, 0.10f, 1.8f, 35, meshes::M416},
+    {"Mp5", false, 30, 150, 24, 60, 0.07f, 1.5f, 45, meshes::Mp5},
+    {"Sniper", false, 5, 25, 100, 200, 1.2f, 2.5f, 15, meshes::Sniper},
 }};
 
 SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
@@ -179,9 +187,41 @@ struct PlayerParts {
   PlayerHealth* health;
   FpsController* body;
   WeaponHolder* weapons;
+  ViewModel* viewModel;
   std::vector<SceneObject*> guns;  // in kGuns order
   SceneObject* grenade;
 };
+
+// The gun in the player's hands, with the flash and the glow at its muzzle.
+ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& weapons) {
+  SceneObject& held = runtime.CreateObject("HeldGun", &eyes);
+  auto& view = held.AddComponent<ViewModel>();
+  view.weapons = weapons;
+  auto& model = held.AddComponent<MeshRenderer>();
+  model.mesh = meshes::Ak47;
+  model.castShadows = false;
+  model.size = {0.5f, 0.5f, 0.5f};
+  view.model = model;
+  held.transform.localPosition = view.hip;
+  SceneObject& muzzle = runtime.CreateObject("Muzzle", &held);
+  muzzle.transform.localPosition = {0, 0.025f, 0.36f};
+  SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
+  auto& glow = flash.AddComponent<MeshRenderer>();
+  glow.mesh = meshes::Sphere;
+  glow.color = "#ffd27ae0";
+  glow.emissive = true;
+  glow.castShadows = false;
+  glow.size = {0.05f, 0.05f, 0.12f};
+  flash.SetActive(false);
+  view.flash = flash;
+  auto& light = muzzle.AddComponent<Light>();
+  light.type = LightType::Point;
+  light.color = "#ffb25a";
+  light.intensity = 0;
+  light.range = 6;
+  view.flashLight = light;
+  return view;
+}
 
 PlayerParts BuildPlayer(Runtime& runtime) {
   PlayerParts p{};
@@ -206,6 +246,14 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons = &player.AddComponent<WeaponHolder>();
   p.weapons->aim = *p.camera;
 
+  p.viewModel = &BuildViewModel(runtime, eyes, *p.weapons);
+  SceneObject& muzzle = *eyes.FindChild("HeldGun/Muzzle");
+  auto& keys = player.AddComponent<KeyboardControls>();
+  keys.body = *p.body;
+  keys.weapons = *p.weapons;
+  keys.health = *p.health;
+  player.AddComponent<TouchLook>();
+
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
   for (const GunStats& stats : kGuns) {
     SceneObject& object = runtime.CreateObject(stats.name, &arsenal);
@@ -221,6 +269,8 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     gun.reloadTime = stats.reload;
     gun.zoomFieldOfView = stats.zoom;
     gun.fireSound = AudioClip{std::string(stats.name) + "Shot"};
+    gun.model = stats.model;
+    gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
   }
@@ -290,37 +340,56 @@ void BuildGamePlay(Runtime& runtime) {
   music.AddComponent<SceneMusic>();
   game.Music = music;
 
-  // --- the HUD ---
+  // --- the HUD: a compact bar along the top, the controls as see-through round icons, and the
+  // kit's crosshair and feedback over the view ---
   UiBuilder ui(runtime);
   SceneObject& canvas = ui.ScreenCanvas();
 
   SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   game.pnGamePlay = hud;
-  ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
-  ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
-  SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
+  auto& feedback = hud.AddComponent<PlayerHud>();
+  feedback.body = *player.body;
+  feedback.weapons = *player.weapons;
+  feedback.health = *player.health;
+  SceneObject& scope = ui.Overlay("Scope", hud, {0, 0, 1280, 720}, "scope", "white", false);
+  player.viewModel->scope = scope;
+  SceneObject& crosshair = ui.Overlay("Crosshair", hud, {612, 332, 56, 56}, "crosshair");
+  feedback.crosshair = crosshair;
+  feedback.hitMarker = ui.Overlay("HitMarker", hud, {615, 335, 50, 50}, "hit marker", "white", false);
+  feedback.killMarker =
+      ui.Overlay("KillMarker", hud, {600, 320, 80, 80}, "kill marker", "white", false);
+
+  ui.Panel("TopBar", hud, {0, 0, 1280, 52}, "#0a0e1478");
+  ui.Panel("HealthBarBack", hud, {20, 15, 240, 22}, "darkred");
+  SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 15, 240, 22}, "green");
   player.health->healthBar = healthFill;
-  player.health->healthBarWidth = 300;
-  player.health->healthText = ui.Label("HealthText", hud, {330, 16, 100, 32}, "100", 26);
-  ui.Press("HealthPackButton", hud, {20, 56, 70, 70}, "+")
+  player.health->healthBarWidth = 240;
+  player.health->healthText = ui.Label("HealthText", hud, {266, 10, 70, 32}, "100", 24);
+  ui.Icon("HealthPackButton", hud, {340, 4, 44, 44}, "health pack control", "")
       .AddClick(*player.health, "UseHealthPack");
-  player.health->healthPackText = ui.Label("HealthPackCount", hud, {96, 74, 60, 36}, "0", 26);
-  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 16, 160, 44}, "0/0", 34, "orange");
-  ui.Label("CoinCaption", hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
-  score.textScore = ui.Label("CoinText", hud, {950, 20, 200, 36}, "0", 28, "yellow");
-  player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 150, 300, 36}, "", 26);
+  player.health->healthPackText = ui.Label("HealthPackCount", hud, {386, 10, 40, 32}, "0", 24);
+  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
+  ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
+  score.textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
+  ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "").AddClick(game, "btn_pause");
+  player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
+  SceneObject& minimap = ui.Object("Minimap", hud, {20, 62, 150, 150});
+  auto& map = minimap.AddComponent<MapView>();
+  map.follow = *player.root;
+  map.metresAcross = 80;
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
     SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
                                   kAwards[i], 28, "yellow")
                              .Object();
+    award.AddComponent<FadeAway>();
     award.SetActive(false);
     score.scoreobjects.push_back(award);
   }
 
   for (const ControlSpot& spot : kControls) {
-    Button& control = ui.Press(spot.name, hud, spot.rect, spot.label);
+    Button& control = ui.Icon(spot.name, hud, spot.rect, spot.sprite, spot.label);
     PlaceControl(control.Object(), spot.rect);
     const std::string name = spot.name;
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
@@ -328,9 +397,25 @@ void BuildGamePlay(Runtime& runtime) {
       control.AddClick(*player.weapons, name);
     else if (name == "Jump" || name == "Run" || name == "Crouch")
       control.AddClick(*player.body, name);
-    else if (name == "Movement")
-      control.Object().AddComponent<VirtualJoystick>();
+    if (name == "Fire") player.weapons->fireControl = control.Object();
+    if (name == "Run") feedback.runControl = *control.Object().GetComponent<Image>();
+    if (name == "Crouch") feedback.crouchControl = *control.Object().GetComponent<Image>();
+    if (name == "Movement") {
+      auto& stick = control.Object().AddComponent<VirtualJoystick>();
+      const UiRect& r = spot.rect;
+      stick.knob = ui.Overlay("Knob", control.Object(),
+                              {r.CenterX() - 45, r.CenterY() - 45, 90, 90}, "stick knob");
+    }
   }
+
+  SceneObject& flash = ui.Overlay("DamageFlash", hud, {0, 0, 1280, 720}, "damage flash", "#dc141400");
+  feedback.damageFlash = *flash.GetComponent<Image>();
+  feedback.damageArc =
+      ui.Overlay("DamageArc", hud, {440, 160, 400, 400}, "damage arc", "#ff281ee6", false);
+  SceneObject& warning =
+      ui.Label("LowHealth", hud, {440, 140, 400, 40}, "LOW HEALTH", 30, "#ff5040").Object();
+  warning.SetActive(false);
+  feedback.lowHealth = warning;
 
   // --- pause ---
   SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);
@@ -399,7 +484,7 @@ void BuildGamePlay(Runtime& runtime) {
   game.customizationPanel = customization;
   ui.Label("CustomizationTitle", customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
   for (const ControlSpot& spot : kControls) {
-    Button& copy = ui.Press(spot.name, customization, spot.rect, spot.label);
+    Button& copy = ui.Icon(spot.name, customization, spot.rect, spot.sprite, spot.label);
     PlaceControl(copy.Object(), spot.rect);
   }
   ui.Press("SaveButton", customization, {540, 300, 200, 70}, "SAVE")

@@ -22,6 +22,9 @@ int DesktopInput::KeyCodeOf(int key) {
       return KeyCode::RightArrow;
     case SDLK_LEFT:
       return KeyCode::LeftArrow;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return KeyCode::LeftShift;
     default:
       break;
   }
@@ -59,6 +62,10 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID)
+        wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
@@ -77,6 +84,13 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void DesktopInput::BeforeFrame() {
+  if (wheel_ == 0 && !wheeled_) return;
+  runtime_.GetInput().SetAxis(kWheelAxis, static_cast<float>(wheel_));
+  wheeled_ = wheel_ != 0;
+  wheel_ = 0;
 }
 
 int DesktopInput::FingerOf(long long touchFinger) {

@@ -31,7 +31,7 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
     painter_.FillRect(screen, UiRenderer::kScreen);
   }
   drawList_.Build(runtime);
-  ui_.Draw(drawList_, runtime.Time().unscaledTime);
+  ui_.Draw(runtime, drawList_, runtime.Time().unscaledTime);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
   if (overlays.ad) overlays.ad->Draw(painter_, viewport_);
   painter_.SetClip(nullptr);

@@ -36,6 +36,7 @@ class Painter {
   void Flush();
   // Limits drawing to a rectangle of window pixels; nullptr: the whole window.
   void SetClip(const UiRect* r);
+  const std::optional<UiRect>& Clip() const { return clip_; }
   // Takes up 2D drawing again after another renderer drew in between (the GL state it needs,
   // the clip).
   void Resume();

@@ -286,6 +286,7 @@ SceneRenderer::Item SceneRenderer::MakeItem(const MeshRenderer& renderer, const 
   item.model = world * glm::translate(glm::mat4(1), V(renderer.center)) *
                glm::scale(glm::mat4(1), V(renderer.size));
   item.colour = Colour(renderer.color);
+  item.colour.a *= std::clamp(renderer.opacity, 0.0f, 1.0f);
   item.emissive = renderer.emissive;
   item.shadows = renderer.castShadows && !renderer.emissive && item.colour.a >= 1;
   if (renderer.mesh == meshes::Soldier) {
@@ -343,7 +344,8 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
       continue;
     }
     auto* renderer = dynamic_cast<const MeshRenderer*>(c);
-    if (!renderer || renderer->Object().GetComponent<ModelPreview>()) continue;
+    if (!renderer || renderer->opacity <= 0 || renderer->Object().GetComponent<ModelPreview>())
+      continue;
     items_.push_back(MakeItem(*renderer, WorldOf(renderer->Object())));
     if (Carries(eyes, &renderer->Object())) carried.push_back(items_.size() - 1);
   }

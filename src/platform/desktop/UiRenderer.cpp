@@ -10,6 +10,7 @@
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/render/MapView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPreview.h"
 #include "platform/ui/Button.h"
@@ -53,7 +54,8 @@ Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
   return fill.WithAlpha(item.opacity);
 }
 
-void UiRenderer::Draw(const UiDrawList& list, double seconds) {
+void UiRenderer::Draw(const Runtime& runtime, const UiDrawList& list, double seconds) {
+  runtime_ = &runtime;
   seconds_ = seconds;
   for (const UiDrawList::Item& item : list.Items()) DrawItem(item);
 }
@@ -75,6 +77,8 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
 
   Rgba fill = FillOf(item);
   painter_.FillRect(box, fill);
+  if (auto* map = object.GetComponent<MapView>(); map && map->Enabled() && runtime_)
+    map_.Draw(*runtime_, *map, box);
 
   auto* image = object.GetComponent<Image>();
   auto* button = object.GetComponent<Button>();
