@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/desktop/GameView.h"
+#include "platform/desktop/PictureBook.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/store/SettingsStore.h"
@@ -100,9 +101,24 @@ void ExpectNotBlank(const Picture& p) {
   EXPECT_LT(background, samples * 98 / 100) << "the picture is the empty screen";
 }
 
+int Brightness(const Rgba& c) {
+  return (c.r + c.g + c.b) / 3;
+}
+
+// A round control's icon shows: its light rim stands out from the dark disc just inside it,
+// whatever the view behind.
+bool ShowsItsIcon(GameView& view, const Picture& p, const UiRect& r) {
+  const Viewport& v = view.GetViewport();
+  const float radius = std::min(r.width, r.height) / 2 * v.Scale();
+  const int x = static_cast<int>(v.WindowX(r.CenterX()));
+  const int rim = static_cast<int>(v.WindowY(r.CenterY()) - radius + 2.5f);
+  const int inside = static_cast<int>(v.WindowY(r.CenterY()) - radius * 0.82f);
+  return Brightness(PixelAt(p, x, rim)) > Brightness(PixelAt(p, x, inside)) + 40;
+}
+
 // Every shown button that takes clicks: the colour it is filled with shows near a corner of its
-// rectangle that no panel or image drawn later covers (texts leave the corners alone). Returns
-// how many buttons were checked.
+// rectangle that no panel or image drawn later covers (texts leave the corners alone), and a
+// button that is a picture shows its icon. Returns how many buttons were checked.
 int CheckButtonColours(GameView& view, const Picture& p) {
   const auto& items = view.DrawList().Items();
   int checked = 0;
@@ -110,6 +126,13 @@ int CheckButtonColours(GameView& view, const Picture& p) {
     const UiDrawList::Item& item = items[i];
     auto* button = item.object->GetComponent<Button>();
     if (!button || !button->CanClick() || item.opacity < 1) continue;
+    if (auto* image = item.object->GetComponent<Image>();
+        image && image->sprite && PictureBook::Find(image->sprite.name)) {
+      EXPECT_TRUE(ShowsItsIcon(view, p, *item.object->rect))
+          << "button " << item.object->Name() << " does not show its icon";
+      ++checked;
+      continue;
+    }
     const Rgba fill = view.Ui().FillOf(item);
     if (fill.a != 255) continue;
     const UiRect& r = *item.object->rect;

@@ -6,9 +6,9 @@
 #include "kits/WeaponPickup.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/reflect/ClassBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiRect.h"
-#include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 
@@ -40,14 +40,9 @@ bool WeaponHolder::TriggerHeld() const {
 
 void WeaponHolder::Update() {
   if (!CurrentGun()) SelectNextFrom(current);
-  holding_ = TriggerHeld();
-  if (!holding_) {
-    holdFired_ = false;
-  } else if (Gun* gun = CurrentGun()) {
-    const SceneObject& eyes = aim ? aim->Object() : Object();
-    const Vec3 direction = eyes.Forward();
-    if (gun->TryFire(MuzzleFor(direction), direction)) holdFired_ = true;
-  }
+  // A held trigger fires at the gun's rate; the tap that ends the hold finds the gun not ready
+  // again yet, so it adds no shot.
+  if (TriggerHeld()) Fire();
   if (!ammoText) return;
   if (Gun* gun = CurrentGun())
     ammoText->text = gun->weaponName + "  " + std::to_string(gun->ammo) + "/" +
@@ -58,8 +53,7 @@ void WeaponHolder::Update() {
 
 void WeaponHolder::Fire() {
   Gun* gun = CurrentGun();
-  // The tap that ends a held trigger fired already.
-  if (!gun || (holding_ && holdFired_)) return;
+  if (!gun) return;
   const SceneObject& eyes = aim ? aim->Object() : Object();
   const Vec3 direction = eyes.Forward();
   gun->TryFire(MuzzleFor(direction), direction);

@@ -52,9 +52,6 @@ class WeaponHolder : public Component {
   // Moves to the next gun the player can hold after `from`, if any.
   void SelectNextFrom(int from);
   void Unzoom();
-
-  bool holding_ = false;     // a finger holds the fire control
-  bool holdFired_ = false;   // ... and fired while it held, so its release is no second tap
 };
 
 }  // namespace sp

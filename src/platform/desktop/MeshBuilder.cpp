@@ -97,10 +97,13 @@ void MeshBuilder::Sphere(const glm::mat4& m, int rings, int segments) {
   const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
   for (int r = 0; r <= rings; ++r) {
     const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
+    // The poles exactly on the axis, so the triangles that meet there fold flat instead of
+    // turning slivers inside out.
+    const float around = r == 0 || r == rings ? 0 : std::sin(polar);
+    const float up = r == 0 ? 1 : r == rings ? -1 : std::cos(polar);
     for (int s = 0; s <= segments; ++s) {
       const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
-      const glm::vec3 unit{std::sin(polar) * std::sin(a), std::cos(polar),
-                           std::sin(polar) * std::cos(a)};
+      const glm::vec3 unit{around * std::sin(a), up, around * std::cos(a)};
       Vertex(Apply(m, unit * 0.5f), glm::normalize(normals * unit));
     }
   }

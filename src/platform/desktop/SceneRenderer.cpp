@@ -205,8 +205,8 @@ bool Carries(const SceneObject& carrier, const SceneObject* o) {
 bool InView(const glm::mat4& m, const glm::vec3& c, float r) {
   for (int i = 0; i < 3; ++i)
     for (float sign : {1.0f, -1.0f}) {
-      glm::vec4 plane(m[0][3] + sign * m[0][i], m[1][3] + sign * m[1][i],
-                      m[2][3] + sign * m[2][i], m[3][3] + sign * m[3][i]);
+      glm::vec4 plane(m[0][3] + sign * m[0][i], m[1][3] + sign * m[1][i], m[2][3] + sign * m[2][i],
+                      m[3][3] + sign * m[3][i]);
       const float length = glm::length(glm::vec3(plane));
       if (glm::dot(glm::vec3(plane), c) + plane.w < -r * length) return false;
     }
@@ -274,8 +274,7 @@ const Camera* SceneRenderer::ActiveCamera(const Runtime& runtime) {
       if (const Camera* camera = preview->camera.Get()) previewCameras.push_back(camera);
   for (const Component* c : runtime.AllComponents())
     if (auto* camera = dynamic_cast<const Camera*>(c); camera && Shown(*camera))
-      if (std::find(previewCameras.begin(), previewCameras.end(), camera) ==
-          previewCameras.end())
+      if (std::find(previewCameras.begin(), previewCameras.end(), camera) == previewCameras.end())
         return camera;
   return nullptr;
 }
@@ -307,9 +306,8 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
   const float nearClip = std::max(0.01f, camera.nearClipPlane);
   const float farClip = std::max(nearClip * 2, camera.farClipPlane);
   const glm::mat4 view = ViewOf(eye, right, up, forward);
-  const glm::mat4 projection =
-      glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)), aspect,
-                       nearClip, farClip);
+  const glm::mat4 projection = glm::perspective(
+      glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)), aspect, nearClip, farClip);
   const glm::mat4 viewProjection = projection * view;
   lastViewProjection_ = viewProjection;
   lastArea_ = {static_cast<float>(viewport.Left()), static_cast<float>(viewport.Top()),
@@ -523,23 +521,34 @@ void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer&
     item.rigged = true;
     item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
   }
-  const float fov = glm::radians(std::clamp(
-      preview.camera ? preview.camera->fieldOfView : 30.0f, 10.0f, 90.0f));
+  const float fov =
+      glm::radians(std::clamp(preview.camera ? preview.camera->fieldOfView : 30.0f, 10.0f, 90.0f));
   const float aspect = box.width / box.height;
-  const float fit = radius / std::sin(fov / 2) / std::min(1.0f, aspect);
   const float elevation = glm::radians(preview.elevation);
-  const glm::vec3 eye{0, std::sin(elevation) * fit, std::cos(elevation) * fit};
-  const glm::vec3 forward = glm::normalize(-eye);
+  const glm::vec3 back{0, std::sin(elevation), std::cos(elevation)};  // from the model to the eye
+  const glm::vec3 forward = -back;
   const glm::vec3 right{-1, 0, 0};  // looking back along -z, +x shows on the left
   const glm::vec3 up = glm::cross(forward, right);
-  const glm::mat4 viewProjection =
-      glm::perspective(fov, aspect, fit * 0.1f, fit * 3) * ViewOf(eye, right, up, forward);
+  // Near enough that the turned model fills the rectangle, with a margin.
+  const float tanV = std::tan(fov / 2) * 0.88f, tanH = tanV * aspect;
+  float fit = radius;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                          corner & 4 ? high.z : low.z};
+    const glm::vec3 p = glm::vec3(turn * glm::vec4(local - middle, 1));
+    const float toward = glm::dot(p, back);
+    fit = std::max({fit, toward + std::abs(glm::dot(p, right)) / tanH,
+                    toward + std::abs(glm::dot(p, up)) / tanV});
+  }
+  const glm::vec3 eye = back * fit;
+  const glm::mat4 viewProjection = glm::perspective(fov, aspect, fit * 0.05f, fit + radius * 2) *
+                                   ViewOf(eye, right, up, forward);
 
   Lighting lighting;
   lighting.toSun = glm::normalize(glm::vec3(-0.5f, 0.8f, 0.6f));
-  lighting.sunColour = glm::vec3(0.85f);
-  lighting.skyAmbient = glm::vec3(0.5f);
-  lighting.groundAmbient = glm::vec3(0.3f);
+  lighting.sunColour = glm::vec3(0.95f);
+  lighting.skyAmbient = glm::vec3(0.62f);
+  lighting.groundAmbient = glm::vec3(0.36f);
   ViewportOf(box, viewport.WindowHeight());
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
