@@ -5,8 +5,43 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <string>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SP_LEAK_CHECKS 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define SP_LEAK_CHECKS 1
+#endif
+#ifdef SP_LEAK_CHECKS
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace sp {
+namespace {
+
+// Mesa's drivers keep some of their memory in their globals until the process ends, and EGL
+// unloads them before the leak checker of a sanitized build looks, which then reports that
+// memory as lost. Such a build keeps the drivers loaded (what EGL loaded stays loaded), so the
+// checker still sees where that memory belongs.
+void KeepDriversLoaded() {
+#ifdef SP_LEAK_CHECKS
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("_dri.so") != std::string::npos ||
+            name.find("EGL_mesa") != std::string::npos ||
+            name.find("libgallium") != std::string::npos)
+          dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string& error) {
   std::unique_ptr<GlContext> gl(new GlContext());
@@ -14,8 +49,8 @@ std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string&
   struct Version {
     int profile, major, minor;
   };
-  for (Version v : {Version{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
-                    Version{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}}) {
+  for (Version v :
+       {Version{SDL_GL_CONTEXT_PROFILE_ES, 3, 0}, Version{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}}) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, v.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, v.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, v.minor);
@@ -45,8 +80,9 @@ std::unique_ptr<GlContext> GlContext::Offscreen(int width, int height, std::stri
       eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLint major = 0, minor = 0;
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
-    error = "cannot start EGL without a display (Mesa's surfaceless platform; install "
-            "libegl-mesa0 and libgl1-mesa-dri)";
+    error =
+        "cannot start EGL without a display (Mesa's surfaceless platform; install "
+        "libegl-mesa0 and libgl1-mesa-dri)";
     return nullptr;
   }
   gl->eglDisplay_ = display;
@@ -69,6 +105,7 @@ std::unique_ptr<GlContext> GlContext::Offscreen(int width, int height, std::stri
     error = "cannot use the OpenGL ES context without a surface";
     return nullptr;
   }
+  KeepDriversLoaded();
   if (!gl->MakeFramebuffer(width, height, error)) return nullptr;
   return gl;
 }

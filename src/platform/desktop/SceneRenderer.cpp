@@ -25,8 +25,6 @@ namespace {
 constexpr int kMaxPointLights = 4;
 // The light haze over distance when the scene has no fog of its own.
 constexpr float kHazeDensity = 0.0045f;
-// How much of the fog reaches things that glow.
-constexpr float kEmissiveFog = 0.35f;
 
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 position;
@@ -91,7 +89,7 @@ void main() {
   float fog = 1.0 - exp(-pow(fogDensity * length(vWorld - eye), 2.0));
   if (emissive > 0.5) {
     c = base;
-    fog *= 0.35;
+    fog *= 0.35;  // things that glow shine through the fog
   } else {
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, toSun), 0.0);
