@@ -12,13 +12,13 @@
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/store/SettingsStore.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 
 namespace sp {

@@ -8,9 +8,9 @@
 
 #include "RuntimeFixture.h"
 #include "frontend/Popup.h"
+#include "menu/DeductionMoney.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Text.h"
-#include "profile/DeductionMoney.h"
 
 namespace sp {
 namespace {

@@ -2,6 +2,7 @@
 // something, and every shown button that takes clicks must have its colour on screen. The
 // pictures go to build/screenshots/ so a person can look at them.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include "TestStoreBackend.h"
 #include "app/DesktopScreenshot.h"
 #include "app/ScenarioGame.h"
+#include "frontend/Splash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/PictureBook.h"
 #include "platform/desktop/PngWriter.h"
@@ -24,7 +27,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
@@ -247,7 +249,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DesktopSceneShot,
-    ::testing::Values(Shot{SceneCatalogue::kFirstScene, "boot\n", 150, false},
+    ::testing::Values(Shot{Splash::kFirstScene, "boot\n", 150, false},
                       Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                       Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
                       Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
@@ -255,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "strikepoint-screenshot-test.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("strikepoint-screenshot-test-" + std::to_string(::getpid()) + ".png"))
+                               .string();
   std::filesystem::remove(path);
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
                               " --screenshot " + path + " --frames 3 >/dev/null 2>&1";

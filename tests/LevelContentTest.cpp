@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mission/LevelCatalogue.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // replaced by `broken`.
 std::string LevelFile(const std::string& broken, int brokenIndex) {
   std::string file = "{\n\"levels\": [\n";
-  for (int i = 0; i < LevelCatalogue::kLevelCount; ++i) {
+  for (int i = 0; i < LevelLadder::kLevelCount; ++i) {
     if (i) file += ",\n";
     const std::string number = std::to_string(i + 1);
     if (i == brokenIndex) {
@@ -99,7 +100,25 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
               R"(, "enemies": [{"kind": "Guard", "position": [0, 0, 1]}], )" + volumes),
        "levels[4].enemies: every level needs at least one Soldier"},
       {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [], )" + volumes),
-       "levels[4].enemies: expected a list of at least one enemy"},
+       "levels[4].enemies: expected a list of 1 to 64 enemies, found 0"},
+      // Numbers out of their range are refused, not wrapped, rounded or played.
+      {level5(R"("number": 4294967301, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" +
+              soldier + "], " + volumes),
+       "levels.json: levels[4].number: expected an integer from 1 to 30, found 4294967301"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "enemies": [{"kind": "Soldier", "position": [0, 0, 1e308]}], )" + volumes),
+       "levels[4].enemies[0].position[2]: expected a number from -1000 to 1000, found 1e+308"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              R"(], "gameOverVolumes": [{"center": [0, 1, 9], "size": [4, 0, 4]}])"),
+       "levels[4].gameOverVolumes[0].size[1]: expected a number from 0.01 to 2000, found 0"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" +
+              [&] {
+                std::string many = soldier;
+                for (int i = 1; i < 100000; ++i) many += ", " + soldier;
+                return many;
+              }() +
+              "], " + volumes),
+       "levels[4].enemies: expected a list of 1 to 64 enemies, found 100000"},
       {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
               R"(], "gameOverVolumes": [{"center": [0, 1, -40], "size": [4, 4, 4]}])"),
        "levels[4].spawn: the player would start inside gameOverVolumes[0]"},

@@ -9,6 +9,7 @@
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "profile/LevelLadder.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionContent.h"
 
@@ -18,11 +19,11 @@ namespace {
 // How a test screen is put together: its buttons (a level without a button has a null entry),
 // which buttons lack the "lock" child, its per-level pictures and its number of previews.
 struct ScreenShape {
-  int buttons = LevelSelection::kLevelCount;
+  int buttons = LevelLadder::kLevelCount;
   std::vector<int> missingButtons;
   std::vector<int> withoutLock;
   std::vector<std::string> pictures;
-  int previews = LevelSelection::kLevelCount;
+  int previews = LevelLadder::kLevelCount;
   bool multipleLocks = false;
 };
 
@@ -76,13 +77,13 @@ class LevelSelectionTest : public RuntimeFixture {
   }
   std::vector<int> OpenLevels() const {
     std::vector<int> open;
-    for (int level = 1; level <= LevelSelection::kLevelCount; ++level)
+    for (int level = 1; level <= LevelLadder::kLevelCount; ++level)
       if (LevelObject(level) && IsOpen(level)) open.push_back(level);
     return open;
   }
   static std::vector<std::string> AllPictures() {
     std::vector<std::string> pictures;
-    for (int level = 1; level <= LevelSelection::kLevelCount; ++level)
+    for (int level = 1; level <= LevelLadder::kLevelCount; ++level)
       pictures.push_back("lock " + std::to_string(level));
     return pictures;
   }

@@ -42,9 +42,9 @@ TEST(MenuContent, RefusesBadEntriesAndKeepsTheLoadedValues) {
   };
   const Bad cases[] = {
       {"no wait", [](nlohmann::json& r) { r["dailyChest"]["MsToWait"] = 0; },
-       "menu.json: dailyChest.MsToWait: expected milliseconds above 0 and at most 1e12, found 0"},
+       "menu.json: dailyChest.MsToWait: expected a number from 1 to 1e+12, found 0"},
       {"wait as text", [](nlohmann::json& r) { r["dailyChest"]["MsToWait"] = "a day"; },
-       "menu.json: dailyChest.MsToWait: expected a number, found \"a day\""},
+       "menu.json: dailyChest.MsToWait: expected a number from 1 to 1e+12, found \"a day\""},
       {"plain web link", [](nlohmann::json& r) { r["links"]["rate"] = "http://rate.example"; },
        "menu.json: links.rate: expected \"\" or an address starting with https://, found "
        "\"http://rate.example\""},

@@ -6,9 +6,9 @@
 #include "ads/GoogleAds.h"
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {

@@ -55,6 +55,24 @@ TEST(RuntimeInput, FingerGoesThroughBeganStationaryMovedEndedThenIsGone) {
   EXPECT_EQ(Phases(input), (Strings{"2:Stationary"}));
 }
 
+// The list keeps the order the fingers first touched: a finger lifted and put down again is a
+// new touch behind the one still held, so "the first touch" stays the finger held longest.
+TEST(RuntimeInput, FingerPutDownAgainAfterItsTouchEndedJoinsTheEndOfTheList) {
+  Input input;
+  input.FingerDown(1, 10, 10);
+  input.FingerDown(2, 20, 20);
+  input.Sample();
+  input.FingerUp(1);
+  input.Sample();
+  EXPECT_EQ(Phases(input), (Strings{"1:Ended", "2:Stationary"}));
+  input.FingerDown(1, 30, 30);
+  input.Sample();
+  EXPECT_EQ(Phases(input), (Strings{"2:Stationary", "1:Began"}));
+  EXPECT_EQ(input.Touches()[1].x, 30);
+  input.Sample();
+  EXPECT_EQ(Phases(input), (Strings{"2:Stationary", "1:Stationary"}));
+}
+
 TEST(RuntimeInput, TapBeginsAtTheNextSampleAndEndsAtTheOneAfter) {
   Input input;
   input.Tap(640, 360);

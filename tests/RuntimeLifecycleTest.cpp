@@ -211,6 +211,43 @@ TEST_F(RuntimeLifecycle, HandleOfAFreedThingNeverResolvesToItsSuccessor) {
   EXPECT_FALSE(Handle<SceneObject>());
 }
 
+// An interface of a lower room, implemented by a component of a higher one.
+class Greeter {
+ public:
+  virtual std::string Greet() const = 0;
+
+ protected:
+  ~Greeter() = default;
+};
+
+class RtGreeter : public Component, public Greeter {
+  SP_COMPONENT(RtGreeter)
+ public:
+  std::string Greet() const override { return "hello from " + Object().Name(); }
+};
+
+SP_DESCRIBE(RtGreeter, c) {
+  (void)c;
+}
+
+TEST_F(RuntimeLifecycle, HandleThroughAnInterfaceReachesItsComponentUntilItIsDestroyed) {
+  SceneObject& plain = runtime.CreateObject("Plain");
+  plain.AddComponent<RtProbe>();
+  RtGreeter& greeter = runtime.CreateObject("Greeter").AddComponent<RtGreeter>();
+  EXPECT_EQ(plain.GetComponent<Greeter>(), nullptr);
+  Handle<Greeter> handle(greeter.Object().GetComponent<Greeter>());
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(handle->Greet(), "hello from Greeter");
+  EXPECT_EQ(Handle<Greeter>(Handle<RtGreeter>(greeter)).Get(), handle.Get());
+
+  runtime.Destroy(greeter.Object());
+  EXPECT_FALSE(handle);  // at once, like any handle
+  RunFrames(1);
+  for (int i = 0; i < 8; ++i) runtime.CreateObject("New").AddComponent<RtProbe>();
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(Handle<Greeter>(nullptr));
+}
+
 TEST_F(RuntimeLifecycle, SceneLoadHappensAtEndOfFrameAndNewSceneStartsNextFrame) {
   Scene("One", [&](Runtime&) {
     Probe("A", "A").onUpdate = [&](RtProbe& self) {

@@ -1,6 +1,7 @@
 // The scenario runner: reading lines, values and addresses, and driving small test scenes
 // through whole scripts in-process (plus one run of the real program).
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -608,7 +609,8 @@ TEST(ScenarioRunner, CountsEveryScriptAndNamesUnreadableFiles) {
 
 // The real program: output, summary line and exit code.
 TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
-  auto folder = std::filesystem::temp_directory_path() / "sp-scenario-program-test";
+  auto folder = std::filesystem::temp_directory_path() /
+                ("sp-scenario-program-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::string passing = (folder / "passing.scenario").string();
   std::string failing = (folder / "failing.scenario").string();

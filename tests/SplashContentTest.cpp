@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "toast.json: clips: needs exactly one clip \"toast_message_long\""},
         BadContent{"toast.json", "opacity out of range",
                    [](nlohmann::json& r) { r["clips"][0]["opacity"][1][1] = 2; },
-                   "toast.json: clips[0].opacity[1]: time must lie in the clip and opacity in "
-                   "0..1"},
+                   "toast.json: clips[0].opacity[1][1]: expected a number from 0 to 1, found 2"},
         BadContent{"ads.json", "release without a rewarded unit",
                    [](nlohmann::json& r) {
                      r["testAds"] = false;
@@ -98,7 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "ads.json: rewardedUnit: needed when testAds is false"},
         BadContent{"ads.json", "negative touch count",
                    [](nlohmann::json& r) { r["touchesPerInterstitial"] = -1; },
-                   "ads.json: touchesPerInterstitial: must be 0 (never) or more"}));
+                   "ads.json: root.touchesPerInterstitial: expected an integer from 0 to 1000, "
+                   "found -1"},
+        BadContent{"ads.json", "touch count past the int range",
+                   [](nlohmann::json& r) { r["touchesPerInterstitial"] = 4294967306u; },
+                   "ads.json: root.touchesPerInterstitial: expected an integer from 0 to 1000, "
+                   "found 4294967306"},
+        BadContent{"splash.json", "clip of no length",
+                   [](nlohmann::json& r) { r["handOver"]["length"] = 0; },
+                   "splash.json: handOver.length: expected a number from 0.001 to 3600, found 0"}));
 
 }  // namespace
 }  // namespace sp

@@ -24,10 +24,9 @@ bool AdConfig::Load(const ContentFile& file, ContentErrors& errors) {
   if (auto v = file.Get<std::string>(root, "root", "interstitialUnit", errors))
     data.interstitialUnit = *v;
   if (auto v = file.Get<std::string>(root, "root", "rewardedUnit", errors)) data.rewardedUnit = *v;
-  if (auto v = file.Get<int>(root, "root", "touchesPerInterstitial", errors)) {
+  if (auto v = file.Number<int>(root, "root", "touchesPerInterstitial",
+                                {0, kMostTouchesPerInterstitial}, errors))
     data.touchesPerInterstitial = *v;
-    if (*v < 0) file.Error(errors, "touchesPerInterstitial", "must be 0 (never) or more");
-  }
   if (errors.size() != before) return false;
   // Outside test mode the ads come from the production units, so they must be set.
   if (!data.testAds) {

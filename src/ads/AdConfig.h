@@ -10,6 +10,8 @@ namespace sp {
 
 struct AdConfig {
   static constexpr const char* kFile = "ads.json";
+  // An interstitial every this many menu touches at the rarest (0 turns them off).
+  static constexpr int kMostTouchesPerInterstitial = 1000;
 
   bool testAds = false;
   std::string appId;

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/Popup.h"
-#include "menu/MainMenuUI.h"
-#include "mission/GameManager.h"
+#include "ads/FreeRewards.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Input.h"
@@ -77,7 +75,7 @@ void GoogleAds::Update() {
   Runtime& runtime = GetRuntime();
   const Input& input = runtime.GetInput();
   // Main-menu touches: only the first touch of the frame, only in the frame it began.
-  if (runtime.ActiveScene() == "MainMenu" && !isRewardedAdsShow && input.TouchCount() > 0 &&
+  if (runtime.ActiveScene() == menuScene && !isRewardedAdsShow && input.TouchCount() > 0 &&
       input.Touches().front().phase == TouchPhase::Began) {
     ++touchCount;
     if (touchCount == maximumAdstouchcount) {
@@ -194,13 +192,13 @@ void GoogleAds::HandleOnAdOpening(InterstitialAd&) {
 void GoogleAds::HandleOnAdClosed(InterstitialAd&) {
   // A mission behind its pause, game-over or level-complete panel stays frozen once the ad is
   // gone; the main menu and the other scenes go on. The freeze is for the mission the ad closed
-  // in: left before it comes (Next, a replay), that mission's controller is gone and the next
-  // scene keeps running.
-  if (GetRuntime().ActiveScene() == "GamePlay") {
-    Handle<GameManager> mission = GameManager::instance;
+  // in: left before it comes (Next, a replay), a newer scene runs and is not frozen.
+  Runtime& runtime = GetRuntime();
+  if (runtime.ActiveScene() == missionScene) {
+    const std::uint64_t mission = runtime.SceneLoads();
     Invoke(
         [this, mission] {
-          if (mission) SetTimeScaleToZero();
+          if (GetRuntime().SceneLoads() == mission) SetTimeScaleToZero();
         },
         0.05);
   }
@@ -228,14 +226,14 @@ void GoogleAds::HandleRewardedAdFailedToShow(RewardedAd&, const AdError&) {
 // finished where no such controller is (outside the main menu) pays nothing and shows nothing.
 void GoogleAds::HandleUserEarnedReward(RewardedAd&, const AdReward&) {
   SceneObject* canvas = GetRuntime().Find("Canvas");
-  MainMenuUI* menu = canvas ? canvas->GetComponent<MainMenuUI>() : nullptr;
+  FreeRewards* menu = canvas ? canvas->GetComponent<FreeRewards>() : nullptr;
   if (!menu) return;
   std::string message;
   switch (RewardedType) {
     case RewardedVideoType::RewardedVideoCoin:
       menu->GiveFreeCoin();
-      message =
-          "You Got <color=yellow>" + std::to_string(menu->rewardeCoin) + "</color> Rewarded Coin .";
+      message = "You Got <color=yellow>" + std::to_string(menu->FreeCoinAmount()) +
+                "</color> Rewarded Coin .";
       break;
     case RewardedVideoType::RewardedVideoHealth:
       menu->GiveFreeHealth();
@@ -248,7 +246,7 @@ void GoogleAds::HandleUserEarnedReward(RewardedAd&, const AdReward&) {
     default:
       return;
   }
-  if (Popup* popup = Popup::instance.Get()) popup->ShowToastMessage(message, ToastLength::Long);
+  if (RewardToast* toast = rewardToast.Get()) toast->ShowRewardToast(message);
 }
 
 void GoogleAds::HandleRewardedAdClosed(RewardedAd&) {

@@ -6,10 +6,15 @@
 //
 // A failed load is retried at once the first time, then after 1 s, 2 s, 4 s ... up to 60 s of
 // real time, so a device without fill does not flood the network; a successful load resets it.
+//
+// The service knows nothing of the rooms above it: whoever builds it names the menu's and the
+// mission's scenes and hands it the toast, and a watched video pays through the free-reward
+// operations that the menu's controller implements.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ads/RewardToast.h"
 #include "ads/RewardedVideoType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -40,6 +45,12 @@ class GoogleAds : public Component {
   int maximumAdstouchcount = 0;
   std::shared_ptr<InterstitialAd> interstitial;
   std::shared_ptr<RewardedAd> rewardedAd;
+
+  // Set by whoever builds the service: the scene whose touches count towards an interstitial,
+  // the scene that an interstitial closing freezes, and the toast that confirms a reward.
+  std::string menuScene;
+  std::string missionScene;
+  Handle<RewardToast> rewardToast;
 
   // Shows the held interstitial when it is loaded and no shop suppresses it; otherwise nothing.
   void ShowInterstitial();

@@ -8,22 +8,25 @@
 #include <iostream>
 
 #include "app/DesktopScreenshot.h"
+#include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/BusySpinner.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/SdlAudioSink.h"
 #include "platform/desktop/SettingsFolder.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMessaging.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/SettingsStore.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {
@@ -79,7 +82,14 @@ int DesktopApp::Run() {
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
+  // The phone's notifications live in a file beside the settings; a computer has no push
+  // channel, so no push message or token ever arrives.
+  PosixFileSystem files;
+  DesktopNotifications notifications(device, files, folder, log);
+  SimulatedMessaging messaging;
   Runtime runtime(store, device, log);
+  runtime.Provide<LocalNotifications>(&notifications.Service());
+  runtime.Provide<MessagingService>(&messaging);
   SimulatedAdNetwork ads(runtime);
   AdOverlay adOverlay(ads);
   runtime.Audio().SetSink(&audio);
@@ -88,8 +98,8 @@ int DesktopApp::Run() {
 
   SceneCatalogue::RegisterAll(runtime);
   int busyStarts = device.BusyStarts();
-  if (!runtime.LoadSceneNow(SceneCatalogue::kFirstScene)) {
-    std::cerr << "The first scene \"" << SceneCatalogue::kFirstScene << "\" is not registered\n";
+  if (!runtime.LoadSceneNow(Splash::kFirstScene)) {
+    std::cerr << "The first scene \"" << Splash::kFirstScene << "\" is not registered\n";
     return 2;
   }
 
@@ -156,13 +166,16 @@ int DesktopApp::Run() {
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
     input.BeforeFrame();
+    notifications.BeforeFrame();
     runtime.Frame(seconds);
+    notifications.AfterFrame();
     spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
                        seconds);
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
-    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay});
+    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
+                        notifications.TrayLine()});
     window->Present();
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.

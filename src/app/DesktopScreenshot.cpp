@@ -9,10 +9,12 @@
 #include "app/ScenarioRunner.h"
 #include "platform/desktop/AdOverlay.h"
 #include "platform/desktop/BusySpinner.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedNotifications.h"
 
 namespace sp {
 namespace {
@@ -59,9 +61,11 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
     }
     if (overlay) overlay->Update(0);
 
+    const auto* tray = game.Owned<SimulatedNotifications>();
     view.Draw(runtime,
               {spinner.Visible(), game.Device().BusyStyle().value_or(BusyIndicatorStyle::Large),
-               spinner.Seconds(), overlay ? &*overlay : nullptr});
+               spinner.Seconds(), overlay ? &*overlay : nullptr,
+               tray ? DesktopNotifications::LineOf(*tray) : std::string()});
     Picture picture;
     if (!window->ReadPixels(picture.rgba, picture.width, picture.height, error)) return;
     drawn = true;

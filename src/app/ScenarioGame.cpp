@@ -3,9 +3,9 @@
 
 #include "app/ScenarioSetup.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "app/ScenarioVerbs.h"
+#include "frontend/Splash.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 
 namespace sp {
@@ -25,7 +25,7 @@ float Coordinate(const ScenarioArgs& args, std::size_t i) {
 
 SP_SCENARIO_VERB("boot", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(0);
-  ctx.GetRuntime().LoadSceneNow(SceneCatalogue::kFirstScene);
+  ctx.GetRuntime().LoadSceneNow(Splash::kFirstScene);
 })
 
 SP_SCENARIO_VERB("load", [](ScenarioContext& ctx) {

@@ -19,11 +19,9 @@ namespace {
 
 // Commands, checks and properties of the simulated devices and kits that come with them; until
 // one is registered, a script using it fails with a clear message rather than "unknown".
-constexpr std::array kComingVerbs = {"mediation", "notifications", "push",          "ai",
-                                     "kill",      "kill-kit",      "shoot",         "grenade",
-                                     "heal",      "player",        "enter-gameover"};
-constexpr std::array kComingChecks = {"mediation-consent", "mediation-inits", "notifications",
-                                      "reminder-at", "tray"};
+constexpr std::array kComingVerbs = {"mediation", "ai",   "kill",   "kill-kit",      "shoot",
+                                     "grenade",   "heal", "player", "enter-gameover"};
+constexpr std::array kComingChecks = {"mediation-consent", "mediation-inits"};
 constexpr std::array kComingProperties = {"owned", "ammo"};
 
 template <std::size_t N>

@@ -1,11 +1,22 @@
 #include "frontend/ClipContent.h"
 
+#include <cfloat>
+#include <climits>
 #include <sstream>
 
 #include "platform/reflect/EnumInfo.h"
 
 namespace sp {
 namespace {
+
+// No clip lasts longer than an hour of game time.
+constexpr float kLongestClip = 3600;
+// The shortest clip that still has a length.
+constexpr float kShortestClip = 0.001f;
+// Event arguments may be any int or any finite float; what the operation makes of them is its
+// own business.
+constexpr ContentFile::Range<int> kAnyInt{INT_MIN, INT_MAX};
+constexpr ContentFile::Range<float> kAnyFloat{-FLT_MAX, FLT_MAX};
 
 // "5", "5.5": a number as the error messages show it.
 std::string NumberText(float value) {
@@ -31,24 +42,25 @@ std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json&
     return std::nullopt;
   }
   const nlohmann::json& arg = *it;
+  const std::string where = path + ".argument";
   switch (op.argument) {
     case ValueKind::Bool:
       if (arg.is_boolean()) return Value{arg.get<bool>()};
       break;
     case ValueKind::Int:
-      if (arg.is_number_integer()) return Value{arg.get<int>()};
-      break;
+      if (!arg.is_number()) break;
+      if (auto n = file.NumberAt(arg, where, kAnyInt, errors)) return Value{*n};
+      return std::nullopt;
     case ValueKind::Float:
-      if (arg.is_number()) return Value{arg.get<float>()};
-      break;
+      if (!arg.is_number()) break;
+      if (auto n = file.NumberAt(arg, where, kAnyFloat, errors)) return Value{*n};
+      return std::nullopt;
     case ValueKind::String:
       if (arg.is_string()) return Value{arg.get<std::string>()};
       break;
     case ValueKind::Vec3:
-      if (arg.is_array() && arg.size() == 3 && arg[0].is_number() && arg[1].is_number() &&
-          arg[2].is_number())
-        return Value{Vec3{arg[0].get<float>(), arg[1].get<float>(), arg[2].get<float>()}};
-      break;
+      if (auto v = file.Vector(event, path, "argument", kAnyFloat, errors)) return Value{*v};
+      return std::nullopt;
     case ValueKind::Enum:
       if (arg.is_string() && op.enumInfo)
         if (auto v = op.enumInfo->ValueOf(arg.get<std::string>())) return Value{*v};
@@ -56,8 +68,8 @@ std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json&
     case ValueKind::None:
       break;
   }
-  file.Error(errors, path + ".argument",
-             "not a fitting argument for " + op.name + ": " + arg.dump());
+  file.Error(errors, where,
+             "not a fitting argument for " + op.name + ": " + ContentFile::Excerpt(arg));
   return std::nullopt;
 }
 
@@ -77,10 +89,8 @@ std::optional<AnimationClip> ClipContent::Read(const ContentFile& file, const nl
   std::size_t before = errors.size();
   AnimationClip out;
   if (auto name = file.Get<std::string>(clip, path, "name", errors)) out.name = *name;
-  if (auto length = file.Get<float>(clip, path, "length", errors)) {
+  if (auto length = file.Number<float>(clip, path, "length", {kShortestClip, kLongestClip}, errors))
     out.length = *length;
-    if (out.length <= 0) file.Error(errors, path + ".length", "must be more than 0");
-  }
   if (clip.is_object() && clip.contains("loop"))
     if (auto loop = file.Get<bool>(clip, path, "loop", errors)) out.loop = *loop;
   if (errors.size() != before) return std::nullopt;
@@ -90,10 +100,10 @@ std::optional<AnimationClip> ClipContent::Read(const ContentFile& file, const nl
     if (!events.is_array()) file.Error(errors, path + ".events", "expected a list");
     for (std::size_t i = 0; events.is_array() && i < events.size(); ++i) {
       std::string at = path + ".events[" + std::to_string(i) + "]";
-      auto time = file.Get<float>(events[i], at, "time", errors);
+      auto time = file.Number<float>(events[i], at, "time", {0, kLongestClip}, errors);
       auto operation = file.Get<std::string>(events[i], at, "operation", errors);
       if (!time || !operation) continue;
-      if (*time < 0 || *time > out.length)
+      if (*time > out.length)
         file.Error(errors, at + ".time",
                    "outside the clip (0 to " + NumberText(out.length) + " s)");
       else if (!out.events.empty() && *time < out.events.back().time)
@@ -114,17 +124,17 @@ std::optional<AnimationClip> ClipContent::Read(const ContentFile& file, const nl
     for (std::size_t i = 0; keys.is_array() && i < keys.size(); ++i) {
       std::string at = path + ".opacity[" + std::to_string(i) + "]";
       const nlohmann::json& key = keys[i];
-      if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+      if (!key.is_array() || key.size() != 2) {
         file.Error(errors, at, "expected [time, opacity]");
         continue;
       }
-      float t = key[0].get<float>(), o = key[1].get<float>();
-      if (t < 0 || t > out.length || o < 0 || o > 1)
-        file.Error(errors, at, "time must lie in the clip and opacity in 0..1");
-      else if (!out.opacity.empty() && t < out.opacity.back().first)
+      auto t = file.NumberAt<float>(key[0], at + "[0]", {0, out.length}, errors);
+      auto o = file.NumberAt<float>(key[1], at + "[1]", {0, 1}, errors);
+      if (!t || !o) continue;
+      if (!out.opacity.empty() && *t < out.opacity.back().first)
         file.Error(errors, at, "earlier than the key before it");
       else
-        out.opacity.emplace_back(t, o);
+        out.opacity.emplace_back(*t, *o);
     }
   }
   if (errors.size() != before) return std::nullopt;

@@ -40,4 +40,8 @@ void Popup::ShowToastMessage(const std::string& content, ToastLength length) {
   toastAnim->Play(length == ToastLength::Long ? kLongClip : kNormalClip);
 }
 
+void Popup::ShowRewardToast(const std::string& text) {
+  ShowToastMessage(text, ToastLength::Long);
+}
+
 }  // namespace sp

@@ -4,6 +4,7 @@
 // a scene that brings its own removes it at creation.
 #include <string>
 
+#include "ads/RewardToast.h"
 #include "frontend/ToastLength.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -12,7 +13,7 @@
 
 namespace sp {
 
-class Popup : public Component {
+class Popup : public Component, public RewardToast {
   SP_COMPONENT(Popup)
  public:
   static constexpr const char* kNormalClip = "toast_message";
@@ -25,6 +26,8 @@ class Popup : public Component {
   // Shows `content` upper-cased (colour markup included). A toast asked for while another is up
   // replaces the text at once; a clip that is already playing goes on without rewinding.
   void ShowToastMessage(const std::string& content, ToastLength length);
+  // The ad service's reward confirmations: long toasts.
+  void ShowRewardToast(const std::string& text) override;
 
   void Awake() override;
 };

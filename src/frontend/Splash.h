@@ -18,6 +18,8 @@ class Splash : public Component {
   SP_COMPONENT(Splash)
  public:
   static constexpr const char* kClip = "Splash";
+  // The scene a launch of the app starts with, which holds the splash.
+  static constexpr const char* kFirstScene = "Splash";
 
   Handle<sp::Text> SplashText;
   AudioClip KeySound;

@@ -4,7 +4,7 @@
 #include "frontend/Splash.h"
 #include "frontend/SplashScene.h"
 #include "platform/content/ContentCatalogue.h"
-#include "scenes/SceneCatalogue.h"
+#include "platform/core/SceneCatalogue.h"
 
 namespace sp {
 namespace {

@@ -18,7 +18,7 @@ class Effect : public Component {
   float fadeSeconds = 0.1f;
   Vec3 velocity;
   float gravity = 0;
-  Vec3 spin;  // degrees per second about each axis
+  Vec3 spin;           // degrees per second about each axis
   float endScale = 1;  // the size at the end of its life, times the size at its start
   Handle<MeshRenderer> look;
   Handle<Light> glow;  // fades with it

@@ -1,8 +1,8 @@
 #include "kits/Effects.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "kits/Effect.h"
@@ -84,21 +84,19 @@ void Effects::Impact(Runtime& runtime, const Vec3& at, const Vec3& shotDirection
   Effect& mark = Make(runtime, "ImpactMark", onGround ? Vec3(at.x, 0.01f, at.z) : at + back * 0.02f,
                       meshes::Cube, "#1c1a18", false, 10);
   mark.fadeSeconds = 2;
-  mark.Object().transform.localEulerAngles = onGround ? Vec3(0, Spread(90), 0)
-                                                      : Facing(shotDirection);
+  mark.Object().transform.localEulerAngles =
+      onGround ? Vec3(0, Spread(90), 0) : Facing(shotDirection);
   mark.Object().transform.localScale =
       onGround ? Vec3(0.14f, 0.005f, 0.14f) : Vec3(0.12f, 0.12f, 0.005f);
   for (int i = 0; i < 4; ++i) {
     Effect& dust = Make(runtime, "Dust", at + back * 0.05f, meshes::Cube, "#c8b89680", false, 0.5f);
     dust.Object().transform.localScale = {0.05f, 0.05f, 0.05f};
-    dust.velocity = back * 1.5f + Vec3(Spread(1), std::abs(Spread(1.5f)) + 0.5f,
-                                       Spread(1));
+    dust.velocity = back * 1.5f + Vec3(Spread(1), std::abs(Spread(1.5f)) + 0.5f, Spread(1));
     dust.gravity = 3;
     dust.endScale = 3;
     dust.spin = {Spread(200), Spread(200), 0};
   }
-  Effect& spark =
-      Make(runtime, "Spark", at + back * 0.05f, meshes::Sphere, "#ffe8a0", true, 0.05f);
+  Effect& spark = Make(runtime, "Spark", at + back * 0.05f, meshes::Sphere, "#ffe8a0", true, 0.05f);
   spark.Object().transform.localScale = {0.12f, 0.12f, 0.12f};
 }
 
@@ -129,8 +127,8 @@ void Effects::MuzzleFlash(Runtime& runtime, const Vec3& at) {
 }
 
 void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
-  Effect& fire = Make(runtime, "Fireball", at + Vec3(0, 0.4f, 0), meshes::Sphere, "#ffb040e0",
-                      true, 0.45f);
+  Effect& fire =
+      Make(runtime, "Fireball", at + Vec3(0, 0.4f, 0), meshes::Sphere, "#ffb040e0", true, 0.45f);
   fire.Object().transform.localScale = {1.2f, 1.2f, 1.2f};
   fire.endScale = radius * 0.9f / 1.2f;
   fire.fadeSeconds = 0.3f;
@@ -140,22 +138,21 @@ void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
   light.intensity = 3;
   light.range = radius * 3;
   fire.glow = light;
-  Effect& core = Make(runtime, "Fireball", at + Vec3(0, 0.3f, 0), meshes::Sphere, "#fff2c0", true,
-                      0.2f);
+  Effect& core =
+      Make(runtime, "Fireball", at + Vec3(0, 0.3f, 0), meshes::Sphere, "#fff2c0", true, 0.2f);
   core.Object().transform.localScale = {0.8f, 0.8f, 0.8f};
   core.endScale = 3;
   for (int i = 0; i < 8; ++i) {
-    Effect& smoke = Make(runtime, "Smoke", at + Vec3(Spread(1), 0.5f, Spread(1)),
-                         meshes::Sphere, "#4a464290", false, 2.2f + Spread(0.5f));
+    Effect& smoke = Make(runtime, "Smoke", at + Vec3(Spread(1), 0.5f, Spread(1)), meshes::Sphere,
+                         "#4a464290", false, 2.2f + Spread(0.5f));
     smoke.Object().transform.localScale = {0.5f, 0.5f, 0.5f};
-    smoke.velocity = {Spread(1.5f), 1.2f + std::abs(Spread(1)),
-                      Spread(1.5f)};
+    smoke.velocity = {Spread(1.5f), 1.2f + std::abs(Spread(1)), Spread(1.5f)};
     smoke.endScale = 6;
     smoke.fadeSeconds = 1.5f;
   }
   for (int i = 0; i < 14; ++i) {
-    Effect& bit = Make(runtime, "Debris", at + Vec3(0, 0.3f, 0), meshes::Cube, "#3a3430", false,
-                       1.6f);
+    Effect& bit =
+        Make(runtime, "Debris", at + Vec3(0, 0.3f, 0), meshes::Cube, "#3a3430", false, 1.6f);
     const float size = 0.06f + std::abs(Spread(0.08f));
     bit.Object().transform.localScale = {size, size, size};
     bit.velocity = {Spread(7), 4 + std::abs(Spread(5)), Spread(7)};

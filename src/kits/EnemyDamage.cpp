@@ -6,6 +6,7 @@
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 
@@ -18,8 +19,7 @@ void EnemyDamage::Update() {
   Runtime& runtime = GetRuntime();
   if (EnemyLeft::instance) EnemyLeft::instance->myenemiesleft -= 1;
   if (minimapIcon) runtime.Destroy(*minimapIcon);
-  SettingsStore& store = runtime.Store();
-  Write(store, keys::score, Read(store, keys::score) + runtime.GetRandom().Range(100, 200));
+  Stocks::Add(runtime.Store(), keys::score, runtime.GetRandom().Range(100, 200));
   dead = true;
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);

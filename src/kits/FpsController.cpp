@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
-#include "platform/render/Camera.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/render/Camera.h"
 
 namespace sp {
 
@@ -61,8 +61,8 @@ void FpsController::PlaceEyes(float speed, float dt) {
   bob_ = std::clamp(bob_ + (moving ? dt : -dt) * 4, 0.0f, 1.0f);
   stride_ += speed * dt / 1.6f;  // a step every 0.8 m
   const float height = crouching ? crouchEyeHeight : eyeHeight;
-  const float rise = bob_ * bobHeight * (running ? 1.8f : 1.0f) *
-                     std::abs(std::sin(stride_ * 3.14159265f));
+  const float rise =
+      bob_ * bobHeight * (running ? 1.8f : 1.0f) * std::abs(std::sin(stride_ * 3.14159265f));
   eyes->transform.localPosition.y = height + rise;
 }
 

@@ -20,12 +20,12 @@ class FpsController : public Component {
   float crouchSpeed = 2;
   float jumpSpeed = 5;
   float gravity = 9.81f;
-  float turnSpeed = 120;     // degrees per second at full "Turn"
-  float lookSpeed = 1.4f;    // degrees per unit of the look axes
-  float maxPitch = 80;       // how far the eyes look up or down, in degrees
-  float pitch = 0;           // the eyes' look up (negative) or down
+  float turnSpeed = 120;         // degrees per second at full "Turn"
+  float lookSpeed = 1.4f;        // degrees per unit of the look axes
+  float maxPitch = 80;           // how far the eyes look up or down, in degrees
+  float pitch = 0;               // the eyes' look up (negative) or down
   float normalFieldOfView = 60;  // the camera's view when not zoomed (looking slows below it)
-  Handle<SceneObject> eyes;  // the camera object, lowered while crouching
+  Handle<SceneObject> eyes;      // the camera object, lowered while crouching
   float eyeHeight = 1.5f;
   float crouchEyeHeight = 1.1f;
   bool running = false;

@@ -6,6 +6,7 @@
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 
@@ -25,8 +26,7 @@ void GrenadeWeapon::Release() {
   --ammo;
   if (Statistics::instance) Statistics::instance->TotalGrenades();
   // The stock is taken here without a floor; the mission raises a negative stock back to 0.
-  SettingsStore& store = runtime.Store();
-  Write(store, keys::grenade, Read(store, keys::grenade) - 1);
+  Stocks::Add(runtime.Store(), keys::grenade, -1);
 }
 
 SP_DESCRIBE(GrenadeWeapon, c) {

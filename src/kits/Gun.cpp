@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kits/EnemyDamage.h"
 #include "kits/Effects.h"
+#include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "mission/Statistics.h"
 #include "platform/core/Runtime.h"

@@ -28,12 +28,12 @@ class Gun : public Weapon {
   bool reloading = false;
   bool dropped = false;  // put down by the player; picked up again from where it lies
   AudioClip fireSound;
-  std::string model;             // the mesh of the gun in the player's hands
-  Handle<SceneObject> muzzle;    // where its tracers start (the shot's origin without one)
+  std::string model;           // the mesh of the gun in the player's hands
+  Handle<SceneObject> muzzle;  // where its tracers start (the shot's origin without one)
   std::string tracerColor = "#ffe9a8";
-  double lastShotAt = -1;        // game time of the last shot
-  double lastHitAt = -1;         // ... of the last shot that hit an enemy
-  double lastKillAt = -1;        // ... of the last shot that killed one
+  double lastShotAt = -1;  // game time of the last shot
+  double lastHitAt = -1;   // ... of the last shot that hit an enemy
+  double lastKillAt = -1;  // ... of the last shot that killed one
 
   // Whether the player can hold this gun now.
   bool Selectable() const { return owned && !dropped; }

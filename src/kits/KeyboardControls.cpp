@@ -11,8 +11,8 @@ void KeyboardControls::Update() {
   Input& input = runtime.GetInput();
   auto held = [&](int a, int b) { return input.GetKey(a) || input.GetKey(b); };
 
-  const float ahead = (held('w', KeyCode::UpArrow) ? 1.0f : 0.0f) -
-                      (held('s', KeyCode::DownArrow) ? 1.0f : 0.0f);
+  const float ahead =
+      (held('w', KeyCode::UpArrow) ? 1.0f : 0.0f) - (held('s', KeyCode::DownArrow) ? 1.0f : 0.0f);
   const float side = (held('d', KeyCode::RightArrow) ? 1.0f : 0.0f) -
                      (held('a', KeyCode::LeftArrow) ? 1.0f : 0.0f);
   const bool steering = held('w', KeyCode::UpArrow) || held('s', KeyCode::DownArrow) ||
@@ -39,8 +39,7 @@ void KeyboardControls::Update() {
     if (held('f', KeyCode::Return)) w->Fire();
     if (input.GetKeyDown('r')) w->Reload();
     const float wheel = input.GetAxis("Mouse ScrollWheel");
-    if (input.GetKeyDown('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed))
-      w->Zoom();
+    if (input.GetKeyDown('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed)) w->Zoom();
     if (input.GetKeyDown('q')) w->GunChange();
     if (input.GetKeyDown('e')) w->GunPickup();
     if (input.GetKeyDown('x')) w->GunDrop();

@@ -9,6 +9,7 @@
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 
@@ -33,7 +34,7 @@ void PlayerHealth::UseHealthPack() {
   const int packs = Read(store, keys::giveHealth);
   if (hitPoints >= maxHitPoints || packs < 1) return;
   hitPoints = maxHitPoints;
-  Write(store, keys::giveHealth, packs - 1);
+  Stocks::Add(store, keys::giveHealth, -1);
 }
 
 void PlayerHealth::Update() {

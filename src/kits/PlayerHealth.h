@@ -31,8 +31,8 @@ class PlayerHealth : public Component {
 
   static constexpr float kDeathThreshold = 1.0f;
 
-  double lastHurtAt = -1;  // game time of the last hurt
-  Vec3 lastHurtFrom;       // where it came from
+  double lastHurtAt = -1;      // game time of the last hurt
+  Vec3 lastHurtFrom;           // where it came from
   bool lastHurtKnown = false;  // whether the attacker said where it was
 
  private:

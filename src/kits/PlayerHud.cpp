@@ -42,13 +42,14 @@ void PlayerHud::Crosshair(float dt) {
   const Input& input = GetRuntime().GetInput();
   float target = 0;
   if (body) {
-    const float moving = std::min(1.0f, std::abs(input.GetAxis("Horizontal")) +
-                                            std::abs(input.GetAxis("Vertical")));
+    const float moving =
+        std::min(1.0f, std::abs(input.GetAxis("Horizontal")) + std::abs(input.GetAxis("Vertical")));
     target += moving * (body->running ? 1.6f : body->crouching ? 0.5f : 1.0f);
     if (body->verticalSpeed > 0.1f) target += 1.2f;  // in the air
   }
   Gun* gun = weapons ? weapons->CurrentGun() : nullptr;
-  if (gun && gun->lastShotAt >= 0 && GetRuntime().Time().time - gun->lastShotAt < 0.15) target += 0.6f;
+  if (gun && gun->lastShotAt >= 0 && GetRuntime().Time().time - gun->lastShotAt < 0.15)
+    target += 0.6f;
   if (weapons && weapons->zoomed) target *= 0.3f;
   spread_ += (target - spread_) * std::clamp(dt * 10, 0.0f, 1.0f);
   // The ticks stand off the middle by a quarter of the picture: it grows to open them.
@@ -64,7 +65,8 @@ void PlayerHud::Markers(double now) {
   double hit = -1, kill = -1;
   if (weapons)
     for (const Handle<Gun>& g : weapons->guns)
-      if (const Gun* gun = g.Get()) hit = std::max(hit, gun->lastHitAt), kill = std::max(kill, gun->lastKillAt);
+      if (const Gun* gun = g.Get())
+        hit = std::max(hit, gun->lastHitAt), kill = std::max(kill, gun->lastKillAt);
   const bool killing = kill >= 0 && now - kill < markerSeconds * 2;
   if (killMarker) killMarker->SetActive(killing);
   if (hitMarker) hitMarker->SetActive(!killing && hit >= 0 && now - hit < markerSeconds);

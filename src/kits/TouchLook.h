@@ -12,7 +12,7 @@ namespace sp {
 class TouchLook : public Component {
   SP_COMPONENT(TouchLook)
  public:
-  float areaLeft = 0.5f;      // where the look area starts, as a share of the screen's width
+  float areaLeft = 0.5f;     // where the look area starts, as a share of the screen's width
   float sensitivity = 0.1f;  // axis units per reference pixel of drag
 
   void Update() override;

@@ -42,16 +42,16 @@ void ViewModel::LateUpdate() {
   const Input& input = runtime.GetInput();
   swayX_ = Towards(swayX_, std::clamp(-input.GetAxis("Mouse X") * 0.004f, -0.03f, 0.03f), dt * 10);
   swayY_ = Towards(swayY_, std::clamp(-input.GetAxis("Mouse Y") * 0.004f, -0.03f, 0.03f), dt * 10);
-  const float walking = std::min(1.0f, std::abs(input.GetAxis("Horizontal")) +
-                                           std::abs(input.GetAxis("Vertical")));
+  const float walking =
+      std::min(1.0f, std::abs(input.GetAxis("Horizontal")) + std::abs(input.GetAxis("Vertical")));
   stride_ += dt * walking * 9;
   const float bob = walking * 0.008f * (1 - zoomBlend_);
 
   Transform& t = Object().transform;
   const Vec3 rest = hip + (aimed - hip) * zoomBlend_;
-  t.localPosition = rest + Vec3(swayX_ + std::sin(stride_) * bob,
-                                swayY_ - std::abs(std::cos(stride_)) * bob - reloadDip_ * 0.12f,
-                                -kick_ * 0.06f);
+  t.localPosition =
+      rest + Vec3(swayX_ + std::sin(stride_) * bob,
+                  swayY_ - std::abs(std::cos(stride_)) * bob - reloadDip_ * 0.12f, -kick_ * 0.06f);
   t.localEulerAngles = {-kick_ * 6 + reloadDip_ * 35, -reloadDip_ * 10, reloadDip_ * 20};
 }
 

@@ -17,12 +17,12 @@ class ViewModel : public Component {
   SP_COMPONENT(ViewModel)
  public:
   Handle<WeaponHolder> weapons;
-  Handle<MeshRenderer> model;   // on this object
-  Handle<SceneObject> flash;    // the muzzle flash, shown just after a shot
+  Handle<MeshRenderer> model;  // on this object
+  Handle<SceneObject> flash;   // the muzzle flash, shown just after a shot
   Handle<Light> flashLight;
-  Handle<SceneObject> scope;    // the scope picture over the view, for a zoomed sniper
-  Vec3 hip{0.2f, -0.21f, 0.5f};      // where the gun sits, in the eyes' space
-  Vec3 aimed{0.0f, -0.1f, 0.36f};    // ... zoomed in
+  Handle<SceneObject> scope;       // the scope picture over the view, for a zoomed sniper
+  Vec3 hip{0.2f, -0.21f, 0.5f};    // where the gun sits, in the eyes' space
+  Vec3 aimed{0.0f, -0.1f, 0.36f};  // ... zoomed in
   float flashSeconds = 0.05f;
 
   void LateUpdate() override;

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "frontend/Popup.h"
+#include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
-#include "profile/DeductionMoney.h"
 #include "profile/KeyCatalogue.h"
 
 namespace sp {

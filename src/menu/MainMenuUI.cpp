@@ -1,5 +1,6 @@
 #include "menu/MainMenuUI.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
 #include "profile/Preferences.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 namespace {
@@ -26,8 +28,7 @@ bool IsShown(const Handle<SceneObject>& object) {
   return o && o->ActiveInHierarchy();
 }
 
-// Sums of stocks and carousel steps stop at the int range instead of wrapping around (a full
-// balance must not turn negative).
+// The start count and carousel steps stop at the int range instead of wrapping around.
 int Capped(long long value) {
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
@@ -42,8 +43,7 @@ void SetText(const Handle<Text>& text, int value) {
 
 // Adds to a stock in the store and shows its new total.
 void AddToStock(SettingsStore& store, const IntKey& key, int amount, const Handle<Text>& total) {
-  Write(store, key, AddCapped(Read(store, key), amount));
-  SetText(total, Read(store, key));
+  SetText(total, Stocks::Add(store, key, amount));
 }
 
 }  // namespace
@@ -251,18 +251,16 @@ void MainMenuUI::ShowGunStates() {
 // A finished mission leaves a one-shot key naming the mode of the next level; the menu opens
 // the missions panel on that mode and consumes the key.
 void MainMenuUI::ReturnToMissionMode() {
-  const std::array<std::pair<const IntKey*, Handle<SceneObject>*>, 3> modes{{
-      {&keys::eliteMissionPanel, &EliteMissionPanel},
-      {&keys::royaleBattlePanel, &RoyaleBattlePanel},
-      {&keys::combatFieldPanel, &CombatFieldPanel},
-  }};
+  const std::array<Handle<SceneObject>*, 3> modes = ModePanels();
   SettingsStore& store = GetRuntime().Store();
-  for (const auto& [key, panel] : modes) {
-    if (Read(store, *key) != 1) continue;
+  for (std::size_t mode = 0; mode < keys::modePanels.size(); ++mode) {
+    const IntKey& key = *keys::modePanels[mode];
+    if (Read(store, key) != 1) continue;
     SetShown(MainmenuPanel, false);
     SetShown(MissionsPanel, true);
-    for (const auto& [otherKey, other] : modes) SetShown(*other, other == panel);
-    Write(store, *key, 0);
+    for (std::size_t other = 0; other < modes.size(); ++other)
+      SetShown(*modes[other], other == mode);
+    Write(store, key, 0);
   }
 }
 
@@ -304,113 +302,66 @@ void MainMenuUI::SetRewardedAdsShow(bool suppressed) {
     GetRuntime().GetLog().Write("MainMenuUI: no ad service to switch touch-counted ads");
 }
 
+std::array<Handle<SceneObject>*, 6> MainMenuUI::TopPanels() {
+  return {&MainmenuPanel,   &ShopPanel,      &InventoryPanel,
+          &SelectTeamPanel, &DaiyBonusPanel, &MissionsPanel};
+}
+
+std::array<Handle<SceneObject>*, 3> MainMenuUI::ShopPages() {
+  return {&CoinPanel, &HealthPanel, &GrenadePanel};
+}
+
+std::array<Handle<SceneObject>*, 3> MainMenuUI::ModePanels() {
+  return {&EliteMissionPanel, &RoyaleBattlePanel, &CombatFieldPanel};
+}
+
+void MainMenuUI::ShowOnly(std::initializer_list<std::span<Handle<SceneObject>* const>> lists,
+                          std::initializer_list<Handle<SceneObject>*> shown) {
+  for (Handle<SceneObject>* panel : shown) SetShown(*panel, true);
+  for (std::span<Handle<SceneObject>* const> list : lists)
+    for (Handle<SceneObject>* panel : list)
+      if (std::find(shown.begin(), shown.end(), panel) == shown.end()) SetShown(*panel, false);
+}
+
 void MainMenuUI::ShopPan() {
-  SetShown(ShopPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&ShopPanel});
   SetRewardedAdsShow(true);
 }
 
 void MainMenuUI::CoinPan() {
-  SetShown(ShopPanel, true);
-  SetShown(CoinPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(HealthPanel, false);
-  SetShown(GrenadePanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &CoinPanel});
 }
 
 void MainMenuUI::HealthPan() {
-  SetShown(ShopPanel, true);
-  SetShown(HealthPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(CoinPanel, false);
-  SetShown(GrenadePanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &HealthPanel});
 }
 
 void MainMenuUI::GrenadePan() {
-  SetShown(ShopPanel, true);
-  SetShown(GrenadePanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
-  SetShown(HealthPanel, false);
-  SetShown(CoinPanel, false);
+  ShowOnly({TopPanels(), ShopPages()}, {&ShopPanel, &GrenadePanel});
 }
 
 void MainMenuUI::InventoryPan() {
-  SetShown(InventoryPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&InventoryPanel});
 }
 
 void MainMenuUI::SelectTeamPan() {
-  SetShown(SelectTeamPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&SelectTeamPanel});
 }
 
 void MainMenuUI::DailyBonusPan() {
-  SetShown(DaiyBonusPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(MissionsPanel, false);
+  ShowOnly({TopPanels()}, {&DaiyBonusPanel});
 }
 
 void MainMenuUI::EliteMissionPan() {
-  SetShown(MissionsPanel, true);
-  SetShown(EliteMissionPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(RoyaleBattlePanel, false);
-  SetShown(CombatFieldPanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &EliteMissionPanel});
 }
 
 void MainMenuUI::RoyaleBattlePan() {
-  SetShown(MissionsPanel, true);
-  SetShown(RoyaleBattlePanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(EliteMissionPanel, false);
-  SetShown(CombatFieldPanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &RoyaleBattlePanel});
 }
 
 void MainMenuUI::CombatFieldPan() {
-  SetShown(MissionsPanel, true);
-  SetShown(CombatFieldPanel, true);
-  SetShown(MainmenuPanel, false);
-  SetShown(ShopPanel, false);
-  SetShown(InventoryPanel, false);
-  SetShown(SelectTeamPanel, false);
-  SetShown(DaiyBonusPanel, false);
-  SetShown(EliteMissionPanel, false);
-  SetShown(RoyaleBattlePanel, false);
+  ShowOnly({TopPanels(), ModePanels()}, {&MissionsPanel, &CombatFieldPanel});
 }
 
 // The back operations hide the mode panels but leave the missions panel as it is.
@@ -449,11 +400,12 @@ Routine MainMenuUI::BackMenu() {
   ShowMainPanelOnly();
 }
 
+// Settings opened from the main panel go back to it; opened from elsewhere they just close.
 void MainMenuUI::SettingOn() {
   if (IsShown(MainmenuPanel)) num = 1;
   PlaySound();
   SetShown(MainmenuPanel, false);
-  SetShown(settingPanel, true);
+  ShowSettings();
 }
 
 void MainMenuUI::SetingBack() {
@@ -462,27 +414,7 @@ void MainMenuUI::SetingBack() {
     SetShown(MainmenuPanel, true);
   }
   PlaySound();
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, false);
-}
-
-void MainMenuUI::SoundOn() {
-  SetShown(Music, true);
-}
-
-void MainMenuUI::SoundOff() {
-  SetShown(Music, false);
-}
-
-void MainMenuUI::CustomizationOn() {
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, true);
-}
-
-void MainMenuUI::CustomizationSave() {
-  PlaySound();
-  SetShown(settingPanel, true);
-  SetShown(customizationPanel, false);
+  HideSettings();
 }
 
 void MainMenuUI::iInfoPanOn() {

@@ -1,7 +1,11 @@
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 
+#include "ads/FreeRewards.h"
+#include "behaviours/SettingsOverlay.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -14,8 +18,9 @@ namespace sp {
 
 // The main menu's controller, on the object "Canvas": switches the menu's panels, keeps the top
 // bar's totals, runs settings, sound, info, more games, links and exit, the gun and character
-// carousels, the free-reward operations and the notices.
-class MainMenuUI : public Component {
+// carousels, the free-reward operations and the notices. The settings overlay (sound switch,
+// control layout editor) is the one the mission has too.
+class MainMenuUI : public SettingsOverlay, public FreeRewards {
   SP_COMPONENT(MainMenuUI)
  public:
   AudioClip BtnClickClip;
@@ -36,8 +41,7 @@ class MainMenuUI : public Component {
   Handle<SceneObject> GunTrackPad;
   Handle<SceneObject> Watch3DoBjectsCamera;
   Handle<Text> TotalCoins, TotalHealth, TotalGrenades;
-  Handle<SceneObject> settingPanel, customizationPanel;
-  Handle<SceneObject> Music;
+  // settingPanel, customizationPanel and Music: the settings overlay's.
   Handle<SceneObject> InfoPanel1, InfoPanel2, InfoPanel3;
   Handle<SceneObject> GreenHole1, GreenHole2, GreenHole3;
   Handle<SceneObject> Character1, Character2, Character3;
@@ -84,10 +88,6 @@ class MainMenuUI : public Component {
   void BacktoMainMenuPan();
   void SettingOn();
   void SetingBack();
-  void SoundOn();
-  void SoundOff();
-  void CustomizationOn();
-  void CustomizationSave();
   void iInfoPanOn();
   void iInfoPanOff();
   // One draw of 0 to 99: on a multiple of 3 the more-games invitation covers the characters.
@@ -106,9 +106,10 @@ class MainMenuUI : public Component {
   void CharacterSelect();
 
   // --- free rewards, paid after a watched video ---
-  void GiveFreeCoin();
-  void GiveFreeHealth();
-  void GiveFreeGrenade();
+  void GiveFreeCoin() override;
+  void GiveFreeHealth() override;
+  void GiveFreeGrenade() override;
+  int FreeCoinAmount() const override { return rewardeCoin; }
 
   // --- notices: each shows its own notice with the close button and hides the other four ---
   void adnotavailable();
@@ -118,7 +119,19 @@ class MainMenuUI : public Component {
   void OneGrenade();
   void backOffromPanel();
 
+ protected:
+  void ClickSound() override { PlaySound(); }
+
  private:
+  // The panels the menu switches between, by the lists it switches them in: the six top-level
+  // panels, the shop's three pages, the missions panel's three modes (in mode order).
+  std::array<Handle<SceneObject>*, 6> TopPanels();
+  std::array<Handle<SceneObject>*, 3> ShopPages();
+  std::array<Handle<SceneObject>*, 3> ModePanels();
+  // Shows `shown`, then hides every other panel of `lists`; panels in none of them keep their
+  // state.
+  void ShowOnly(std::initializer_list<std::span<Handle<SceneObject>* const>> lists,
+                std::initializer_list<Handle<SceneObject>*> shown);
   Routine BackMenu();
   // Shows the main panel and hides the seven panels every back operation hides.
   void ShowMainPanelOnly();

@@ -4,7 +4,9 @@
 namespace sp {
 namespace {
 
-// The longest chest wait the countdown can show exactly (about 31 years).
+// The chest waits at least a millisecond, and at most as long as the countdown can show exactly
+// (about 31 years).
+constexpr double kShortestChestWaitMs = 1;
 constexpr double kLongestChestWaitMs = 1e12;
 
 // A link is empty (the button opens nothing) or a secure web address.
@@ -52,12 +54,8 @@ bool MenuContent::Load(const ContentFile& file, ContentErrors& errors) {
     }
   }
   if (chest) {
-    auto wait = file.Get<double>(*chest, "dailyChest", "MsToWait", errors);
-    if (wait && (*wait <= 0 || *wait > kLongestChestWaitMs))
-      file.Error(
-          errors, "dailyChest.MsToWait",
-          "expected milliseconds above 0 and at most 1e12, found " + (*chest)["MsToWait"].dump());
-    else if (wait)
+    if (auto wait = file.Number<double>(*chest, "dailyChest", "MsToWait",
+                                        {kShortestChestWaitMs, kLongestChestWaitMs}, errors))
       content.chestMsToWait = static_cast<float>(*wait);
   }
   if (errors.size() != before) return false;

@@ -12,6 +12,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/LevelLadder.h"
 #include "profile/Preferences.h"
 
 namespace sp {
@@ -126,12 +127,8 @@ void GameManager::btn_Next() {
     Preferences::Instance(store).SetLevel(level);
   }
   // The menu opens on the mode of the new level, and the level-select screen opens its run.
-  if (level >= 1 && level <= 10)
-    Write(store, keys::eliteMissionPanel, 1);
-  else if (level >= 11 && level <= 20)
-    Write(store, keys::royaleBattlePanel, 1);
-  else if (level >= 21 && level <= 30)
-    Write(store, keys::combatFieldPanel, 1);
+  if (const int mode = LevelLadder::ModeOf(level); mode >= 0)
+    Write(store, *keys::modePanels[mode], 1);
   if (std::optional<IntKey> reached = keys::LevelReached(level)) Write(store, *reached, 1);
   GetRuntime().LoadScene("MainMenu");
 }
@@ -147,31 +144,12 @@ void GameManager::btn_MainMenu() {
 
 void GameManager::SettingOn() {
   GetRuntime().Time().timeScale = 0;
-  SetShown(settingPanel, true);
+  ShowSettings();
 }
 
 void GameManager::SetingBack() {
   GetRuntime().Time().timeScale = 1;
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, false);
-}
-
-void GameManager::SoundOn() {
-  SetShown(Music, true);
-}
-
-void GameManager::SoundOff() {
-  SetShown(Music, false);
-}
-
-void GameManager::CustomizationOn() {
-  SetShown(settingPanel, false);
-  SetShown(customizationPanel, true);
-}
-
-void GameManager::CustomizationSave() {
-  SetShown(settingPanel, true);
-  SetShown(customizationPanel, false);
+  HideSettings();
 }
 
 int GameManager::NumberOfLevels() const {

@@ -3,6 +3,7 @@
 // settings, customization, game-over and level-complete panels, the freeze through the time
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
+#include "behaviours/SettingsOverlay.h"
 #include "mission/LevelManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -11,7 +12,7 @@
 
 namespace sp {
 
-class GameManager : public Component {
+class GameManager : public SettingsOverlay {
   SP_COMPONENT(GameManager)
  public:
   Handle<SceneObject> pnLevelComplete;
@@ -22,9 +23,7 @@ class GameManager : public Component {
   Handle<LevelManager> levelManager;
   bool isCompleted = false;
   bool isOver = false;
-  Handle<SceneObject> settingPanel;
-  Handle<SceneObject> customizationPanel;
-  Handle<SceneObject> Music;
+  // settingPanel, customizationPanel and Music: the settings overlay's, shared with the menu.
   Handle<SceneObject> levelComp;
   Handle<SceneObject> GameComp;
   static inline Handle<GameManager> instance;
@@ -50,12 +49,9 @@ class GameManager : public Component {
   void btn_Next();
   void btn_Replay();
   void btn_MainMenu();
+  // The settings freeze the game while they are open.
   void SettingOn();
   void SetingBack();
-  void SoundOn();
-  void SoundOff();
-  void CustomizationOn();
-  void CustomizationSave();
 
   // The object through which the ad SDK draws an interstitial inside the scene.
   static constexpr const char* kInterstitialPlaceholder = "1024x768(Clone)";

@@ -1,6 +1,8 @@
 #include "mission/LevelCatalogue.h"
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,22 +25,15 @@ void CheckKeys(const ContentFile& file, const json& object, const std::string& p
     if (!known.contains(key)) file.Error(errors, path + "." + key, "unknown key");
 }
 
-std::optional<Vec3> ReadVec3(const ContentFile& file, const json& object, const std::string& path,
-                             const char* key, ContentErrors& errors) {
-  auto value = file.Get<json>(object, path, key, errors);
-  if (!value) return std::nullopt;
-  const std::string where = path + "." + key;
-  if (!value->is_array() || value->size() != 3) {
-    file.Error(errors, where, "expected three numbers [x, y, z], found " + value->dump());
-    return std::nullopt;
-  }
-  for (const json& n : *value)
-    if (!n.is_number()) {
-      file.Error(errors, where, "expected three numbers [x, y, z], found " + value->dump());
-      return std::nullopt;
-    }
-  return Vec3((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>());
-}
+// Where things may stand, in metres from the middle of the level, and how large a volume may be.
+constexpr ContentFile::Range<float> kPlace{-1000, 1000};
+constexpr ContentFile::Range<float> kSize{0.01f, 2000};
+// Angles in degrees.
+constexpr ContentFile::Range<float> kAngle{-360, 360};
+// Enemies and game-over volumes a level may have: far more than a level needs, few enough that a
+// frame of the busiest level stays quick.
+constexpr std::size_t kMostEnemies = 64;
+constexpr std::size_t kMostVolumes = 32;
 
 // A point of the level must stand on or above the floor.
 bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& where,
@@ -63,14 +58,14 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
   } else {
     ok = false;
   }
-  if (auto position = ReadVec3(file, entry, path, "position", errors)) {
+  if (auto position = file.Vector(entry, path, "position", kPlace, errors)) {
     enemy.position = *position;
     ok = CheckAboveFloor(file, enemy.position, path + ".position", errors) && ok;
   } else {
     ok = false;
   }
   if (entry.is_object() && entry.contains("heading")) {
-    if (auto heading = file.Get<float>(entry, path, "heading", errors))
+    if (auto heading = file.Number(entry, path, "heading", kAngle, errors))
       enemy.heading = *heading;
     else
       ok = false;
@@ -81,13 +76,9 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
 std::optional<LevelData::Volume> ReadVolume(const ContentFile& file, const json& entry,
                                             const std::string& path, ContentErrors& errors) {
   CheckKeys(file, entry, path, {"center", "size"}, errors);
-  auto center = ReadVec3(file, entry, path, "center", errors);
-  auto size = ReadVec3(file, entry, path, "size", errors);
+  auto center = file.Vector(entry, path, "center", kPlace, errors);
+  auto size = file.Vector(entry, path, "size", kSize, errors);
   if (!center || !size) return std::nullopt;
-  if (size->x <= 0 || size->y <= 0 || size->z <= 0) {
-    file.Error(errors, path + ".size", "every side must be greater than 0");
-    return std::nullopt;
-  }
   // The player walks on the floor: a volume wholly below it could never be entered.
   if (center->y + size->y / 2 <= 0) {
     file.Error(errors, path, "lies wholly below the floor, so the player can never enter it");
@@ -103,7 +94,8 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   CheckKeys(file, entry, path, {"number", "mission", "spawn", "enemies", "gameOverVolumes"},
             errors);
   LevelData level;
-  if (auto number = file.Get<int>(entry, path, "number", errors)) {
+  if (auto number =
+          file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
     level.number = *number;
     if (*number != index + 1)
       file.Error(errors, path + ".number",
@@ -119,16 +111,18 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   if (auto spawn = file.Get<json>(entry, path, "spawn", errors)) {
     const std::string spawnPath = path + ".spawn";
     CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
-    if (auto position = ReadVec3(file, *spawn, spawnPath, "position", errors)) {
+    if (auto position = file.Vector(*spawn, spawnPath, "position", kPlace, errors)) {
       level.spawnPosition = *position;
       CheckAboveFloor(file, *position, spawnPath + ".position", errors);
     }
-    if (auto rotation = ReadVec3(file, *spawn, spawnPath, "rotation", errors))
+    if (auto rotation = file.Vector(*spawn, spawnPath, "rotation", kAngle, errors))
       level.spawnRotation = *rotation;
   }
   if (auto enemies = file.Get<json>(entry, path, "enemies", errors)) {
-    if (!enemies->is_array() || enemies->empty()) {
-      file.Error(errors, path + ".enemies", "expected a list of at least one enemy");
+    if (!enemies->is_array() || enemies->empty() || enemies->size() > kMostEnemies) {
+      file.Error(errors, path + ".enemies",
+                 "expected a list of 1 to " + std::to_string(kMostEnemies) + " enemies" +
+                     (enemies->is_array() ? ", found " + std::to_string(enemies->size()) : ""));
     } else {
       for (std::size_t i = 0; i < enemies->size(); ++i)
         if (auto enemy = ReadEnemy(file, (*enemies)[i],
@@ -139,8 +133,10 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     }
   }
   if (auto volumes = file.Get<json>(entry, path, "gameOverVolumes", errors)) {
-    if (!volumes->is_array()) {
-      file.Error(errors, path + ".gameOverVolumes", "expected a list");
+    if (!volumes->is_array() || volumes->size() > kMostVolumes) {
+      file.Error(errors, path + ".gameOverVolumes",
+                 "expected a list of at most " + std::to_string(kMostVolumes) + " volumes" +
+                     (volumes->is_array() ? ", found " + std::to_string(volumes->size()) : ""));
     } else {
       for (std::size_t i = 0; i < volumes->size(); ++i)
         if (auto volume = ReadVolume(file, (*volumes)[i],
@@ -174,12 +170,12 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
     file.Error(errors, "levels", "expected a list of levels");
     return false;
   }
-  if (list->size() != kLevelCount)
+  if (list->size() != LevelLadder::kLevelCount)
     file.Error(errors, "levels",
-               "expected " + std::to_string(kLevelCount) + " levels (three modes of ten), found " +
-                   std::to_string(list->size()));
+               "expected " + std::to_string(LevelLadder::kLevelCount) +
+                   " levels (three modes of ten), found " + std::to_string(list->size()));
   std::vector<LevelData> levels;
-  for (std::size_t i = 0; i < list->size(); ++i)
+  for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), LevelLadder::kLevelCount); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
       levels.push_back(std::move(*level));
   if (errors.size() != errorsBefore) return false;

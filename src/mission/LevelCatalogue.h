@@ -1,6 +1,7 @@
 #pragma once
-// The 30 levels of the mission scene, read once at start from content/levels.json. The scene
-// builder of "GamePlay" lays the level groups out from here.
+// The levels of the mission scene, read once at start from content/levels.json: one entry for
+// each level of the ladder (LevelLadder), in order. The scene builder of "GamePlay" lays the
+// level groups out from here.
 #include <vector>
 
 #include "mission/LevelData.h"
@@ -11,8 +12,6 @@ namespace sp {
 class LevelCatalogue {
  public:
   static constexpr const char* kFileName = "levels.json";
-  // Three modes of ten levels.
-  static constexpr int kLevelCount = 30;
 
   // Parses and checks the file. On any error nothing is replaced: the levels read before stay.
   static bool Load(const ContentFile& file, ContentErrors& errors);

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/LevelLadder.h"
 #include "profile/Preferences.h"
 
 namespace sp {
@@ -35,7 +36,7 @@ void LevelManager::Start() {
     curLevel = chosen;
   }
 
-  if (curLevel >= 11 && curLevel <= 20) {
+  if (LevelLadder::ModeOf(curLevel) == 1) {
     if (cam) cam->farClipPlane = kSecondModeFarClip;
     GetRuntime().Render().fog = true;
   }

@@ -7,6 +7,7 @@
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 
@@ -40,10 +41,9 @@ void ScoreScript::Coinsadd() {
   const int coins = GetRuntime().GetRandom().Range(100, 200);
   // Added to the balance as stored now, not to the copy of this frame's start: another award of
   // the same frame (a guard of the player kit falling to the same grenade) stays counted.
-  score = Read(GetRuntime().Store(), keys::score) + coins;
+  score = Stocks::Add(GetRuntime().Store(), keys::score, coins);
   currentscore = coins;
   ShowScore();
-  Write(GetRuntime().Store(), keys::score, score);
   currentscore = 0;
 }
 

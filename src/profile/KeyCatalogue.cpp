@@ -6,7 +6,7 @@ namespace sp::keys {
 
 namespace {
 
-constexpr int levelCount = 30;
+constexpr int levelCount = LevelLadder::kLevelCount;
 constexpr std::string_view axes = "XYZ";
 constexpr std::string_view levelReachedMeaning =
     "1 = the player has advanced to this level with Next";
@@ -18,8 +18,9 @@ constexpr std::string_view positionMeaning = "saved position of this control on 
 const std::array<std::string, levelCount + 1>& LevelReachedNames() {
   static const auto names = [] {
     std::array<std::string, levelCount + 1> result;
-    for (int n = 12; n <= levelCount; ++n) {
-      if (n != 21) result[n] = "level" + std::to_string(n);
+    for (int n = 1; n <= levelCount; ++n) {
+      const int mode = LevelLadder::ModeOf(n);
+      if (mode > 0 && n != LevelLadder::FirstOf(mode)) result[n] = "level" + std::to_string(n);
     }
     return result;
   }();
@@ -83,33 +84,9 @@ std::optional<FloatKey> ControlPosition(std::string_view controlName, char axis)
 
 const std::vector<AnyKey>& All() {
   static const std::vector<AnyKey> all = [] {
-    std::vector<AnyKey> result{
-        Any(level),
-        Any(levelUnlock),
-        Any(score),
-        Any(rateUs),
-        Any(swordSelected),
-        Any(sword1Unlock),
-        Any(sword2Unlock),
-        Any(control),
-        Any(grenade),
-        Any(giveHealth),
-        Any(pistol),
-        Any(m146),
-        Any(mp5),
-        Any(sniper),
-        Any(eliteMissionPanel),
-        Any(royaleBattlePanel),
-        Any(combatFieldPanel),
-        Any(skipLevel),
-        Any(watchaddCoin),
-        Any(watchaddHealth),
-        Any(watchaddGrenade),
-        Any(rewardedVideoPoints),
-        Any(diamond),
-        Any(accept),
-        Any(lastChestOpen),
-    };
+#define SP_LIST_SETTINGS_KEY(identifier, Type, name, absent, meaning) Any(identifier),
+    std::vector<AnyKey> result{SP_SETTINGS_KEYS(SP_LIST_SETTINGS_KEY)};
+#undef SP_LIST_SETTINGS_KEY
     for (int n = 0; n <= levelCount; ++n) {
       if (auto key = LevelReached(n)) result.push_back(Any(*key));
     }

@@ -1,8 +1,8 @@
 // A gun the player put down, lying on the ground until picked up again.
 #include "kits/WeaponHolder.h"
 #include "kits/WeaponPickup.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/KeyPressPaused.h"
+#include "behaviours/Ponit.h"
 #include "behaviours/SceneMusic.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FadeAway.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
-#include "kits/KeyboardControls.h"
 #include "kits/Gun.h"
+#include "kits/GunContent.h"
+#include "kits/KeyboardControls.h"
 #include "kits/PlayerHealth.h"
 #include "kits/PlayerHud.h"
 #include "kits/SoldierAI.h"
@@ -28,6 +31,7 @@
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -40,7 +44,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
+#include "scenes/HudControls.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -77,53 +81,7 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
   return d;
 }
 
-// --- the on-screen controls at their default places ---
-
-struct ControlSpot {
-  const char* name;
-  UiRect rect;
-  const char* label;
-  const char* sprite;  // its round icon
-};
-
-constexpr std::array<ControlSpot, 11> kControls{{
-    {"Fire", {1100, 470, 150, 150}, "FIRE", "fire control"},
-    {"Zoom", {1150, 350, 100, 100}, "ZOOM", "zoom control"},
-    {"GunChange", {1150, 240, 100, 100}, "GUN", "gun change control"},
-    {"GunPickup", {760, 630, 100, 70}, "PICK UP", "pick up control"},
-    {"GunDrop", {640, 630, 100, 70}, "DROP", "drop control"},
-    {"Jump", {980, 600, 100, 100}, "JUMP", "jump control"},
-    {"Movement", {50, 440, 240, 240}, "", "movement stick"},
-    {"Reload", {1030, 360, 100, 100}, "RELOAD", "reload control"},
-    {"Run", {320, 600, 100, 100}, "RUN", "run control"},
-    {"Crouch", {870, 620, 90, 80}, "CROUCH", "crouch control"},
-    {"Gernade", {970, 250, 160, 100}, "GRENADE", "grenade control"},
-}};
-
-// The control's transform holds its centre in reference pixels, origin bottom left, as the
-// control layout stores positions.
-void PlaceControl(SceneObject& control, const UiRect& rect) {
-  control.transform.localPosition = {rect.CenterX(), UiRect::kReferenceHeight - rect.CenterY(), 0};
-}
-
 // --- the world ---
-
-struct GunStats {
-  const char* name;
-  bool alwaysOwned;
-  int magazine, spare;
-  float damage, range, interval, reload, zoom;
-  const char* model;
-};
-
-constexpr std::array<GunStats, 6> kGuns{{
-    {"Ak47", true, 30, 120, 34, 80, 0.12f, 2.0f, 40, meshes::Ak47},
-    {"MachineGun", true, 100, 200, 20, 70, 0.08f, 4.0f, 45, meshes::MachineGun},
-    {"Pistol", false, 12, 48, 30, 50, 0.25f, 1.2f, 50, meshes::Pistol},
-    {"M416", false, 30, 150, 38, 90, 0.10f, 1.8f, 35, meshes::M416},
-    {"Mp5", false, 30, 150, 24, 60, 0.07f, 1.5f, 45, meshes::Mp5},
-    {"Sniper", false, 5, 25, 100, 200, 1.2f, 2.5f, 15, meshes::Sniper},
-}};
 
 SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
   SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
@@ -188,7 +146,7 @@ struct PlayerParts {
   FpsController* body;
   WeaponHolder* weapons;
   ViewModel* viewModel;
-  std::vector<SceneObject*> guns;  // in kGuns order
+  std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
 };
 
@@ -214,7 +172,9 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   glow.size = {0.05f, 0.05f, 0.12f};
   flash.SetActive(false);
   view.flash = flash;
-  auto& light = muzzle.AddComponent<Light>();
+  SceneObject& glowAhead = runtime.CreateObject("MuzzleGlow", &muzzle);
+  glowAhead.transform.localPosition = {0, 0, 0.5f};  // lights the ground ahead more than the gun
+  auto& light = glowAhead.AddComponent<Light>();
   light.type = LightType::Point;
   light.color = "#ffb25a";
   light.intensity = 0;
@@ -255,21 +215,27 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   player.AddComponent<TouchLook>();
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
-  for (const GunStats& stats : kGuns) {
-    SceneObject& object = runtime.CreateObject(stats.name, &arsenal);
+  const std::vector<GunContent::Stats>& tuning = GunContent::Get().guns;
+  if (tuning.empty())
+    runtime.GetLog().Write(std::string("GamePlay: ") + GunContent::kFile +
+                           " is not loaded; the player has no guns");
+  for (std::size_t i = 0; i < tuning.size(); ++i) {
+    const std::string name(GunContent::kSlots[i].name);
+    const GunContent::Stats& stats = tuning[i];
+    SceneObject& object = runtime.CreateObject(name, &arsenal);
     auto& gun = object.AddComponent<Gun>();
-    gun.weaponName = stats.name;
-    gun.owned = stats.alwaysOwned;
+    gun.weaponName = name;
+    gun.owned = GunContent::kSlots[i].alwaysOwned;
     gun.magazineSize = stats.magazine;
     gun.ammo = stats.magazine;
     gun.spareAmmo = stats.spare;
     gun.damage = stats.damage;
     gun.range = stats.range;
-    gun.fireInterval = stats.interval;
-    gun.reloadTime = stats.reload;
-    gun.zoomFieldOfView = stats.zoom;
-    gun.fireSound = AudioClip{std::string(stats.name) + "Shot"};
-    gun.model = stats.model;
+    gun.fireInterval = stats.fireInterval;
+    gun.reloadTime = stats.reloadTime;
+    gun.zoomFieldOfView = stats.zoomFieldOfView;
+    gun.fireSound = AudioClip{name + "Shot"};
+    gun.model = name;  // each gun's model carries the gun's name
     gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
@@ -282,6 +248,17 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons->grenade = grenade;
   p.grenade = &grenadeObject;
   return p;
+}
+
+// The level points (today the player's start of each level) carry the point marker.
+void MarkLevelPoints(const LevelManager& levelManager) {
+  for (const Handle<SceneObject>& spawn : levelManager.playerSpawns)
+    if (SceneObject* point = spawn.Get()) point->AddComponent<Ponit>();
+}
+
+// The keyboard's time-scale keys: 7 stops, 8 and 9 slow down, 0 is normal speed.
+void AddTimeScaleKeys(Runtime& runtime) {
+  runtime.CreateObject("TimeScaleKeys").AddComponent<KeyPressPaused>();
 }
 
 void BuildGamePlay(Runtime& runtime) {
@@ -319,10 +296,12 @@ void BuildGamePlay(Runtime& runtime) {
   levelManager.Player = *player.root;
   levelManager.respawnPlayer = true;
   levelManager.cam = *player.camera;
-  game.PistolGun = *player.guns[2];
-  game.M416Gun = *player.guns[3];
-  game.Mp5Gun = *player.guns[4];
-  game.SniperGun = *player.guns[5];
+  if (player.guns.size() == GunContent::kSlots.size()) {
+    game.PistolGun = *player.guns[2];
+    game.M416Gun = *player.guns[3];
+    game.Mp5Gun = *player.guns[4];
+    game.SniperGun = *player.guns[5];
+  }
   game.Grenade = *player.grenade;
 
   SceneObject& spawns = runtime.CreateObject("PlayerSpawns");
@@ -355,7 +334,8 @@ void BuildGamePlay(Runtime& runtime) {
   player.viewModel->scope = scope;
   SceneObject& crosshair = ui.Overlay("Crosshair", hud, {612, 332, 56, 56}, "crosshair");
   feedback.crosshair = crosshair;
-  feedback.hitMarker = ui.Overlay("HitMarker", hud, {615, 335, 50, 50}, "hit marker", "white", false);
+  feedback.hitMarker =
+      ui.Overlay("HitMarker", hud, {615, 335, 50, 50}, "hit marker", "white", false);
   feedback.killMarker =
       ui.Overlay("KillMarker", hud, {600, 320, 80, 80}, "kill marker", "white", false);
 
@@ -372,6 +352,9 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
   score.textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
   ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "").AddClick(game, "btn_pause");
+  // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
+  ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
+      .AddClick(game, "SettingOn");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
   SceneObject& minimap = ui.Object("Minimap", hud, {20, 62, 150, 150});
@@ -388,27 +371,27 @@ void BuildGamePlay(Runtime& runtime) {
     score.scoreobjects.push_back(award);
   }
 
-  for (const ControlSpot& spot : kControls) {
-    Button& control = ui.Icon(spot.name, hud, spot.rect, spot.sprite, spot.label);
-    PlaceControl(control.Object(), spot.rect);
-    const std::string name = spot.name;
+  for (Button* control : HudControls::BuildLive(ui, hud)) {
+    SceneObject& object = control->Object();
+    const std::string& name = object.Name();
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
         name == "GunDrop" || name == "Reload" || name == "Gernade")
-      control.AddClick(*player.weapons, name);
+      control->AddClick(*player.weapons, name);
     else if (name == "Jump" || name == "Run" || name == "Crouch")
-      control.AddClick(*player.body, name);
-    if (name == "Fire") player.weapons->fireControl = control.Object();
-    if (name == "Run") feedback.runControl = *control.Object().GetComponent<Image>();
-    if (name == "Crouch") feedback.crouchControl = *control.Object().GetComponent<Image>();
+      control->AddClick(*player.body, name);
+    if (name == "Fire") player.weapons->fireControl = object;
+    if (name == "Run") feedback.runControl = *object.GetComponent<Image>();
+    if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
     if (name == "Movement") {
-      auto& stick = control.Object().AddComponent<VirtualJoystick>();
-      const UiRect& r = spot.rect;
-      stick.knob = ui.Overlay("Knob", control.Object(),
-                              {r.CenterX() - 45, r.CenterY() - 45, 90, 90}, "stick knob");
+      auto& stick = object.AddComponent<VirtualJoystick>();
+      const UiRect& r = *object.rect;
+      stick.knob =
+          ui.Overlay("Knob", object, {r.CenterX() - 45, r.CenterY() - 45, 90, 90}, "stick knob");
     }
   }
 
-  SceneObject& flash = ui.Overlay("DamageFlash", hud, {0, 0, 1280, 720}, "damage flash", "#dc141400");
+  SceneObject& flash =
+      ui.Overlay("DamageFlash", hud, {0, 0, 1280, 720}, "damage flash", "#dc141400");
   feedback.damageFlash = *flash.GetComponent<Image>();
   feedback.damageArc =
       ui.Overlay("DamageArc", hud, {440, 160, 400, 400}, "damage arc", "#ff281ee6", false);
@@ -479,15 +462,13 @@ void BuildGamePlay(Runtime& runtime) {
       .AddClick(game, "CustomizationOn");
   ui.Press("BackButton", settings, {430, 480, 420, 60}, "BACK").AddClick(game, "SetingBack");
 
+  // See-through, so the live HUD shows under the copies and follows each drag.
   SceneObject& customization =
-      ui.Panel("CustomizationPanel", canvas, {0, 0, 1280, 720}, "black", false);
+      ui.Panel("CustomizationPanel", canvas, {0, 0, 1280, 720}, "#000000a0", false);
   game.customizationPanel = customization;
   ui.Label("CustomizationTitle", customization, {340, 20, 600, 50}, "DRAG THE CONTROLS", 36);
-  for (const ControlSpot& spot : kControls) {
-    Button& copy = ui.Icon(spot.name, customization, spot.rect, spot.sprite, spot.label);
-    PlaceControl(copy.Object(), spot.rect);
-  }
-  ui.Press("SaveButton", customization, {540, 300, 200, 70}, "SAVE")
+  HudControls::BuildEditors(ui, customization);
+  ui.Press("SaveButton", customization, {540, 80, 200, 60}, "SAVE")
       .AddClick(game, "CustomizationSave");
 
   // --- the level skip's no-internet notice ---
@@ -500,6 +481,9 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
   for (const LevelData& level : levels)
     levelManager.Levels.push_back(BuildLevel(runtime, levelsRoot, level, enemyCounter));
+
+  MarkLevelPoints(levelManager);
+  AddTimeScaleKeys(runtime);
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
+#include "profile/LevelLadder.h"
 #include "scenes/UiBuilder.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionContent.h"
@@ -17,7 +18,6 @@
 namespace sp {
 namespace {
 
-constexpr int kLevelsPerMode = 10;
 constexpr float kGridLeft = 88;
 constexpr float kGridTop = 112;
 constexpr float kButtonSize = 96;
@@ -44,13 +44,14 @@ void BuildLevelSelection(Runtime& runtime) {
   ui.Press("Back", canvas, {20, 16, 120, 50}, "Back").AddClick(selection, "btn_back");
 
   SceneObject& grid = ui.Object("Levels", canvas, {0, 80, 1280, 400});
-  for (int mode = 0; mode < LevelSelection::kLevelCount / kLevelsPerMode; ++mode) {
+  for (int mode = 0; mode < LevelLadder::kModeCount; ++mode) {
     const float top = kGridTop + mode * kRowStep;
     ui.Label("Mode" + std::to_string(mode + 1), grid,
-             {kGridLeft, top - 32, kLevelsPerMode * kColumnStep - (kColumnStep - kButtonSize), 30},
+             {kGridLeft, top - 32,
+              LevelLadder::kLevelsPerMode * kColumnStep - (kColumnStep - kButtonSize), 30},
              ModeName(content, mode), 24);
-    for (int column = 0; column < kLevelsPerMode; ++column) {
-      const int level = mode * kLevelsPerMode + column + 1;
+    for (int column = 0; column < LevelLadder::kLevelsPerMode; ++column) {
+      const int level = LevelLadder::FirstOf(mode) + column;
       const float left = kGridLeft + column * kColumnStep;
       Button& button = ui.Press("Level" + std::to_string(level), grid,
                                 {left, top, kButtonSize, kButtonSize}, std::to_string(level));
@@ -62,12 +63,12 @@ void BuildLevelSelection(Runtime& runtime) {
   }
 
   SceneObject& previews = ui.Object("MissionsSelection", canvas, kPreviewArea);
-  for (int level = 1; level <= LevelSelection::kLevelCount; ++level) {
+  for (int level = 1; level <= LevelLadder::kLevelCount; ++level) {
     SceneObject& preview = ui.Picture("Mission" + std::to_string(level), previews, kPreviewArea,
                                       "mission preview " + std::to_string(level), false, "#34495e");
     ui.Label(
         "Title", preview, {kPreviewArea.x + 20, kPreviewArea.y + 20, kPreviewArea.width - 40, 40},
-        ModeName(content, (level - 1) / kLevelsPerMode) + " - Level " + std::to_string(level), 28);
+        ModeName(content, LevelLadder::ModeOf(level)) + " - Level " + std::to_string(level), 28);
     selection.MissionsSelection.push_back(preview);
   }
 

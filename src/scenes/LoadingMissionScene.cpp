@@ -1,7 +1,7 @@
 // The scene "LoadingScene": a loading screen on the way into the mission.
 #include "frontend/LoadingScene.h"
 #include "platform/core/Runtime.h"
-#include "scenes/SceneCatalogue.h"
+#include "platform/core/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {

@@ -4,13 +4,20 @@
 // reference screen. Later children draw over earlier ones.
 #include <string>
 
+#include "behaviours/CameraRotator.h"
+#include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
+#include "kits/TouchLook.h"
 #include "menu/DailyReward.h"
+#include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "menu/MenuContent.h"
+#include "notifications/MobileNotification.h"
+#include "notifications/ReminderContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,8 +26,7 @@
 #include "platform/render/Poses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/DeductionMoney.h"
-#include "scenes/SceneCatalogue.h"
+#include "scenes/HudControls.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -35,7 +41,7 @@ SceneObject& Badge(UiBuilder& ui, const std::string& name, SceneObject& parent, 
 }
 
 // A 3D model in a place of the UI, drawn through the menu's preview camera, turned a little so
-// its shape shows.
+// its shape shows (a display rotator turns it further).
 SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, UiRect rect,
                    const char* mesh, Camera& camera, bool shown = true,
                    const std::string& colour = "white", float turn = -30) {
@@ -44,8 +50,9 @@ SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   look.mesh = mesh;
   look.color = colour;
   if (std::string(mesh) == meshes::Soldier) look.pose = poses::Idle;
-  model.AddComponent<ModelPreview>().camera = camera;
-  model.transform.localEulerAngles = {0, turn, 0};
+  auto& preview = model.AddComponent<ModelPreview>();
+  preview.camera = camera;
+  preview.turn = turn;
   return model;
 }
 
@@ -344,7 +351,10 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
   menu.customizationPanel = layout;
   ui.Label("Title", layout, {440, 20, 400, 50}, "Control Layout", 36);
-  ui.Press("Save", layout, {540, 640, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
+  ui.Label("Hint", layout, {390, 80, 500, 40}, "Drag the controls to where your thumbs want them",
+           24, "silver");
+  HudControls::BuildEditors(ui, layout);
+  ui.Press("Save", layout, {540, 140, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
 
   SceneObject& info = ui.Panel("iInfoPanel", canvas, kDialog, "#2c3e50", false);
   menu.iInfoPanel = info;
@@ -399,10 +409,38 @@ void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyL
   ui.Press("Policy", panel, {660, 470, 180, 60}, "Read Policy").AddClick(consent, "btn_Policy");
 }
 
+// The gun and character displays turn with a horizontal swipe and spin on their own between
+// swipes.
+void AddDisplayRotators(const MainMenuUI& menu) {
+  const DisplayContent& displays = DisplayContent::Get();
+  using M = MainMenuUI;
+  const Handle<SceneObject> M::*guns[] = {&M::Ak47Gun, &M::MachineGun, &M::PistolGun,
+                                          &M::M416Gun, &M::Mp5Gun,     &M::SniperGun};
+  const Handle<SceneObject> M::*characters[] = {&M::MainMenuCharacter1, &M::MainMenuCharacter2,
+                                                &M::MainMenuCharacter3, &M::Character1,
+                                                &M::Character2,         &M::Character3};
+  for (auto gun : guns)
+    if (SceneObject* display = (menu.*gun).Get())
+      display->AddComponent<CameraRotator>().speedRotator = displays.gunSpeedRotator;
+  for (auto character : characters)
+    if (SceneObject* display = (menu.*character).Get())
+      display->AddComponent<CameraRotator>().speedRotator = displays.characterSpeedRotator;
+}
+
+// The daily reminder, moved on at every visit to the menu.
+void AddDailyReminder(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("MobileNotification");
+  object.AddComponent<MobileNotification>().NotificationHour =
+      ReminderContent::Get().NotificationHour;
+}
+
 void BuildMainMenu(Runtime& runtime) {
   UiBuilder ui(runtime, "#2e6da4");
   const auto& content = MenuContent::Get();
   if (!content) runtime.GetLog().Write("MainMenu: menu.json is not loaded; links stay empty");
+
+  // A drag anywhere on the menu is the swipe ("Mouse X") that turns its displays.
+  runtime.CreateObject("TouchInput").AddComponent<TouchLook>().areaLeft = 0;
 
   // The 3D preview and the music sit outside the UI.
   SceneObject& previewCamera = runtime.CreateObject("Watch3DoBjectsCamera");
@@ -459,6 +497,8 @@ void BuildMainMenu(Runtime& runtime) {
   BuildDialogs(ui, canvas, menu);
   BuildNotices(ui, canvas, menu);
   BuildConsent(ui, canvas, content ? content->privacyPolicyLink : std::string());
+  AddDisplayRotators(menu);
+  AddDailyReminder(runtime);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The first scene, "Splash": the studio's typed-out domain over the splash graphic. It also
-// creates the services that survive scene loads.
+// creates the services that survive scene loads and, on every load, the keep-alive object.
 #include "frontend/Splash.h"
 #include "frontend/SplashContent.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/SurvivingServices.h"
 #include "scenes/UiBuilder.h"
 
@@ -14,7 +14,7 @@ namespace sp {
 namespace {
 
 void BuildSplash(Runtime& runtime) {
-  CreateSurvivingServices(runtime);
+  CreateFirstSceneServices(runtime);
   const SplashContent& content = SplashContent::Get();
 
   UiBuilder ui(runtime);
@@ -42,6 +42,6 @@ void BuildSplash(Runtime& runtime) {
 
 }  // namespace
 
-SP_SCENE(SceneCatalogue::kFirstScene, BuildSplash)
+SP_SCENE(Splash::kFirstScene, BuildSplash)
 
 }  // namespace sp

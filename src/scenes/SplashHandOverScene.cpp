@@ -3,8 +3,8 @@
 #include "frontend/SplashContent.h"
 #include "frontend/SplashScene.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {

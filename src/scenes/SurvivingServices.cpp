@@ -2,14 +2,16 @@
 
 #include "ads/AdConfig.h"
 #include "ads/GoogleAds.h"
+#include "behaviours/DontDestroyOnLoad.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
+#include "menu/DeductionMoney.h"
+#include "notifications/FirebasePushNotification.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "profile/DeductionMoney.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -28,6 +30,8 @@ void CreateAdService(Runtime& runtime) {
   ads.Video = config.rewardedUnit;
   ads.IsTestAds = config.testAds;
   ads.maximumAdstouchcount = config.touchesPerInterstitial;
+  ads.menuScene = "MainMenu";
+  ads.missionScene = "GamePlay";
   object.SetActive(true);
 }
 
@@ -51,12 +55,35 @@ void CreateToast(Runtime& runtime) {
   root.SetActive(true);
 }
 
+// The keep-alive object: its guard keeps the first copy for the whole run and destroys every
+// later one as it is created. It carries the push messaging, which so listens from the first
+// scene on, once.
+void CreateKeepAlive(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("PushMessaging");
+  object.SetActive(false);
+  object.AddComponent<DontDestroyOnLoad>();
+  object.AddComponent<FirebasePushNotification>();
+  object.SetActive(true);
+}
+
+void CreateServices(Runtime& runtime) {
+  if (!GoogleAds::instance) CreateAdService(runtime);
+  if (!Popup::instance) CreateToast(runtime);
+  // The ad service confirms the rewards it pays with the run's toast.
+  if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
+  DeductionMoney::CreateSurvivingWallet(runtime);
+}
+
 }  // namespace
 
 void CreateSurvivingServices(Runtime& runtime) {
-  if (!GoogleAds::instance) CreateAdService(runtime);
-  if (!Popup::instance) CreateToast(runtime);
-  DeductionMoney::CreateSurvivingWallet(runtime);
+  CreateServices(runtime);
+  if (!DontDestroyOnLoad::created) CreateKeepAlive(runtime);
+}
+
+void CreateFirstSceneServices(Runtime& runtime) {
+  CreateServices(runtime);
+  CreateKeepAlive(runtime);
 }
 
 }  // namespace sp

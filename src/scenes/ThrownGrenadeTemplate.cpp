@@ -1,11 +1,11 @@
 // The grenade the player throws: a small solid ball under physics with a fuse, seen as a grenade.
 #include "kits/GrenadeWeapon.h"
 #include "kits/ThrownGrenade.h"
+#include "platform/core/SceneCatalogue.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
-#include "scenes/SceneCatalogue.h"
 
 namespace sp {
 namespace {

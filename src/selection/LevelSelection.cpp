@@ -11,6 +11,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/LevelLadder.h"
 #include "profile/Preferences.h"
 
 namespace sp {
@@ -38,9 +39,9 @@ void LevelSelection::Start() {
   Log& log = runtime.GetLog();
 
   const int buttons = static_cast<int>(levels.size());
-  if (buttons != kLevelCount)
+  if (buttons != LevelLadder::kLevelCount)
     log.Write("LevelSelection: " + std::to_string(buttons) + " level buttons for " +
-              std::to_string(kLevelCount) + " levels");
+              std::to_string(LevelLadder::kLevelCount) + " levels");
   if (multipleLocks && multipleLockSprite.size() < levels.size())
     log.Write("LevelSelection: " + std::to_string(multipleLockSprite.size()) +
               " per-level lock pictures for " + std::to_string(buttons) +
@@ -66,22 +67,24 @@ void LevelSelection::Start() {
       return static_cast<std::size_t>(level) <= multipleLockSprite.size() &&
              static_cast<bool>(multipleLockSprite[level - 1]);
     };
-    if (hasPicture(11)) Open(11);
-    if (current >= 12 && current <= 20) OpenRun(11, current);
-    if (hasPicture(21)) Open(21);
-    if (current >= 22 && current <= 30) OpenRun(21, current);
+    for (int mode = 1; mode < LevelLadder::kModeCount; ++mode) {
+      const int first = LevelLadder::FirstOf(mode);
+      if (hasPicture(first)) Open(first);
+      if (LevelLadder::ModeOf(current) == mode && current > first) OpenRun(first, current);
+    }
   }
 
   // Group openings by the flags of levels advanced to, ascending.
-  for (int level = 12; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= LevelLadder::kLevelCount; ++level) {
     const std::optional<IntKey> reached = keys::LevelReached(level);
-    if (reached && Read(store, *reached) == 1) OpenRun(level < 21 ? 11 : 21, level);
+    if (reached && Read(store, *reached) == 1)
+      OpenRun(LevelLadder::FirstOf(LevelLadder::ModeOf(level)), level);
   }
 }
 
 void LevelSelection::btnSelectLevel(int levelNum) {
   Log& log = GetRuntime().GetLog();
-  if (levelNum < 1 || levelNum > kLevelCount) {
+  if (!LevelLadder::Contains(levelNum)) {
     log.Write("LevelSelection: no level " + std::to_string(levelNum) + " to choose");
     return;
   }

@@ -25,7 +25,6 @@ namespace sp {
 class LevelSelection : public Component {
   SP_COMPONENT(LevelSelection)
  public:
-  static constexpr int kLevelCount = 30;
   static constexpr const char* kLockChild = "lock";
 
   std::vector<Handle<Button>> levels;  // level n at position n - 1

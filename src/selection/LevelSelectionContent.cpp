@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/content/ContentCatalogue.h"
-#include "selection/LevelSelection.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {
@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> ReadStrings(const ContentFile& file, con
   auto list = file.Get<nlohmann::json>(file.Root(), "root", key, errors);
   if (!list) return std::nullopt;
   if (!list->is_array()) {
-    file.Error(errors, key, "expected a list, found " + list->dump());
+    file.Error(errors, key, "expected a list, found " + ContentFile::Excerpt(*list));
     return std::nullopt;
   }
   std::vector<std::string> out;
@@ -30,7 +30,7 @@ std::optional<std::vector<std::string>> ReadStrings(const ContentFile& file, con
       out.push_back(entry.get<std::string>());
     } else {
       file.Error(errors, std::string(key) + "[" + std::to_string(i) + "]",
-                 "expected a string, found " + entry.dump());
+                 "expected a string, found " + ContentFile::Excerpt(entry));
       good = false;
     }
   }
@@ -54,16 +54,16 @@ bool LevelSelectionContent::Load(const ContentFile& file, ContentErrors& errors)
     data.lockSprite.name = *lock;
   }
   if (auto pictures = ReadStrings(file, "multipleLockSprite", errors)) {
-    if (pictures->size() > static_cast<std::size_t>(LevelSelection::kLevelCount))
+    if (pictures->size() > static_cast<std::size_t>(LevelLadder::kLevelCount))
       file.Error(errors, "multipleLockSprite",
-                 "expected at most " + std::to_string(LevelSelection::kLevelCount) +
+                 "expected at most " + std::to_string(LevelLadder::kLevelCount) +
                      " pictures, found " + std::to_string(pictures->size()));
     for (std::string& name : *pictures) data.multipleLockSprite.push_back(Sprite{std::move(name)});
   }
   if (auto modes = ReadStrings(file, "modes", errors)) {
-    if (modes->size() != static_cast<std::size_t>(kModeCount))
+    if (modes->size() != static_cast<std::size_t>(LevelLadder::kModeCount))
       file.Error(errors, "modes",
-                 "expected " + std::to_string(kModeCount) + " mode names, found " +
+                 "expected " + std::to_string(LevelLadder::kModeCount) + " mode names, found " +
                      std::to_string(modes->size()));
     data.modes = std::move(*modes);
   }

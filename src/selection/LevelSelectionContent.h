@@ -12,7 +12,6 @@ namespace sp {
 
 struct LevelSelectionContent {
   static constexpr const char* kFile = "level_selection.json";
-  static constexpr int kModeCount = 3;
 
   bool multipleLocks = false;
   Sprite lockSprite;

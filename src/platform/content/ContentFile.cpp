@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonNesting.h"
+
 namespace sp {
 namespace {
 
@@ -46,6 +48,12 @@ std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErr
 
 std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
                                               ContentErrors& errors) {
+  if (auto deep = JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/true)) {
+    errors.push_back(name + ":" + std::to_string(LineOf(text, *deep)) +
+                     ": lists and objects nest more than " + std::to_string(kMaxDepth) +
+                     " deep here, deeper than any content file needs");
+    return std::nullopt;
+  }
   nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                               /*ignore_comments=*/true);
   if (root.is_discarded()) {
@@ -61,6 +69,49 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
     return std::nullopt;
   }
   return ContentFile(name, std::move(root));
+}
+
+const nlohmann::json* ContentFile::Member(const nlohmann::json& object, const std::string& path,
+                                          const char* key, ContentErrors& errors) const {
+  if (!object.is_object()) {
+    errors.push_back(name_ + ": " + path + ": expected an object");
+    return nullptr;
+  }
+  auto it = object.find(key);
+  if (it == object.end()) {
+    errors.push_back(name_ + ": " + path + "." + key + ": missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+std::optional<Vec3> ContentFile::Vector(const nlohmann::json& object, const std::string& path,
+                                        const char* key, Range<float> range,
+                                        ContentErrors& errors) const {
+  const nlohmann::json* value = Member(object, path, key, errors);
+  if (!value) return std::nullopt;
+  const std::string where = path + "." + key;
+  if (!value->is_array() || value->size() != 3) {
+    errors.push_back(name_ + ": " + where + ": expected three numbers [x, y, z], found " +
+                     Excerpt(*value));
+    return std::nullopt;
+  }
+  float xyz[3];
+  bool good = true;
+  for (int i = 0; i < 3; ++i) {
+    auto n = NumberAt((*value)[i], where + "[" + std::to_string(i) + "]", range, errors);
+    good = good && n;
+    xyz[i] = n.value_or(0);
+  }
+  if (!good) return std::nullopt;
+  return Vec3(xyz[0], xyz[1], xyz[2]);
+}
+
+std::string ContentFile::Excerpt(const nlohmann::json& value) {
+  constexpr std::size_t longest = 80;
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > longest) text = text.substr(0, longest) + "...";
+  return text;
 }
 
 }  // namespace sp

@@ -5,14 +5,27 @@
 //
 //   SP_CONTENT("ads.json", AdConfig::Load)   // bool Load(const ContentFile&, ContentErrors&)
 //
+// Every number is read with its type and the range it may take, so that a value the game cannot
+// use (a count of 4294967297, a position of 1e308) stops the launch instead of being wrapped,
+// rounded to infinity or played:
+//
+//   auto n = file.Number<int>(entry, "levels[3]", "number", {1, 30}, errors);
+//   auto p = file.Vector(entry, "levels[3].spawn", "position", {-1000, 1000}, errors);
+//
 // The application runs every loader before the first scene; any error stops the launch with
 // the full list, so the game never runs on half-read content.
+#include <charconv>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Vec3.h"
 
 namespace sp {
 
@@ -20,6 +33,16 @@ using ContentErrors = std::vector<std::string>;
 
 class ContentFile {
  public:
+  // Lists and objects nest at most this deep in a content file.
+  static constexpr int kMaxDepth = 32;
+
+  // The values a number may take, both ends included.
+  template <class T>
+  struct Range {
+    T low;
+    T high;
+  };
+
   // The folder that holds the content files: $SP_CONTENT_DIR when set, else the source tree's.
   static std::string Directory();
   static void SetDirectory(std::string directory);
@@ -34,43 +57,90 @@ class ContentFile {
   const nlohmann::json& Root() const { return root_; }
 
   // Typed member of an object with an error "FILE: PATH.key: ..." when missing or of the wrong
-  // type. `path` names the object (for example "levels[3]").
+  // type. `path` names the object (for example "levels[3]"). Numbers are read with Number.
   template <class T>
   std::optional<T> Get(const nlohmann::json& object, const std::string& path, const char* key,
                        ContentErrors& errors) const {
-    if (!object.is_object()) {
-      errors.push_back(name_ + ": " + path + ": expected an object");
-      return std::nullopt;
-    }
-    auto it = object.find(key);
-    if (it == object.end()) {
-      errors.push_back(name_ + ": " + path + "." + key + ": missing");
-      return std::nullopt;
-    }
-    if (!Fits<T>(*it)) {
+    static_assert(!std::is_arithmetic_v<T> || std::is_same_v<T, bool>,
+                  "numbers are read with Number(), which takes the range they may have");
+    const nlohmann::json* value = Member(object, path, key, errors);
+    if (!value) return std::nullopt;
+    if (!Fits<T>(*value)) {
       errors.push_back(name_ + ": " + path + "." + key + ": expected " + TypeName<T>() +
-                       ", found " + it->dump());
+                       ", found " + Excerpt(*value));
       return std::nullopt;
     }
-    return it->template get<T>();
+    return value->template get<T>();
   }
+
+  // A number member of an object: T is an integer type (the entry must be a whole number) or a
+  // floating type, and the value must lie in `range`; otherwise "FILE: PATH.key: expected an
+  // integer from 1 to 30, found 4294967297".
+  template <class T>
+  std::optional<T> Number(const nlohmann::json& object, const std::string& path, const char* key,
+                          Range<T> range, ContentErrors& errors) const {
+    const nlohmann::json* value = Member(object, path, key, errors);
+    if (!value) return std::nullopt;
+    return NumberAt(*value, path + "." + key, range, errors);
+  }
+
+  // A number that is a value of its own (a list element, an argument), named `where`.
+  template <class T>
+  std::optional<T> NumberAt(const nlohmann::json& value, const std::string& where, Range<T> range,
+                            ContentErrors& errors) const {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    bool inRange = false;
+    if constexpr (std::is_integral_v<T>) {
+      if (value.is_number_unsigned()) {
+        auto n = value.get<std::uint64_t>();
+        inRange = std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
+      } else if (value.is_number_integer()) {
+        auto n = value.get<std::int64_t>();
+        inRange = std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
+      }
+    } else if (value.is_number()) {
+      auto n = value.get<double>();
+      inRange = n >= static_cast<double>(range.low) && n <= static_cast<double>(range.high);
+    }
+    if (!inRange) {
+      errors.push_back(name_ + ": " + where + ": expected " +
+                       (std::is_integral_v<T> ? "an integer" : "a number") + " from " +
+                       NumberText(range.low) + " to " + NumberText(range.high) + ", found " +
+                       Excerpt(value));
+      return std::nullopt;
+    }
+    return value.get<T>();
+  }
+
+  // Three numbers [x, y, z], each in `range` (positions, sizes, angles).
+  std::optional<Vec3> Vector(const nlohmann::json& object, const std::string& path, const char* key,
+                             Range<float> range, ContentErrors& errors) const;
+
   // An error about an entry: "FILE: PATH: message".
   void Error(ContentErrors& errors, const std::string& path, const std::string& message) const {
     errors.push_back(name_ + ": " + path + ": " + message);
   }
 
+  // A value's JSON text for an error message, shortened when long.
+  static std::string Excerpt(const nlohmann::json& value);
+
  private:
   ContentFile(std::string name, nlohmann::json root)
       : name_(std::move(name)), root_(std::move(root)) {}
 
+  // The member `key` of `object`, or nothing with an error (not an object, missing).
+  const nlohmann::json* Member(const nlohmann::json& object, const std::string& path,
+                               const char* key, ContentErrors& errors) const;
+
+  template <class T>
+  static std::string NumberText(T number) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, number).ptr);
+  }
   template <class T>
   static bool Fits(const nlohmann::json& v) {
     if constexpr (std::is_same_v<T, bool>)
       return v.is_boolean();
-    else if constexpr (std::is_integral_v<T>)
-      return v.is_number_integer();
-    else if constexpr (std::is_floating_point_v<T>)
-      return v.is_number();
     else if constexpr (std::is_same_v<T, std::string>)
       return v.is_string();
     else if constexpr (std::is_same_v<T, nlohmann::json>)
@@ -82,10 +152,6 @@ class ContentFile {
   static const char* TypeName() {
     if constexpr (std::is_same_v<T, bool>)
       return "true or false";
-    else if constexpr (std::is_integral_v<T>)
-      return "an integer";
-    else if constexpr (std::is_floating_point_v<T>)
-      return "a number";
     else if constexpr (std::is_same_v<T, std::string>)
       return "a string";
     else

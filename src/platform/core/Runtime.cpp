@@ -208,6 +208,7 @@ struct Runtime::Impl {
       if (!o->parent_ && !o->surviveLoads_) MarkObject(*o);
     ProcessDestroys();
     rt.activeScene_ = name;
+    ++rt.sceneLoads_;
     SceneBuilder builder = scenes.at(name);
     Built([&] { builder(rt); });
   }

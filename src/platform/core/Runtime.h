@@ -87,6 +87,9 @@ class Runtime {
   // routine, it waits for the end of the frame like LoadScene.
   bool LoadSceneNow(const std::string& name);
   const std::string& ActiveScene() const { return activeScene_; }
+  // How many scene loads have happened: a delayed action meant for the scene it was started in
+  // can tell whether that scene still runs (a reload of the same scene counts too).
+  std::uint64_t SceneLoads() const { return sceneLoads_; }
   void RegisterTemplate(const std::string& name, TemplateBuilder builder);
   // Builds a copy of a template at a world position and rotation; its Awakes run at once.
   // Returns nullptr (and logs) for an unknown template.
@@ -158,6 +161,7 @@ class Runtime {
   RenderSettings render_;
   std::unordered_map<std::type_index, void*> services_;
   std::string activeScene_;
+  std::uint64_t sceneLoads_ = 0;
   std::vector<Component*> components_;
   std::function<void(Component&)> beforeAwake_;
   Runtime* previous_ = nullptr;

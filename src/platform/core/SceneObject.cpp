@@ -129,6 +129,11 @@ void SceneObject::SetEulerAngles(const Vec3& world) {
   transform.localEulerAngles = (parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler();
 }
 
+void SceneObject::Rotate(const Vec3& degrees) {
+  transform.localEulerAngles =
+      (Matrix3::FromEuler(transform.localEulerAngles) * Matrix3::FromEuler(degrees)).ToEuler();
+}
+
 Vec3 SceneObject::LossyScale() const {
   Vec3 scale = transform.localScale;
   for (const SceneObject* p = parent_; p; p = p->parent_)

@@ -51,6 +51,9 @@ class SceneObject : public Tracked {
   // in [0, 360).
   Vec3 EulerAngles() const;
   void SetEulerAngles(const Vec3& world);
+  // Turns the object about its own axes by these angles in degrees (applied Z, then X, then Y,
+  // like Euler angles), after the rotation it has.
+  void Rotate(const Vec3& degrees);
   Vec3 LossyScale() const;
   // The world direction of the object's local +z axis.
   Vec3 Forward() const;

@@ -46,7 +46,7 @@ void MachineGunShape(MeshBuilder& m) {
   box({0, -0.06f, 0}, {0.045f, 0.11f, 0.05f}, {15, 0, 0});
   m.Paint(kDarkMetal, false);
   box({0, 0.05f, 0.08f}, {0.09f, 0.1f, 0.4f});
-  box({0.08f, -0.02f, 0.1f}, {0.1f, 0.12f, 0.14f});  // ammunition box
+  box({0.08f, -0.02f, 0.1f}, {0.1f, 0.12f, 0.14f});                            // ammunition box
   m.Cylinder(Place({0, 0.05f, 0.55f}, {0.06f, 0.5f, 0.06f}, {90, 0, 0}), 10);  // heat shield
   m.Cylinder(Place({0, 0.05f, 0.85f}, {0.03f, 0.2f, 0.03f}, {90, 0, 0}), 8);
   for (float side : {-1.0f, 1.0f})  // bipod legs, folded forward
@@ -66,11 +66,11 @@ void PistolShape(MeshBuilder& m) {
 void M416Shape(MeshBuilder& m) {
   auto box = [&](glm::vec3 c, glm::vec3 s, glm::vec3 r = {}) { m.Box(Place(c, s, r)); };
   m.Paint(kPolymer, false);
-  box({0, 0.03f, -0.27f}, {0.05f, 0.08f, 0.2f});   // stock
+  box({0, 0.03f, -0.27f}, {0.05f, 0.08f, 0.2f});      // stock
   box({0, -0.015f, -0.14f}, {0.025f, 0.025f, 0.1f});  // buffer tube
   box({0, -0.06f, 0}, {0.04f, 0.1f, 0.05f}, {15, 0, 0});
   m.Paint(kDarkMetal, false);
-  box({0, 0.04f, 0.08f}, {0.06f, 0.07f, 0.36f});  // receiver
+  box({0, 0.04f, 0.08f}, {0.06f, 0.07f, 0.36f});   // receiver
   box({0, 0.085f, 0.1f}, {0.03f, 0.015f, 0.36f});  // rail
   box({0, -0.08f, 0.1f}, {0.035f, 0.15f, 0.07f});  // straight magazine
   box({0, 0.12f, 0.02f}, {0.035f, 0.05f, 0.08f});  // sight
@@ -134,9 +134,9 @@ void SoldierShape(MeshBuilder& m) {
   part(R::Torso, Shade(0.6f), true, {-0.09f, 1.22f, 0.15f}, {0.1f, 0.12f, 0.04f});  // pouches
   part(R::Torso, Shade(0.6f), true, {0.09f, 1.22f, 0.15f}, {0.1f, 0.12f, 0.04f});
   part(R::Torso, Shade(0.65f), true, {0, 1.33f, -0.16f}, {0.3f, 0.32f, 0.08f});  // pack
-  part(R::Head, kSkin, false, {0, 1.57f, 0.0f}, {0.1f, 0.06f, 0.1f});         // neck
-  part(R::Head, kSkin, false, {0, 1.68f, 0.01f}, {0.2f, 0.22f, 0.22f});       // face
-  part(R::Head, kBoot, false, {0, 1.7f, 0.115f}, {0.16f, 0.035f, 0.01f});     // eyes
+  part(R::Head, kSkin, false, {0, 1.57f, 0.0f}, {0.1f, 0.06f, 0.1f});            // neck
+  part(R::Head, kSkin, false, {0, 1.68f, 0.01f}, {0.2f, 0.22f, 0.22f});          // face
+  part(R::Head, kBoot, false, {0, 1.7f, 0.115f}, {0.16f, 0.035f, 0.01f});        // eyes
   m.Bone(R::Head);
   m.Paint(Shade(0.62f), true);  // helmet
   m.Sphere(Place({0, 1.76f, 0.0f}, {0.27f, 0.2f, 0.29f}), 5, 10);
@@ -195,7 +195,7 @@ void ChestShape(MeshBuilder& m) {
 
 void CarShape(MeshBuilder& m) {
   m.Paint(kWhite, true);
-  m.Box({0, 0.62f, 0}, {1.8f, 0.55f, 4.2f});  // body
+  m.Box({0, 0.62f, 0}, {1.8f, 0.55f, 4.2f});             // body
   m.Box(Place({0, 1.12f, -0.25f}, {1.6f, 0.5f, 2.1f}));  // cabin
   m.Paint(kGlass, false);
   m.Box(Place({0, 1.12f, 0.83f}, {1.5f, 0.42f, 0.05f}, {-28, 0, 0}));  // windscreen

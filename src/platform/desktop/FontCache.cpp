@@ -64,8 +64,8 @@ FontCache::Rendered FontCache::Render(const std::string& text, int pixelSize) {
       glBindTexture(GL_TEXTURE_2D, rendered.texture);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
       // Rows of the converted surface are whole pixels of 4 bytes, so the pitch is width * 4.
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, surface->pixels);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   surface->pixels);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,7 +1,7 @@
 #pragma once
 // The DejaVu font at every pixel size the window asks for, and the OpenGL textures of texts
-// rendered with it. A text texture is kept while it is drawn in every frame and dropped after a frame
-// without it, so changing texts (counters, the typewriter) do not pile up.
+// rendered with it. A text texture is kept while it is drawn in every frame and dropped after a
+// frame without it, so changing texts (counters, the typewriter) do not pile up.
 #include <map>
 #include <string>
 #include <utility>

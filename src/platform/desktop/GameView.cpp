@@ -33,6 +33,7 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
   drawList_.Build(runtime);
   ui_.Draw(runtime, drawList_, runtime.Time().unscaledTime);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
+  if (!overlays.notification.empty()) ui_.DrawNotification(overlays.notification);
   if (overlays.ad) overlays.ad->Draw(painter_, viewport_);
   painter_.SetClip(nullptr);
   painter_.Flush();

@@ -1,8 +1,8 @@
 #pragma once
 // One frame of the game as the desktop shows it, drawn with OpenGL: bars around the letterboxed
 // 1280 x 720 screen, the scene in 3D from its active camera (in the mission, the player's eyes),
-// the scene's UI over it (with its model previews), the busy indicator, and the full-screen ad
-// over everything.
+// the scene's UI over it (with its model previews), the busy indicator, the tray's
+// notification, and the full-screen ad over everything.
 #include <memory>
 #include <string>
 
@@ -41,6 +41,7 @@ class GameView {
     BusyIndicatorStyle busyStyle = BusyIndicatorStyle::Large;
     double busySeconds = 0;  // real time, to turn the spinner
     const AdOverlay* ad = nullptr;
+    std::string notification;  // the tray's line; "": the tray is empty
   };
   void Draw(const Runtime& runtime, const Overlays& overlays);
 

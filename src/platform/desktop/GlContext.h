@@ -35,8 +35,7 @@ class GlContext {
   // Shows what was drawn (on a window); in memory, finishes the drawing.
   void Present();
   // The pixels drawn so far, 8-bit RGBA, rows top to bottom.
-  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height,
-                  std::string& error);
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height, std::string& error);
 
  private:
   GlContext() = default;

@@ -19,8 +19,7 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(static_cast<std::size_t>(length) + 1);
   glGetShaderInfoLog(shader, length, nullptr, log.data());
-  error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-          " shader: " + log.data();
+  error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
   glDeleteShader(shader);
   return 0;
 }

@@ -32,12 +32,11 @@ float GlyphY(const Icon& i) {
   return i.cy - i.r * 0.2f;
 }
 
-void Arrow(Painter& p, float x, float y, float size, float angle, float thickness,
-           const Rgba& c) {
+void Arrow(Painter& p, float x, float y, float size, float angle, float thickness, const Rgba& c) {
   const float dx = std::cos(angle), dy = std::sin(angle);
   const float tipX = x + dx * size, tipY = y + dy * size;
-  p.Line(x - dx * size, y - dy * size, tipX - dx * size * 0.3f, tipY - dy * size * 0.3f,
-         thickness, c);
+  p.Line(x - dx * size, y - dy * size, tipX - dx * size * 0.3f, tipY - dy * size * 0.3f, thickness,
+         c);
   const float side = size * 0.6f;
   p.Triangle(tipX, tipY, tipX - dx * side - dy * side * 0.7f, tipY - dy * side + dx * side * 0.7f,
              tipX - dx * side + dy * side * 0.7f, tipY - dy * side - dx * side * 0.7f, c);
@@ -147,6 +146,17 @@ SP_PICTURE("pause control", [](Painter& p, const PictureFrame& f) {
   const float w = i.r * 0.18f, h = i.r * 0.8f;
   p.FillRect({i.cx - w * 1.7f, i.cy - h / 2, w, h}, f.Tint(kGlyph));
   p.FillRect({i.cx + w * 0.7f, i.cy - h / 2, w, h}, f.Tint(kGlyph));
+})
+
+SP_PICTURE("settings control", [](Painter& p, const PictureFrame& f) {
+  const Icon i = Disc(p, f);
+  const float r = i.r * 0.42f, t = std::max(2.0f, i.r * 0.12f);
+  p.Ring(i.cx, i.cy, r * 0.45f, r, 0, 2 * kPi, f.Tint(kGlyph));
+  for (int k = 0; k < 8; ++k) {  // the teeth
+    const float a = k * kPi / 4;
+    p.Line(i.cx + std::cos(a) * r * 0.8f, i.cy + std::sin(a) * r * 0.8f,
+           i.cx + std::cos(a) * r * 1.3f, i.cy + std::sin(a) * r * 1.3f, t, f.Tint(kGlyph));
+  }
 })
 
 SP_PICTURE("health pack control", [](Painter& p, const PictureFrame& f) {

@@ -145,8 +145,8 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
     }
   // The followed object: an arrow pointing up, the way it faces.
   const float r = std::max(5.0f, box.width / 28);
-  painter_.Triangle(middle_.x, middle_.y - r * 1.4f, middle_.x + r, middle_.y + r,
-                    middle_.x - r, middle_.y + r, kPlayer);
+  painter_.Triangle(middle_.x, middle_.y - r * 1.4f, middle_.x + r, middle_.y + r, middle_.x - r,
+                    middle_.y + r, kPlayer);
   painter_.Outline(box, kFrame, std::max(1.0f, box.width / 160));
   painter_.SetClip(outer ? &*outer : nullptr);
 }

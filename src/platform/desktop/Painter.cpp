@@ -146,8 +146,7 @@ void Painter::Use(unsigned texture) {
   texture_ = texture;
 }
 
-void Painter::Triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                       const Rgba& c) {
+void Painter::Triangle(float x1, float y1, float x2, float y2, float x3, float y3, const Rgba& c) {
   Use(white_);
   const std::uint8_t colour[4] = {c.r, c.g, c.b, c.a};
   for (auto [x, y] : {std::pair{x1, y1}, {x2, y2}, {x3, y3}})
@@ -201,13 +200,14 @@ void Painter::Ring(float cx, float cy, float inner, float outer, float from, flo
   const int segments =
       std::max(6, static_cast<int>(std::max(12.0f, outer) * (to - from) / (2 * kPi)));
   for (int i = 0; i < segments; ++i) {
-    const float a0 = from + (to - from) * i / segments, a1 = from + (to - from) * (i + 1) / segments;
+    const float a0 = from + (to - from) * i / segments,
+                a1 = from + (to - from) * (i + 1) / segments;
     const float c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
     Triangle(cx + outer * c0, cy + outer * s0, cx + outer * c1, cy + outer * s1, cx + inner * c1,
              cy + inner * s1, colour);
     if (inner > 0)
-      Triangle(cx + outer * c0, cy + outer * s0, cx + inner * c1, cy + inner * s1,
-               cx + inner * c0, cy + inner * s0, colour);
+      Triangle(cx + outer * c0, cy + outer * s0, cx + inner * c1, cy + inner * s1, cx + inner * c0,
+               cy + inner * s0, colour);
   }
 }
 

@@ -47,8 +47,7 @@ class Painter {
   void FillCircle(float cx, float cy, float radius, const Rgba& colour);
   // The part of a ring between two radii from angle `from` to `to` (radians, clockwise on screen
   // from the +x axis); an inner radius of 0 makes a pie slice.
-  void Ring(float cx, float cy, float inner, float outer, float from, float to,
-            const Rgba& colour);
+  void Ring(float cx, float cy, float inner, float outer, float from, float to, const Rgba& colour);
   void Triangle(float x1, float y1, float x2, float y2, float x3, float y3, const Rgba& colour);
   void Line(float x1, float y1, float x2, float y2, float thickness, const Rgba& colour);
   // A texture stretched over a rectangle, its colours multiplied by `colour`.

@@ -23,11 +23,11 @@ namespace sp {
 class Painter;
 
 struct PictureFrame {
-  UiRect box;       // window pixels
-  Rgba tint;        // the image's colour, with the opacity it is drawn at
-  float degrees;    // clockwise on screen
-  float scale;      // window pixels per reference pixel
-  double seconds;   // real time, for pictures that move (a pulse)
+  UiRect box;      // window pixels
+  Rgba tint;       // the image's colour, with the opacity it is drawn at
+  float degrees;   // clockwise on screen
+  float scale;     // window pixels per reference pixel
+  double seconds;  // real time, for pictures that move (a pulse)
   // A colour of the picture under the image's tint.
   Rgba Tint(const Rgba& own) const { return own.Tinted(tint); }
 };
@@ -48,6 +48,6 @@ class PictureBook {
 
 #define SP_PICTURE_JOIN2(a, b) a##b
 #define SP_PICTURE_JOIN(a, b) SP_PICTURE_JOIN2(a, b)
-#define SP_PICTURE(name, ...)                                                  \
+#define SP_PICTURE(name, ...)                                               \
   [[maybe_unused]] static const bool SP_PICTURE_JOIN(spPicture, __LINE__) = \
       ::sp::PictureBook::Add(name, __VA_ARGS__);

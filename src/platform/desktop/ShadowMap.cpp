@@ -62,8 +62,8 @@ void ShadowMap::Begin(const glm::vec3& focus, const glm::vec3& direction) {
 }
 
 glm::mat4 ShadowMap::TextureMatrix() const {
-  const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) *
-                         glm::scale(glm::mat4(1), glm::vec3(0.5f));
+  const glm::mat4 bias =
+      glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
   return bias * viewProjection_;
 }
 

@@ -19,9 +19,9 @@ struct Turn {
 using Frame = std::array<Turn, SoldierRig::kBones>;
 
 constexpr std::array<SoldierRig::Bone, SoldierRig::kBones> kParent{
-    SoldierRig::Root,          SoldierRig::Root,  SoldierRig::Pelvis,      SoldierRig::Torso,
-    SoldierRig::Torso,         SoldierRig::UpperArmLeft, SoldierRig::Torso, SoldierRig::UpperArmRight,
-    SoldierRig::Pelvis,        SoldierRig::ThighLeft,    SoldierRig::Pelvis, SoldierRig::ThighRight,
+    SoldierRig::Root,   SoldierRig::Root,         SoldierRig::Pelvis, SoldierRig::Torso,
+    SoldierRig::Torso,  SoldierRig::UpperArmLeft, SoldierRig::Torso,  SoldierRig::UpperArmRight,
+    SoldierRig::Pelvis, SoldierRig::ThighLeft,    SoldierRig::Pelvis, SoldierRig::ThighRight,
     SoldierRig::Torso};
 
 float Smooth(float x) {

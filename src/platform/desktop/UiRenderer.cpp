@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/desktop/FontCache.h"
-#include "platform/desktop/PictureBook.h"
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/PictureBook.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/Viewport.h"
 #include "platform/render/MapView.h"
@@ -22,6 +22,8 @@ namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kGreyLabel{170, 170, 170, 255};
+// Where a notification of the tray shows, on the reference screen.
+constexpr UiRect kNotificationArea{190, 8, 900, 48};
 
 Rgba Lighter(const Rgba& c) {
   auto up = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) / 2); };
@@ -106,8 +108,8 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
       // Under a picture the label is a caption along the bottom.
       const UiRect room =
           picture ? UiRect{box.x, box.y + box.height * 0.64f, box.width, box.height * 0.26f} : box;
-      const float largest =
-          picture ? object.rect->height * 0.17f : std::min(28.0f, object.rect->height * 0.45f);
+      const float largest = picture ? std::min(20.0f, object.rect->height * 0.17f)
+                                    : std::min(28.0f, object.rect->height * 0.45f);
       const int px = LabelSize(button->label, room, largest * scale);
       painter_.Text(button->label, (item.dimmed ? kGreyLabel : kWhite).WithAlpha(item.opacity),
                     room, px);
@@ -165,6 +167,14 @@ void UiRenderer::DrawSpinner(double seconds, BusyIndicatorStyle style) {
     painter_.Line(cx + dx * 20 * s, cy + dy * 20 * s, cx + dx * 44 * s, cy + dy * 44 * s, 6 * s,
                   spoke.WithAlpha(1.0f - 0.85f * fade));
   }
+}
+
+void UiRenderer::DrawNotification(const std::string& line) {
+  const float scale = viewport_.Scale();
+  const UiRect box = viewport_.ToWindow(kNotificationArea);
+  painter_.FillRect(box, Rgba{16, 20, 28, 235});
+  painter_.Outline(box, Rgba{230, 180, 60, 255}, std::max(1.0f, 2 * scale));
+  painter_.Text(line, kWhite, box, static_cast<int>(std::lround(24 * scale)));
 }
 
 }  // namespace sp

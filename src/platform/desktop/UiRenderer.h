@@ -43,6 +43,8 @@ class UiRenderer {
   // The system busy indicator: a ring of spokes turning with real time; the small styles are half
   // the size, the inversed ones dark on light.
   void DrawSpinner(double seconds, BusyIndicatorStyle style);
+  // A notification in the tray: one line across the top of the screen, over the scene's UI.
+  void DrawNotification(const std::string& line);
 
  private:
   void DrawItem(const UiDrawList::Item& item);

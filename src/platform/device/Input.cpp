@@ -30,11 +30,13 @@ float Input::GetAxis(const std::string& name) const {
 
 void Input::FingerDown(int fingerId, float x, float y) {
   for (Finger& f : fingers_) {
-    if (f.id != fingerId) continue;
-    // The same finger touching again: a new touch from the next sample.
+    if (f.id != fingerId || f.ended) continue;
+    // The same finger touching again while on the screen: a new touch from the next sample.
     f = Finger{fingerId, x, y, true, false, false, false};
     return;
   }
+  // A finger put down again after its touch ended is a new touch: it joins the end of the list,
+  // behind the fingers that touched before it (the ended touch goes at the next sample).
   fingers_.push_back(Finger{fingerId, x, y, true, false, false, false});
 }
 

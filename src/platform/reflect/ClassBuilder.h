@@ -152,9 +152,11 @@ class ClassBuilder {
     return info;
   }
 
-  // A bound operation: void or any result (ignored), no argument or one plain value.
-  template <class R, class... A>
-  void Operation(std::string name, R (T::*method)(A...)) {
+  // A bound operation: void or any result (ignored), no argument or one plain value. It may be
+  // declared in a base class of T.
+  template <class R, class C, class... A>
+  requires std::is_base_of_v<C, T>
+  void Operation(std::string name, R (C::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "bound operations take one argument or none");
     OperationInfo op;
     op.name = std::move(name);
@@ -174,8 +176,10 @@ class ClassBuilder {
     info_.operations.push_back(std::move(op));
   }
 
-  template <class F>
-  void Field(std::string name, F T::*member) {
+  // A field of T, or of a base class of T.
+  template <class F, class C>
+  requires std::is_base_of_v<C, T>
+  void Field(std::string name, F C::*member) {
     FieldInfo field = DescribeField<F>(
         std::move(name), [member](Component* c) -> F& { return static_cast<T*>(c)->*member; });
     info_.fields.push_back(std::move(field));

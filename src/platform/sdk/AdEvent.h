@@ -1,30 +1,11 @@
 #pragma once
-// One event of an ad object (loaded, failed to load, opening, closed, ...): a list of listeners
-// called in the order they subscribed. The ad SDK raises its events on the game's main loop.
-#include <functional>
-#include <utility>
-#include <vector>
+// One event of an ad object (loaded, failed to load, opening, closed, ...), raised on the game's
+// main loop with the ad that raised it.
+#include "platform/sdk/SdkEvent.h"
 
 namespace sp {
 
 template <class... Args>
-class AdEvent {
- public:
-  using Listener = std::function<void(Args...)>;
-
-  void Subscribe(Listener listener) { listeners_.push_back(std::move(listener)); }
-  void Clear() { listeners_.clear(); }
-  bool HasListeners() const { return !listeners_.empty(); }
-
-  // Calls every listener. A listener that subscribes or clears during the call changes only
-  // later raises.
-  void Raise(Args... args) const {
-    std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) listener(args...);
-  }
-
- private:
-  std::vector<Listener> listeners_;
-};
+using AdEvent = SdkEvent<Args...>;
 
 }  // namespace sp

@@ -1,7 +1,8 @@
 #pragma once
-// The wallet: the rules for the player's coins, health packs and grenades and for buying guns.
-// Every stock lives in the settings store; the wallet reads it afresh in each operation and keeps
-// no balance of its own between calls.
+// The wallet: the player's coins, health packs and grenades and the purchase of guns, on the
+// screen. Every stock lives in the settings store; the wallet reads it afresh in each operation
+// and keeps no balance of its own between calls. The rules it applies (the price list, additions
+// held at the int range) are the profile's; the wallet adds the shop's pages and the toasts.
 //
 // One wallet sits in the main menu with the shop's three page panels. Every frame it notes which
 // page is open (a buy button's price means something only on its page) and lifts a balance

@@ -1,4 +1,4 @@
-#include "scenes/SceneCatalogue.h"
+#include "platform/core/SceneCatalogue.h"
 
 #include <map>
 #include <utility>

@@ -2,7 +2,8 @@
 // Every scene and template of the game, each registered from its own builder file:
 //   SP_SCENE("MainMenu", BuildMainMenu)
 //   SP_TEMPLATE("Grenade", BuildGrenade)
-// The application hands them all to a runtime with RegisterAll.
+// The application hands them all to a runtime with RegisterAll. Content checks ask it whether a
+// scene they name exists.
 #include <string>
 
 #include "platform/core/Runtime.h"
@@ -11,9 +12,6 @@ namespace sp {
 
 class SceneCatalogue {
  public:
-  // The scene a launch of the app starts with (the splash).
-  static constexpr const char* kFirstScene = "Splash";
-
   static bool AddScene(const std::string& name, Runtime::SceneBuilder builder);
   static bool AddTemplate(const std::string& name, Runtime::TemplateBuilder builder);
   // Whether a scene of that name was added (content checks scene names they refer to).

@@ -1,7 +1,4 @@
-#include "profile/DeductionMoney.h"
-
-#include <algorithm>
-#include <climits>
+#include "menu/DeductionMoney.h"
 
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
@@ -10,44 +7,17 @@
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
+#include "profile/PriceList.h"
+#include "profile/Stocks.h"
 
 namespace sp {
 namespace {
 
-enum class Page { None, Grenades, Health, Guns };
-
-// One row of the price list: what a price buys on one page, a number of packs or a gun.
-struct Offer {
-  Page page;
-  int price;
-  int packs;             // grenades or health packs granted
-  const IntKey* gunKey;  // ownership key set to 1, or nullptr
-};
-
-constexpr Offer kPriceList[] = {
-    {Page::Grenades, 5000, 3, nullptr},   {Page::Grenades, 7000, 7, nullptr},
-    {Page::Grenades, 10000, 10, nullptr}, {Page::Health, 5000, 3, nullptr},
-    {Page::Health, 7000, 7, nullptr},     {Page::Health, 10000, 10, nullptr},
-    {Page::Guns, 1000, 0, &keys::pistol}, {Page::Guns, 2000, 0, &keys::m146},  // the M416
-    {Page::Guns, 4000, 0, &keys::mp5},    {Page::Guns, 6000, 0, &keys::sniper},
-};
-
-const Offer* FindOffer(Page page, int price) {
-  for (const Offer& offer : kPriceList)
-    if (offer.page == page && offer.price == price) return &offer;
-  return nullptr;
-}
+using Page = PriceList::Page;
 
 bool Shown(const Handle<SceneObject>& panel) {
   const SceneObject* object = panel.Get();
   return object && object->ActiveInHierarchy();
-}
-
-// A stock plus an amount, held at the int range: a huge reward must not wrap a balance round to
-// a negative number, which the balance floor would then turn into 0 coins.
-int AddToStock(int stock, int amount) {
-  const long long sum = static_cast<long long>(stock) + amount;
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 // "<color=yellow> 3 </color>": a number marked in yellow, as the give toasts show it.
@@ -120,7 +90,7 @@ void DeductionMoney::DeductCoin(int value) {
                     : isHealth   ? Page::Health
                     : isGunPanel ? Page::Guns
                                  : Page::None;
-  if (const Offer* offer = FindOffer(page, value)) {
+  if (const PriceList::Offer* offer = PriceList::Find(page, value)) {
     if (Read(store, keys::score) >= offer->price) {
       coin -= offer->price;
       if (offer->gunKey)
@@ -137,20 +107,16 @@ void DeductionMoney::DeductCoin(int value) {
 }
 
 void DeductionMoney::GiveCoin(int Coin) {
-  SettingsStore& store = GetRuntime().Store();
-  Write(store, keys::score, AddToStock(Read(store, keys::score), Coin));
+  Stocks::Add(GetRuntime().Store(), keys::score, Coin);
 }
 
 void DeductionMoney::TransferHealth(int value) {
-  SettingsStore& store = GetRuntime().Store();
-  Write(store, keys::giveHealth, AddToStock(Read(store, keys::giveHealth), value));
+  Stocks::Add(GetRuntime().Store(), keys::giveHealth, value);
   Toast("You Got " + Marked(value) + " Health .");
 }
 
 void DeductionMoney::GiveGrenade(int value2) {
-  SettingsStore& store = GetRuntime().Store();
-  Grenade = AddToStock(Read(store, keys::grenade), value2);
-  Write(store, keys::grenade, Grenade);
+  Grenade = Stocks::Add(GetRuntime().Store(), keys::grenade, value2);
   Toast("You Got " + Marked(value2) + " Grenade .");
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// What the editor and the loader of one on-screen control share. The player's layout is kept in
+// the settings store: a flag that reads exactly "true" once the control has been dragged, and its
+// position as X, Y, Z in pixels of the 1280 x 720 reference screen (origin bottom left, the
+// control's centre). Applying the layout puts a dragged control there; a control never dragged
+// keeps its place in the scene. The editor also stores the position while the player drags it.
+//
+// The two classes of each control (ControlDrag and ControlDrop over its row of the control table)
+// only say when these run.
+#include <vector>
+
+#include "controls/ControlRow.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+
+namespace sp {
+
+class ControlLayout : public Component {
+ public:
+  // The control that is placed (for an editor, its own draggable object); in the class table it
+  // carries the control's name ("Jump_Drop.Jump").
+  Handle<SceneObject> control;
+  // The position last applied or stored: X, Y, Z.
+  std::vector<float> ButtonPosition{0, 0, 0};
+
+  const ControlRow& Row() const { return row_; }
+
+  // Places a control at a layout position: its transform and its rectangle, with what lies on it.
+  static void Place(SceneObject& object, const Vec3& position);
+
+ protected:
+  explicit ControlLayout(const ControlRow& row) : row_(row) {}
+
+  // Puts the control at its stored position when the player has dragged it; the loaders (but
+  // one) log the flag as they do.
+  void ApplyStoredLayout(bool logFlag);
+  // The editor's drag: its own object jumps under the finger (screen pixels, origin bottom left),
+  // and the control's flag and position are stored at once.
+  void StoreDrag(float screenX, float screenY);
+
+ private:
+  // Names an unset control in the log, once per component.
+  void ReportMissingControl();
+
+  const ControlRow& row_;
+  bool missingReported_ = false;
+};
+
+}  // namespace sp

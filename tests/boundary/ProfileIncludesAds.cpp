@@ -1,0 +1,2 @@
+// The profile reaching up into the ad services: must not build (see tests/CMakeLists.txt).
+#include "ads/GoogleAds.h"
