@@ -53,8 +53,8 @@ class DesktopMissionView : public boottest::BootGame {
 
   SceneObject& Soldier(const Vec3& at, const std::string& colour) {
     SceneObject& soldier = runtime.CreateObject("Target");
-    soldier.transform.localPosition = at;
-    soldier.transform.localEulerAngles = {0, 180, 0};  // facing the player
+    soldier.SetLocalPosition(at);
+    soldier.SetLocalEulerAngles({0, 180, 0});  // facing the player
     auto& look = soldier.AddComponent<MeshRenderer>();
     look.mesh = meshes::Soldier;
     look.color = colour;

@@ -36,7 +36,7 @@ class KitControls : public boottest::BootGame {
     ASSERT_TRUE(body && weapons && health && hud);
   }
   Input& In() { return runtime.GetInput(); }
-  float Yaw() const { return player->transform.localEulerAngles.y; }
+  float Yaw() const { return player->LocalEulerAngles().y; }
   // A finger at the centre of an on-screen control (screen pixels, origin bottom left).
   void FingerOn(int id, const std::string& control) {
     const UiRect& r = *GameManager::instance->pnGamePlay->Child(control)->rect;
@@ -64,7 +64,7 @@ TEST_F(KitControls, ADragOnTheRightHalfTurnsAndPitchesTheView) {
   In().FingerMove(1, 1000, 1250);  // far up: the pitch stops at the limit
   Frames(2);
   EXPECT_FLOAT_EQ(body->pitch, -body->maxPitch);
-  EXPECT_FLOAT_EQ(body->eyes->transform.localEulerAngles.x, -body->maxPitch);
+  EXPECT_FLOAT_EQ(body->eyes->LocalEulerAngles().x, -body->maxPitch);
   In().FingerUp(1);
   Frames(2);
 
@@ -164,7 +164,7 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   health->ApplyDamage(10);
   Frames(1);
   ASSERT_TRUE(hud->damageArc->ActiveSelf());
-  EXPECT_NEAR(hud->damageArc->transform.localEulerAngles.z, 90, 0.5f);
+  EXPECT_NEAR(hud->damageArc->LocalEulerAngles().z, 90, 0.5f);
   EXPECT_NE(hud->damageFlash->color.substr(7), "00");
   Frames(120);
   EXPECT_FALSE(hud->damageArc->ActiveSelf());

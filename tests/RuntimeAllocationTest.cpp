@@ -15,7 +15,9 @@ class RtBusy : public Component {
   int updates = 0, ticks = 0;
   void Start() override { StartRoutine(Loop()); }
   void Update() override { ++updates; }
-  void LateUpdate() override { Object().transform.localPosition.x += 0.001f; }
+  void LateUpdate() override {
+    Object().SetLocalPosition(Object().LocalPosition() + Vec3{0.001f, 0, 0});
+  }
 
  private:
   Routine Loop() {

@@ -136,6 +136,33 @@ TEST_F(RuntimeLifecycle, ComponentAddedMidFrameAwakesAtOnceStartsAtEndOfFrameUpd
   EXPECT_EQ(Of("N"), (std::vector<std::string>{"Start@1", "Update@2", "LateUpdate@2"}));
 }
 
+TEST_F(RuntimeLifecycle, UpdatesGoInCreationOrderWhateverOrderThingsWereShownOrEnabledIn) {
+  RtProbe *early = nullptr, *b = nullptr;
+  Scene("One", [&](Runtime&) {
+    early = &Probe("Early", "E");  // made first, shown only later
+    early->Object().SetActive(false);
+    Probe("A", "A").onUpdate = [&](RtProbe& self) {
+      const long frame = self.GetRuntime().Time().frameCount;
+      if (frame == 2) {
+        b->SetEnabled(false);
+        early->Object().SetActive(true);  // lands before A in the pass's list
+      }
+      if (frame == 3) b->SetEnabled(true);  // further on in this pass: updates now
+    };
+    b = &Probe("B", "B");
+    Probe("C", "C");
+  });
+  Load("One");
+  RunFrames(4);
+  std::vector<std::string> updates;
+  for (const std::string& e : journal)
+    if (e.find(":Update@") != std::string::npos) updates.push_back(e);
+  EXPECT_EQ(updates, (std::vector<std::string>{
+                         "A:Update@1", "B:Update@1", "C:Update@1", "A:Update@2", "C:Update@2",
+                         "E:Update@3", "A:Update@3", "B:Update@3", "C:Update@3", "E:Update@4",
+                         "A:Update@4", "B:Update@4", "C:Update@4"}));
+}
+
 TEST_F(RuntimeLifecycle, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
   RtProbe* p = nullptr;
   Scene("One", [&](Runtime&) {

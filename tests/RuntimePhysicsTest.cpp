@@ -63,7 +63,7 @@ TEST_F(RuntimePhysics, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
 
 TEST_F(RuntimePhysics, RigidBodyFallsWithGravityAndDragAndRestsOnTheFloor) {
   SceneObject& ball = runtime.CreateObject("Ball");
-  ball.transform.localPosition = {0, 1, 0};
+  ball.SetLocalPosition({0, 1, 0});
   Rigidbody& body = ball.AddComponent<Rigidbody>();
   Settle();
   runtime.Time().timeScale = 0;  // no steps while we set up one exact step
@@ -86,7 +86,7 @@ TEST_F(RuntimePhysics, TriggerEntryIsReportedOnceToBothSidesUntilTheBodyLeaves) 
   zone.AddComponent<BoxCollider>().isTrigger = true;
   RtContact& zoneProbe = zone.AddComponent<RtContact>();
   SceneObject& ball = runtime.CreateObject("Ball");
-  ball.transform.localPosition = {-5, 0, 0};
+  ball.SetLocalPosition({-5, 0, 0});
   Rigidbody& body = ball.AddComponent<Rigidbody>();
   body.useGravity = false;
   ball.AddComponent<SphereCollider>().radius = 0.25f;
@@ -114,7 +114,7 @@ TEST_F(RuntimePhysics, ControllerWithoutColliderEntersTriggersAsASphereOfItsRadi
   trigger.radius = 1;
   RtContact& zoneProbe = zone.AddComponent<RtContact>();
   SceneObject& walker = runtime.CreateObject("Walker");
-  walker.transform.localPosition = {2.0f, 0, 0};
+  walker.SetLocalPosition({2.0f, 0, 0});
   CharacterController& controller = walker.AddComponent<CharacterController>();
   controller.radius = 0.5f;
   RtContact& walkerProbe = walker.AddComponent<RtContact>();
@@ -141,7 +141,7 @@ TEST_F(RuntimePhysics, CharacterControllerStaysOnOrAboveTheFloor) {
 TEST_F(RuntimePhysics, RaycastHitsTheNearestShownSolidCollider) {
   auto place = [&](const char* name, Vec3 at) -> SceneObject& {
     SceneObject& o = runtime.CreateObject(name);
-    o.transform.localPosition = at;
+    o.SetLocalPosition(at);
     return o;
   };
   place("Trigger", {0, 0, 2}).AddComponent<SphereCollider>().isTrigger = true;

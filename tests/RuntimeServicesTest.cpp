@@ -1,6 +1,8 @@
 // The runtime's smaller services: random numbers, the headless device, transforms, store saving
 // on application events, and the current runtime.
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "RuntimeFixture.h"
 #include "platform/reflect/Value.h"
@@ -78,12 +80,12 @@ void ExpectNear(const Vec3& a, const Vec3& b) {
 
 TEST_F(RuntimeServices, WorldTransformGoesThroughParentsRotatingZThenXThenY) {
   SceneObject& parent = runtime.CreateObject("Parent");
-  parent.transform.localPosition = {10, 0, 0};
-  parent.transform.localEulerAngles = {0, 90, 0};
-  parent.transform.localScale = {2, 2, 2};
+  parent.SetLocalPosition({10, 0, 0});
+  parent.SetLocalEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
   SceneObject& child = runtime.CreateObject("Child", &parent);
-  child.transform.localPosition = {0, 0, 1};
-  child.transform.localEulerAngles = {30, 0, 0};
+  child.SetLocalPosition({0, 0, 1});
+  child.SetLocalEulerAngles({30, 0, 0});
 
   ExpectNear(parent.Forward(), {1, 0, 0});  // a quarter turn right looks along +x
   ExpectNear(child.Position(), {12, 0, 0});
@@ -92,9 +94,9 @@ TEST_F(RuntimeServices, WorldTransformGoesThroughParentsRotatingZThenXThenY) {
   ExpectNear(parent.TransformPoint({0, 1, 0}), {10, 2, 0});
   // The order of the turns: z first, then x, then y.
   SceneObject& turned = runtime.CreateObject("Turned");
-  turned.transform.localEulerAngles = {0, 90, 90};
+  turned.SetLocalEulerAngles({0, 90, 90});
   ExpectNear(turned.Right(), {0, 1, 0});
-  turned.transform.localEulerAngles = {90, 90, 0};
+  turned.SetLocalEulerAngles({90, 90, 0});
   ExpectNear(turned.Forward(), {0, -1, 0});  // pitched straight down
 
   child.SetPosition({10, 4, -2});
@@ -103,7 +105,61 @@ TEST_F(RuntimeServices, WorldTransformGoesThroughParentsRotatingZThenXThenY) {
   ExpectNear(child.EulerAngles(), {0, 45, 0});
   // Moving under another parent keeps the local transform.
   child.SetParent(nullptr);
-  ExpectNear(child.Position(), child.transform.localPosition);
+  ExpectNear(child.Position(), child.LocalPosition());
+}
+
+TEST_F(RuntimeServices, WorldValuesFollowEveryChangeOfTheObjectOrItsParents) {
+  SceneObject& top = runtime.CreateObject("Top");
+  SceneObject& middle = runtime.CreateObject("Middle", &top);
+  middle.SetLocalPosition({0, 0, 1});
+  SceneObject& leaf = runtime.CreateObject("Leaf", &middle);
+  leaf.SetLocalPosition({1, 0, 0});
+  SceneObject& other = runtime.CreateObject("Other");
+  other.SetLocalPosition({0, 5, 0});
+
+  // Each step changes something above or at the leaf, after the leaf's world values were read.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vec3 leafAt;
+  };
+  const std::vector<Step> steps{
+      {"the top moves",
+       [&] {
+         top.SetLocalPosition({10, 0, 0});
+       },
+       {11, 0, 1}},
+      // The middle is read alone first, so only the leaf is left stale when the top moves again.
+      {"the top moves again",
+       [&] {
+         (void)middle.Position();
+         top.SetPosition({20, 0, 0});
+       },
+       {21, 0, 1}},
+      {"the top turns",
+       [&] {
+         top.SetLocalEulerAngles({0, 90, 0});
+       },
+       {21, 0, -1}},
+      {"the middle grows",
+       [&] {
+         middle.SetLocalScale({2, 2, 2});
+       },
+       {21, 0, -2}},
+      {"the leaf moves in the world",
+       [&] {
+         leaf.SetPosition({0, 0, 0});
+       },
+       {0, 0, 0}},
+      {"the middle goes under another parent", [&] { middle.SetParent(&other); }, {0, 5, -20}},
+      {"the middle becomes a root", [&] { middle.SetParent(nullptr); }, {0, 0, -20}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    (void)leaf.Position();
+    step.change();
+    ExpectNear(leaf.Position(), step.leafAt);
+  }
 }
 
 TEST_F(RuntimeServices, StoreSavesWhenTheApplicationPausesLosesFocusOrQuits) {

@@ -139,8 +139,8 @@ void BuildProbeScene(Runtime& runtime) {
   sleeper.AddComponent<ScenarioProbe>().label = "sleeper";
 
   SceneObject& root = runtime.CreateObject("Root");
-  root.transform.localPosition = {1, 2, 3};
-  root.transform.localEulerAngles = {0, 90, 0};
+  root.SetLocalPosition({1, 2, 3});
+  root.SetLocalEulerAngles({0, 90, 0});
   auto& probe = root.AddComponent<ScenarioProbe>();
   probe.label = "root";
   probe.scores = {3, 5, 8};

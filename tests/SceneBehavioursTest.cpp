@@ -32,9 +32,9 @@ TEST_F(WheelMoverTest, TurnsAFixedAnglePerFrameEvenWhilePaused) {
   wheel.Z = true;
   runtime.Time().timeScale = 0;
   RunFrames(3);
-  EXPECT_NEAR(wheel.Object().transform.localEulerAngles.z, 30, 1e-3);
-  EXPECT_NEAR(wheel.Object().transform.localEulerAngles.x, 0, 1e-3);
-  EXPECT_NEAR(wheel.Object().transform.localEulerAngles.y, 0, 1e-3);
+  EXPECT_NEAR(wheel.Object().LocalEulerAngles().z, 30, 1e-3);
+  EXPECT_NEAR(wheel.Object().LocalEulerAngles().x, 0, 1e-3);
+  EXPECT_NEAR(wheel.Object().LocalEulerAngles().y, 0, 1e-3);
 }
 
 // About its own axes, X before Y: a quarter turn of each leaves the wheel's front facing +x

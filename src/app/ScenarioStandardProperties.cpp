@@ -67,11 +67,11 @@ SP_SCENARIO_PROPERTY("position", [](ScenarioContext& ctx, const ScenarioTarget& 
 })
 
 SP_SCENARIO_PROPERTY("localPosition", [](ScenarioContext& ctx, const ScenarioTarget& target) {
-  return ScenarioReading(ObjectOf(ctx, target).transform.localPosition);
+  return ScenarioReading(ObjectOf(ctx, target).LocalPosition());
 })
 
 SP_SCENARIO_PROPERTY("localScale", [](ScenarioContext& ctx, const ScenarioTarget& target) {
-  return ScenarioReading(ObjectOf(ctx, target).transform.localScale);
+  return ScenarioReading(ObjectOf(ctx, target).LocalScale());
 })
 
 SP_SCENARIO_PROPERTY("rotation", [](ScenarioContext& ctx, const ScenarioTarget& target) {

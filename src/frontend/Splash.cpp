@@ -59,15 +59,15 @@ void Splash::ScreenOrienationCheck() {
     GetRuntime().GetLog().Write("Splash: Back or Text is not set, layout left as it is");
     return;
   }
-  Back->transform.localPosition = {0, 29, 0};
+  Back->SetLocalPosition({0, 29, 0});
   if (portrait) {
-    Back->transform.localScale = {0.28f, 0.28f, 0.28f};
-    Text->transform.localPosition = {0, -38, 0};
-    Text->transform.localScale = {0.24f, 0.24f, 0.24f};
+    Back->SetLocalScale({0.28f, 0.28f, 0.28f});
+    Text->SetLocalPosition({0, -38, 0});
+    Text->SetLocalScale({0.24f, 0.24f, 0.24f});
   } else {
-    Back->transform.localScale = {0.42f, 0.42f, 0.42f};
-    Text->transform.localPosition = {0, -83, 0};
-    Text->transform.localScale = {0.42f, 0.42f, 0.42f};
+    Back->SetLocalScale({0.42f, 0.42f, 0.42f});
+    Text->SetLocalPosition({0, -83, 0});
+    Text->SetLocalScale({0.42f, 0.42f, 0.42f});
   }
 }
 

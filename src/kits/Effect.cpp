@@ -9,7 +9,7 @@ namespace sp {
 
 void Effect::Start() {
   bornAt_ = GetRuntime().Time().time;
-  startScale_ = Object().transform.localScale;
+  startScale_ = Object().LocalScale();
   if (look) startOpacity_ = look->opacity;
   if (glow) startIntensity_ = glow->intensity;
 }
@@ -22,17 +22,18 @@ void Effect::Update() {
     runtime.Destroy(Object());
     return;
   }
-  Transform& t = Object().transform;
+  SceneObject& o = Object();
   velocity.y -= gravity * dt;
-  t.localPosition += velocity * dt;
-  if (t.localPosition.y < 0) {  // resting on the ground
-    t.localPosition.y = 0;
+  Vec3 at = o.LocalPosition() + velocity * dt;
+  if (at.y < 0) {  // resting on the ground
+    at.y = 0;
     velocity = {velocity.x * 0.5f, 0, velocity.z * 0.5f};
     spin = spin * 0.5f;
   }
-  t.localEulerAngles += spin * dt;
+  o.SetLocalPosition(at);
+  if (spin != Vec3{}) o.SetLocalEulerAngles(o.LocalEulerAngles() + spin * dt);
   const float k = lifetime > 0 ? age / lifetime : 1;
-  t.localScale = startScale_ * (1 + (endScale - 1) * k);
+  if (endScale != 1) o.SetLocalScale(startScale_ * (1 + (endScale - 1) * k));
   const float left = lifetime - age;
   const float fade = fadeSeconds > 0 ? std::clamp(left / fadeSeconds, 0.0f, 1.0f) : 1;
   if (look) look->opacity = startOpacity_ * fade;

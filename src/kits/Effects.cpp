@@ -27,7 +27,7 @@ Vec3 Facing(const Vec3& direction) {
 Effect& Make(Runtime& runtime, const char* name, const Vec3& at, const char* mesh,
              const std::string& colour, bool emissive, float lifetime) {
   SceneObject& object = runtime.CreateObject(name);
-  object.transform.localPosition = at;
+  object.SetLocalPosition(at);
   auto& look = object.AddComponent<MeshRenderer>();
   look.mesh = mesh;
   look.color = colour;
@@ -70,8 +70,8 @@ void Effects::Tracer(Runtime& runtime, const Vec3& from, const Vec3& to,
   Effect& effect = Make(runtime, "Tracer", start + path.Normalized() * (shown / 2), meshes::Cube,
                         colour, true, 0.06f);
   SceneObject& o = effect.Object();
-  o.transform.localEulerAngles = Facing(path);
-  o.transform.localScale = {0.025f, 0.025f, shown};
+  o.SetLocalEulerAngles(Facing(path));
+  o.SetLocalScale({0.025f, 0.025f, shown});
   effect.look->opacity = 0.9f;
   effect.velocity = path.Normalized() * 90.0f;
 }
@@ -84,40 +84,38 @@ void Effects::Impact(Runtime& runtime, const Vec3& at, const Vec3& shotDirection
   Effect& mark = Make(runtime, "ImpactMark", onGround ? Vec3(at.x, 0.01f, at.z) : at + back * 0.02f,
                       meshes::Cube, "#1c1a18", false, 10);
   mark.fadeSeconds = 2;
-  mark.Object().transform.localEulerAngles =
-      onGround ? Vec3(0, Spread(90), 0) : Facing(shotDirection);
-  mark.Object().transform.localScale =
-      onGround ? Vec3(0.14f, 0.005f, 0.14f) : Vec3(0.12f, 0.12f, 0.005f);
+  mark.Object().SetLocalEulerAngles(onGround ? Vec3(0, Spread(90), 0) : Facing(shotDirection));
+  mark.Object().SetLocalScale(onGround ? Vec3(0.14f, 0.005f, 0.14f) : Vec3(0.12f, 0.12f, 0.005f));
   for (int i = 0; i < 4; ++i) {
     Effect& dust = Make(runtime, "Dust", at + back * 0.05f, meshes::Cube, "#c8b89680", false, 0.5f);
-    dust.Object().transform.localScale = {0.05f, 0.05f, 0.05f};
+    dust.Object().SetLocalScale({0.05f, 0.05f, 0.05f});
     dust.velocity = back * 1.5f + Vec3(Spread(1), std::abs(Spread(1.5f)) + 0.5f, Spread(1));
     dust.gravity = 3;
     dust.endScale = 3;
     dust.spin = {Spread(200), Spread(200), 0};
   }
   Effect& spark = Make(runtime, "Spark", at + back * 0.05f, meshes::Sphere, "#ffe8a0", true, 0.05f);
-  spark.Object().transform.localScale = {0.12f, 0.12f, 0.12f};
+  spark.Object().SetLocalScale({0.12f, 0.12f, 0.12f});
 }
 
 void Effects::Blood(Runtime& runtime, const Vec3& at, const Vec3& shotDirection) {
   const Vec3 back = (shotDirection * -1.0f).Normalized();
   for (int i = 0; i < 6; ++i) {
     Effect& drop = Make(runtime, "Blood", at, meshes::Cube, "#9a1010", false, 0.45f);
-    drop.Object().transform.localScale = {0.05f, 0.05f, 0.05f};
+    drop.Object().SetLocalScale({0.05f, 0.05f, 0.05f});
     drop.velocity = back * 1.2f + shotDirection.Normalized() * 1.5f +
                     Vec3(Spread(1.2f), Spread(1.2f) + 0.8f, Spread(1.2f));
     drop.gravity = 9;
     drop.fadeSeconds = 0.2f;
   }
   Effect& puff = Make(runtime, "BloodPuff", at, meshes::Sphere, "#b0202080", false, 0.25f);
-  puff.Object().transform.localScale = {0.2f, 0.2f, 0.2f};
+  puff.Object().SetLocalScale({0.2f, 0.2f, 0.2f});
   puff.endScale = 2.5f;
 }
 
 void Effects::MuzzleFlash(Runtime& runtime, const Vec3& at) {
   Effect& flash = Make(runtime, "MuzzleFlash", at, meshes::Sphere, "#ffd070", true, 0.06f);
-  flash.Object().transform.localScale = {0.22f, 0.22f, 0.22f};
+  flash.Object().SetLocalScale({0.22f, 0.22f, 0.22f});
   auto& light = flash.Object().AddComponent<Light>();
   light.type = LightType::Point;
   light.color = "#ffb050";
@@ -129,7 +127,7 @@ void Effects::MuzzleFlash(Runtime& runtime, const Vec3& at) {
 void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
   Effect& fire =
       Make(runtime, "Fireball", at + Vec3(0, 0.4f, 0), meshes::Sphere, "#ffb040e0", true, 0.45f);
-  fire.Object().transform.localScale = {1.2f, 1.2f, 1.2f};
+  fire.Object().SetLocalScale({1.2f, 1.2f, 1.2f});
   fire.endScale = radius * 0.9f / 1.2f;
   fire.fadeSeconds = 0.3f;
   auto& light = fire.Object().AddComponent<Light>();
@@ -140,12 +138,12 @@ void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
   fire.glow = light;
   Effect& core =
       Make(runtime, "Fireball", at + Vec3(0, 0.3f, 0), meshes::Sphere, "#fff2c0", true, 0.2f);
-  core.Object().transform.localScale = {0.8f, 0.8f, 0.8f};
+  core.Object().SetLocalScale({0.8f, 0.8f, 0.8f});
   core.endScale = 3;
   for (int i = 0; i < 8; ++i) {
     Effect& smoke = Make(runtime, "Smoke", at + Vec3(Spread(1), 0.5f, Spread(1)), meshes::Sphere,
                          "#4a464290", false, 2.2f + Spread(0.5f));
-    smoke.Object().transform.localScale = {0.5f, 0.5f, 0.5f};
+    smoke.Object().SetLocalScale({0.5f, 0.5f, 0.5f});
     smoke.velocity = {Spread(1.5f), 1.2f + std::abs(Spread(1)), Spread(1.5f)};
     smoke.endScale = 6;
     smoke.fadeSeconds = 1.5f;
@@ -154,7 +152,7 @@ void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
     Effect& bit =
         Make(runtime, "Debris", at + Vec3(0, 0.3f, 0), meshes::Cube, "#3a3430", false, 1.6f);
     const float size = 0.06f + std::abs(Spread(0.08f));
-    bit.Object().transform.localScale = {size, size, size};
+    bit.Object().SetLocalScale({size, size, size});
     bit.velocity = {Spread(7), 4 + std::abs(Spread(5)), Spread(7)};
     bit.gravity = 9.81f;
     bit.spin = {Spread(720), Spread(720), Spread(720)};
@@ -164,7 +162,7 @@ void Effects::Blast(Runtime& runtime, const Vec3& at, float radius) {
 
 void Effects::Trail(Runtime& runtime, const Vec3& at) {
   Effect& puff = Make(runtime, "Trail", at, meshes::Sphere, "#e0e0e080", false, 0.6f);
-  puff.Object().transform.localScale = {0.07f, 0.07f, 0.07f};
+  puff.Object().SetLocalScale({0.07f, 0.07f, 0.07f});
   puff.endScale = 2.5f;
 }
 

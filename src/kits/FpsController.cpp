@@ -17,8 +17,9 @@ void FpsController::Update() {
   const float dt = runtime.Time().deltaTime;
   const Input& input = runtime.GetInput();
 
-  Vec3& angles = Object().transform.localEulerAngles;
+  Vec3 angles = Object().LocalEulerAngles();
   angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+  Object().SetLocalEulerAngles(angles);
   // A frozen game does not look around either.
   if (dt > 0) Look(input);
 
@@ -38,7 +39,7 @@ void FpsController::Update() {
   if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;
   verticalSpeed -= gravity * dt;
   body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
-  PlaceEyes(body_->IsGrounded() ? walk.Length() * speed : 0, dt);
+  BobEyes(body_->IsGrounded() ? walk.Length() * speed : 0, dt);
 }
 
 void FpsController::Look(const Input& input) {
@@ -50,12 +51,18 @@ void FpsController::Look(const Input& input) {
     if (const Camera* camera = eyes->GetComponent<Camera>();
         camera && normalFieldOfView > 0 && camera->fieldOfView < normalFieldOfView)
       slow = camera->fieldOfView / normalFieldOfView;
-  Object().transform.localEulerAngles.y += dx * lookSpeed * slow;
+  Vec3 turned = Object().LocalEulerAngles();
+  turned.y += dx * lookSpeed * slow;
+  Object().SetLocalEulerAngles(turned);
   pitch = std::clamp(pitch - dy * lookSpeed * slow, -maxPitch, maxPitch);
-  if (eyes) eyes->transform.localEulerAngles.x = pitch;
+  if (eyes) {
+    Vec3 pitched = eyes->LocalEulerAngles();
+    pitched.x = pitch;
+    eyes->SetLocalEulerAngles(pitched);
+  }
 }
 
-void FpsController::PlaceEyes(float speed, float dt) {
+void FpsController::BobEyes(float speed, float dt) {
   if (!eyes) return;
   const bool moving = speed > 0.5f;
   bob_ = std::clamp(bob_ + (moving ? dt : -dt) * 4, 0.0f, 1.0f);
@@ -63,7 +70,16 @@ void FpsController::PlaceEyes(float speed, float dt) {
   const float height = crouching ? crouchEyeHeight : eyeHeight;
   const float rise =
       bob_ * bobHeight * (running ? 1.8f : 1.0f) * std::abs(std::sin(stride_ * 3.14159265f));
-  eyes->transform.localPosition.y = height + rise;
+  Vec3 at = eyes->LocalPosition();
+  at.y = height + rise;
+  eyes->SetLocalPosition(at);
+}
+
+void FpsController::PlaceEyes() {
+  if (!eyes) return;
+  Vec3 at = eyes->LocalPosition();
+  at.y = crouching ? crouchEyeHeight : eyeHeight;
+  eyes->SetLocalPosition(at);
 }
 
 void FpsController::Jump() {
@@ -73,13 +89,13 @@ void FpsController::Jump() {
 void FpsController::Run() {
   running = !running;
   if (running) crouching = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 void FpsController::Crouch() {
   crouching = !crouching;
   if (crouching) running = false;
-  if (eyes) eyes->transform.localPosition.y = crouching ? crouchEyeHeight : eyeHeight;
+  PlaceEyes();
 }
 
 SP_DESCRIBE(FpsController, c) {

@@ -42,7 +42,10 @@ class FpsController : public Component {
 
  private:
   void Look(const Input& input);
-  void PlaceEyes(float speed, float dt);
+  // Puts the eyes at the standing or crouching height.
+  void PlaceEyes();
+  // Eyes at their height, rising and falling with the stride at `speed`.
+  void BobEyes(float speed, float dt);
 
   Handle<CharacterController> body_;
   float stride_ = 0;  // the phase of the walk, in steps

@@ -98,7 +98,7 @@ void PlayerHud::Hurt(double now) {
   const Vec3 to = health->lastHurtFrom - player.Position();
   const Vec3 f = player.Forward();
   const float bearing = (std::atan2(to.x, to.z) - std::atan2(f.x, f.z)) * kDegrees;
-  damageArc->transform.localEulerAngles.z = bearing;
+  damageArc->SetLocalEulerAngles({0, 0, bearing});
   if (auto* image = damageArc->GetComponent<Image>())
     image->color = WithAlpha(255, 40, 30, 0.9f * static_cast<float>(1 - since / arcSeconds));
 }

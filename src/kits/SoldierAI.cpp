@@ -137,7 +137,9 @@ bool SoldierAI::SeesPlayer(SceneObject& player) const {
 void SoldierAI::Face(const Vec3& point) {
   const Vec3 d = point - Object().Position();
   if (std::abs(d.x) < 1e-4f && std::abs(d.z) < 1e-4f) return;
-  Object().transform.localEulerAngles.y = std::atan2(d.x, d.z) * 180.0f / std::numbers::pi_v<float>;
+  Vec3 angles = Object().LocalEulerAngles();
+  angles.y = std::atan2(d.x, d.z) * 180.0f / std::numbers::pi_v<float>;
+  Object().SetLocalEulerAngles(angles);
 }
 
 void SoldierAI::ShootAt(SceneObject& player) {

@@ -47,12 +47,11 @@ void ViewModel::LateUpdate() {
   stride_ += dt * walking * 9;
   const float bob = walking * 0.008f * (1 - zoomBlend_);
 
-  Transform& t = Object().transform;
   const Vec3 rest = hip + (aimed - hip) * zoomBlend_;
-  t.localPosition =
+  Object().SetLocalPosition(
       rest + Vec3(swayX_ + std::sin(stride_) * bob,
-                  swayY_ - std::abs(std::cos(stride_)) * bob - reloadDip_ * 0.12f, -kick_ * 0.06f);
-  t.localEulerAngles = {-kick_ * 6 + reloadDip_ * 35, -reloadDip_ * 10, reloadDip_ * 20};
+                  swayY_ - std::abs(std::cos(stride_)) * bob - reloadDip_ * 0.12f, -kick_ * 0.06f));
+  Object().SetLocalEulerAngles({-kick_ * 6 + reloadDip_ * 35, -reloadDip_ * 10, reloadDip_ * 20});
 }
 
 SP_DESCRIBE(ViewModel, c) {

@@ -85,7 +85,7 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
 
 SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
   SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
-  icon.transform.localPosition = {0, 3, 0};
+  icon.SetLocalPosition({0, 3, 0});
   icon.AddComponent<Image>().color = color;
   return icon;
 }
@@ -95,8 +95,8 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   SceneObject& body =
       runtime.CreateObject((soldier ? "Soldier" : "Guard") + std::to_string(index), &group);
   body.SetTag(soldier ? "Soldier" : "Guard");
-  body.transform.localPosition = enemy.position;
-  body.transform.localEulerAngles = {0, enemy.heading, 0};
+  body.SetLocalPosition(enemy.position);
+  body.SetLocalEulerAngles({0, enemy.heading, 0});
   auto& shape = body.AddComponent<SphereCollider>();
   shape.radius = kBodyRadius;
   shape.center = kBodyCenter;
@@ -125,7 +125,7 @@ SceneObject& BuildLevel(Runtime& runtime, SceneObject& levelsRoot, const LevelDa
   for (std::size_t i = 0; i < level.gameOverVolumes.size(); ++i) {
     const LevelData::Volume& volume = level.gameOverVolumes[i];
     SceneObject& zone = runtime.CreateObject("GameOverZone" + std::to_string(i + 1), &group);
-    zone.transform.localPosition = volume.center;
+    zone.SetLocalPosition(volume.center);
     auto& box = zone.AddComponent<BoxCollider>();
     box.size = volume.size;
     box.isTrigger = true;
@@ -160,9 +160,9 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   model.castShadows = false;
   model.size = {0.5f, 0.5f, 0.5f};
   view.model = model;
-  held.transform.localPosition = view.hip;
+  held.SetLocalPosition(view.hip);
   SceneObject& muzzle = runtime.CreateObject("Muzzle", &held);
-  muzzle.transform.localPosition = {0, 0.025f, 0.36f};
+  muzzle.SetLocalPosition({0, 0.025f, 0.36f});
   SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
   auto& glow = flash.AddComponent<MeshRenderer>();
   glow.mesh = meshes::Sphere;
@@ -173,7 +173,7 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   flash.SetActive(false);
   view.flash = flash;
   SceneObject& glowAhead = runtime.CreateObject("MuzzleGlow", &muzzle);
-  glowAhead.transform.localPosition = {0, 0, 0.5f};  // lights the ground ahead more than the gun
+  glowAhead.SetLocalPosition({0, 0, 0.5f});  // lights the ground ahead more than the gun
   auto& light = glowAhead.AddComponent<Light>();
   light.type = LightType::Point;
   light.color = "#ffb25a";
@@ -194,11 +194,11 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   shape.center = kBodyCenter;
 
   SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
-  eyes.transform.localPosition = {0, 1.5f, 0};
+  eyes.SetLocalPosition({0, 1.5f, 0});
   p.camera = &eyes.AddComponent<Camera>();
   p.camera->farClipPlane = kCameraFarClip;
   SceneObject& hand = runtime.CreateObject("Hand", &eyes);
-  hand.transform.localPosition = {0.3f, -0.3f, 0.6f};
+  hand.SetLocalPosition({0.3f, -0.3f, 0.6f});
 
   p.body = &player.AddComponent<FpsController>();
   p.body->eyes = eyes;
@@ -280,14 +280,14 @@ void BuildGamePlay(Runtime& runtime) {
 
   // --- the world: ground, player, spawn points ---
   SceneObject& ground = runtime.CreateObject("Ground");
-  ground.transform.localPosition = {0, -0.5f, 0};
+  ground.SetLocalPosition({0, -0.5f, 0});
   ground.AddComponent<BoxCollider>().size = {240, 1, 240};
   auto& soil = ground.AddComponent<MeshRenderer>();
   soil.size = {240, 1, 240};
   soil.color = "#6d7a52";
   soil.castShadows = false;
   SceneObject& sun = runtime.CreateObject("Sun");
-  sun.transform.localEulerAngles = {50, -35, 0};
+  sun.SetLocalEulerAngles({50, -35, 0});
   auto& sunlight = sun.AddComponent<Light>();
   sunlight.color = "#fff4e0";
   sunlight.shadows = true;
@@ -307,8 +307,8 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& spawns = runtime.CreateObject("PlayerSpawns");
   for (const LevelData& level : levels) {
     SceneObject& spawn = runtime.CreateObject("Spawn" + std::to_string(level.number), &spawns);
-    spawn.transform.localPosition = level.spawnPosition;
-    spawn.transform.localEulerAngles = level.spawnRotation;
+    spawn.SetLocalPosition(level.spawnPosition);
+    spawn.SetLocalEulerAngles(level.spawnRotation);
     levelManager.playerSpawns.push_back(spawn);
   }
 

@@ -28,8 +28,8 @@ Button& HudControls::Build(UiBuilder& ui, SceneObject& parent, std::size_t index
   const Spot& spot = Spots()[index];
   Button& control = ui.Icon(std::string(ControlTable::At(index).name), parent, spot.rect,
                             spot.sprite, spot.label);
-  control.Object().transform.localPosition = {spot.rect.CenterX(),
-                                              UiRect::kReferenceHeight - spot.rect.CenterY(), 0};
+  control.Object().SetLocalPosition(
+      {spot.rect.CenterX(), UiRect::kReferenceHeight - spot.rect.CenterY(), 0});
   return control;
 }
 

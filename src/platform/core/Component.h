@@ -11,6 +11,7 @@
 //              they can switch themselves on;
 //   OnDrag     a drag with the pointer over this object (pixel position, origin bottom-left);
 //   OnDestroy  when the component is destroyed (with its object or on its own).
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Tracked.h"
@@ -37,6 +38,9 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Enabled, and its object shown.
   bool IsActiveAndEnabled() const;
+  // Counts up over the components of a runtime as they are attached: the order of the per-frame
+  // hooks.
+  std::uint64_t CreationOrder() const { return creationOrder_; }
 
   // Starts a routine owned by this component. The code before its first wait runs now. On a
   // hidden object this writes an error line to the log and runs nothing.
@@ -70,6 +74,7 @@ class Component : public Tracked {
   bool enabledHookState_ = false;  // whether OnEnable was the last of the two hooks called
   bool destroyRequested_ = false;
   long firstUpdateFrame_ = 0;  // the first frame whose Update this component may get
+  std::uint64_t creationOrder_ = 0;
 };
 
 }  // namespace sp

@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
@@ -58,10 +59,17 @@ struct Runtime::Impl {
     }
   };
   std::vector<Contact> contacts, contactsNow;
-  std::vector<Collider*> colliders;   // every collider, in creation order
-  std::vector<Component*> bodyParts;  // rigid bodies and character controllers
-  std::vector<SceneObject*> bodies;   // scratch lists of one physics step
+  std::vector<Collider*> colliders;  // every collider, in creation order
+  std::vector<SceneObject*> bodies;  // scratch lists of one physics step
   std::vector<Collider*> triggers;
+
+  // What the per-frame passes and the physics steps visit: the components whose enabled hook
+  // is on (awake, enabled, shown), and of those the colliders and the moving bodies' parts
+  // (rigid bodies and character controllers).
+  ComponentList<Component> live;
+  ComponentList<Collider> shownColliders;
+  ComponentList<Component> shownBodyParts;
+  std::uint64_t nextCreationOrder = 1;
 
   long Frame() const { return rt.time_.frameCount; }
 
@@ -81,12 +89,36 @@ struct Runtime::Impl {
     bool want = c.enabled_ && c.Object().ActiveInHierarchy();
     if (want == c.enabledHookState_) return;
     c.enabledHookState_ = want;
+    List(c, want);
     if (want) {
       c.OnEnable();
       PendStart(c);
     } else {
       c.OnDisable();
     }
+  }
+
+  // Puts a component on the lists of what frames visit, or takes it off.
+  void List(Component& c, bool on) {
+    if (on)
+      live.Add(c);
+    else
+      live.Remove(c);
+    if (auto* collider = dynamic_cast<Collider*>(&c)) {
+      if (on)
+        shownColliders.Add(*collider);
+      else
+        shownColliders.Remove(*collider);
+    } else if (IsBodyPart(c)) {
+      if (on)
+        shownBodyParts.Add(c);
+      else
+        shownBodyParts.Remove(c);
+    }
+  }
+
+  static bool IsBodyPart(Component& c) {
+    return dynamic_cast<Rigidbody*>(&c) || dynamic_cast<CharacterController*>(&c);
   }
 
   void PendStart(Component& c) {
@@ -120,12 +152,18 @@ struct Runtime::Impl {
   }
 
   // Calls a per-frame hook on every ready component, in creation order. Components created
-  // meanwhile wait for the next frame.
+  // meanwhile wait for the next frame; one that a hook enables or shows further on in the order
+  // gets its call in this pass, one that a hook disables or hides does not.
   void RunPass(void (Component::*hook)()) {
-    const std::size_t count = rt.components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = rt.components_[i];
+    const std::uint64_t limit = nextCreationOrder;
+    const std::vector<Component*>& items = live.Items();
+    for (std::size_t i = 0; i < items.size();) {
+      Component* c = items[i];
+      const std::uint64_t order = c->creationOrder_;
+      if (order >= limit) break;
+      const std::uint64_t changes = live.Changes();
       if (Ready(*c)) (c->*hook)();
+      i = live.Changes() == changes ? i + 1 : live.After(order);
     }
   }
 
@@ -185,6 +223,7 @@ struct Runtime::Impl {
       for (Component* c : batch) {
         if (!c->enabledHookState_) continue;
         c->enabledHookState_ = false;
+        List(*c, false);
         c->OnDisable();
       }
       for (Component* c : batch)
@@ -193,7 +232,6 @@ struct Runtime::Impl {
     auto gone = [](const Component* c) { return c->destroyRequested_; };
     std::erase_if(rt.components_, gone);
     std::erase_if(colliders, gone);
-    std::erase_if(bodyParts, gone);
     for (SceneObject* o : touched)
       if (!o->destroyRequested_)
         std::erase_if(o->components_, [](const auto& c) { return c->destroyRequested_; });
@@ -257,7 +295,7 @@ struct Runtime::Impl {
   void TriggerContacts() {
     bodies.clear();
     triggers.clear();
-    for (Component* c : bodyParts)
+    for (Component* c : shownBodyParts.Items())
       if (c->awoken_ && Usable(*c) &&
           std::find(bodies.begin(), bodies.end(), &c->Object()) == bodies.end())
         bodies.push_back(&c->Object());
@@ -265,7 +303,7 @@ struct Runtime::Impl {
       contacts.clear();
       return;
     }
-    for (Collider* col : colliders)
+    for (Collider* col : shownColliders.Items())
       if (col->isTrigger && col->awoken_ && Usable(*col)) triggers.push_back(col);
     contactsNow.clear();
     for (SceneObject* body : bodies) {
@@ -341,7 +379,9 @@ Runtime::~Runtime() {
   impl_->scheduler.Clear();
   components_.clear();
   impl_->colliders.clear();
-  impl_->bodyParts.clear();
+  impl_->live.Clear();
+  impl_->shownColliders.Clear();
+  impl_->shownBodyParts.Clear();
   impl_->objects.clear();
   if (tCurrent == this) tCurrent = previous_;
 }
@@ -488,6 +528,10 @@ const std::vector<Collider*>& Runtime::AllColliders() const {
   return impl_->colliders;
 }
 
+const std::vector<Collider*>& Runtime::ShownColliders() const {
+  return impl_->shownColliders.Items();
+}
+
 std::vector<SceneObject*> Runtime::Roots() const {
   std::vector<SceneObject*> roots;
   for (auto& o : impl_->objects)
@@ -554,11 +598,9 @@ void Runtime::ApplicationQuit() {
 // --- used by components, objects and routines ---
 
 void Runtime::OnComponentAttached(Component& component) {
+  component.creationOrder_ = impl_->nextCreationOrder++;
   components_.push_back(&component);
-  if (auto* collider = dynamic_cast<Collider*>(&component))
-    impl_->colliders.push_back(collider);
-  else if (dynamic_cast<Rigidbody*>(&component) || dynamic_cast<CharacterController*>(&component))
-    impl_->bodyParts.push_back(&component);
+  if (auto* collider = dynamic_cast<Collider*>(&component)) impl_->colliders.push_back(collider);
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {
     impl_->MarkComponent(component);  // freed with its object

@@ -121,6 +121,9 @@ class Runtime {
   // Every collider not yet freed, in creation order (the ones asked to be destroyed read
   // IsAlive() false).
   const std::vector<Collider*>& AllColliders() const;
+  // The colliders whose enabled hook is on (awake, enabled, on a shown object), in creation
+  // order; what ray casts and trigger contacts look at.
+  const std::vector<Collider*>& ShownColliders() const;
   // Living root objects, in creation order.
   std::vector<SceneObject*> Roots() const;
 

@@ -8,42 +8,6 @@
 #include "platform/reflect/ClassInfo.h"
 
 namespace sp {
-namespace {
-
-// The object's placement in the world: its full linear part (rotation and scale), its pure
-// rotation and its origin. `plain` marks an identity linear part, the common case, which skips
-// the matrix work.
-struct WorldFrame {
-  Matrix3 linear;
-  Matrix3 rotation;
-  Vec3 origin;
-  bool plain = true;
-};
-
-WorldFrame FrameOf(const SceneObject* object) {
-  if (!object) return {};
-  WorldFrame frame = FrameOf(object->Parent());
-  const Transform& t = object->transform;
-  frame.origin =
-      frame.plain ? frame.origin + t.localPosition : frame.linear * t.localPosition + frame.origin;
-  const bool rotated = t.localEulerAngles != Vec3{};
-  const bool scaled = t.localScale != Vec3{1, 1, 1};
-  if (!rotated && !scaled) return frame;
-  Matrix3 local = rotated ? Matrix3::FromEuler(t.localEulerAngles) : Matrix3{};
-  if (rotated) frame.rotation = frame.rotation * local;
-  if (scaled) local = local * Matrix3::Scale(t.localScale);
-  frame.linear = frame.plain ? local : frame.linear * local;
-  frame.plain = false;
-  return frame;
-}
-
-bool AnyRotated(const SceneObject* object) {
-  for (; object; object = object->Parent())
-    if (object->transform.localEulerAngles != Vec3{}) return true;
-  return false;
-}
-
-}  // namespace
 
 SceneObject::SceneObject(Runtime& runtime, std::string name)
     : runtime_(runtime), name_(std::move(name)) {}
@@ -65,6 +29,48 @@ void SceneObject::SetActive(bool active) {
   if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }
 
+const SceneObject::WorldFrame& SceneObject::World() const {
+  if (!worldStale_) return world_;
+  WorldFrame frame = parent_ ? parent_->World() : WorldFrame{};
+  const Transform& t = transform_;
+  frame.origin =
+      frame.plain ? frame.origin + t.localPosition : frame.linear * t.localPosition + frame.origin;
+  const bool rotated = t.localEulerAngles != Vec3{};
+  const bool scaled = t.localScale != Vec3{1, 1, 1};
+  if (rotated || scaled) {
+    Matrix3 local = rotated ? Matrix3::FromEuler(t.localEulerAngles) : Matrix3{};
+    if (rotated) frame.rotation = frame.rotation * local;
+    if (scaled) local = local * Matrix3::Scale(t.localScale);
+    frame.linear = frame.plain ? local : frame.linear * local;
+    frame.plain = false;
+    frame.rotated = frame.rotated || rotated;
+  }
+  world_ = frame;
+  worldStale_ = false;
+  return world_;
+}
+
+void SceneObject::MarkMoved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (SceneObject* child : children_) child->MarkMoved();
+}
+
+void SceneObject::SetLocalPosition(const Vec3& position) {
+  transform_.localPosition = position;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalEulerAngles(const Vec3& degrees) {
+  transform_.localEulerAngles = degrees;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale) {
+  transform_.localScale = scale;
+  MarkMoved();
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_) return;
   for (SceneObject* p = parent; p; p = p->parent_) {
@@ -81,6 +87,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  MarkMoved();
   RefreshShown();
   if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }
@@ -103,55 +110,58 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 Vec3 SceneObject::Position() const {
-  return FrameOf(this).origin;
+  return World().origin;
 }
 
 void SceneObject::SetPosition(const Vec3& world) {
   if (!parent_) {
-    transform.localPosition = world;
+    SetLocalPosition(world);
     return;
   }
-  WorldFrame parent = FrameOf(parent_);
-  transform.localPosition = parent.linear.Inverse() * (world - parent.origin);
+  const WorldFrame& parent = parent_->World();
+  SetLocalPosition(parent.plain ? world - parent.origin
+                                : parent.linear.Inverse() * (world - parent.origin));
 }
 
 Vec3 SceneObject::EulerAngles() const {
-  if (!AnyRotated(parent_)) return transform.localEulerAngles;
-  return FrameOf(this).rotation.ToEuler();
+  if (!parent_ || !parent_->World().rotated) return transform_.localEulerAngles;
+  return World().rotation.ToEuler();
 }
 
 void SceneObject::SetEulerAngles(const Vec3& world) {
-  if (!AnyRotated(parent_)) {
-    transform.localEulerAngles = world;
+  if (!parent_ || !parent_->World().rotated) {
+    SetLocalEulerAngles(world);
     return;
   }
-  Matrix3 parentRotation = FrameOf(parent_).rotation;
-  transform.localEulerAngles = (parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler();
+  const Matrix3& parentRotation = parent_->World().rotation;
+  SetLocalEulerAngles((parentRotation.Transposed() * Matrix3::FromEuler(world)).ToEuler());
 }
 
 void SceneObject::Rotate(const Vec3& degrees) {
-  transform.localEulerAngles =
-      (Matrix3::FromEuler(transform.localEulerAngles) * Matrix3::FromEuler(degrees)).ToEuler();
+  SetLocalEulerAngles(
+      (Matrix3::FromEuler(transform_.localEulerAngles) * Matrix3::FromEuler(degrees)).ToEuler());
 }
 
 Vec3 SceneObject::LossyScale() const {
-  Vec3 scale = transform.localScale;
+  Vec3 scale = transform_.localScale;
   for (const SceneObject* p = parent_; p; p = p->parent_)
-    scale = scale.Scaled(p->transform.localScale);
+    scale = scale.Scaled(p->transform_.localScale);
   return scale;
 }
 
 Vec3 SceneObject::Forward() const {
-  return FrameOf(this).rotation * Vec3{0, 0, 1};
+  const WorldFrame& frame = World();
+  return frame.rotated ? frame.rotation * Vec3{0, 0, 1} : Vec3{0, 0, 1};
 }
 
 Vec3 SceneObject::Right() const {
-  return FrameOf(this).rotation * Vec3{1, 0, 0};
+  const WorldFrame& frame = World();
+  return frame.rotated ? frame.rotation * Vec3{1, 0, 0} : Vec3{1, 0, 0};
 }
 
 Vec3 SceneObject::TransformPoint(const Vec3& local) const {
-  WorldFrame frame = FrameOf(this);
-  return frame.linear * local + frame.origin;
+  const WorldFrame& frame = World();
+  return frame.plain ? local + frame.origin : frame.linear * local + frame.origin;
 }
 
 void SceneObject::SendMessage(const std::string& operation, const Value& argument) {

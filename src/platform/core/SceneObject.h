@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Matrix3.h"
 #include "platform/core/Transform.h"
 #include "platform/reflect/Value.h"
 #include "platform/ui/UiRect.h"
@@ -44,7 +45,16 @@ class SceneObject : public Tracked {
   // Walks "a/b/c" down through children by name, shown or not.
   SceneObject* FindChild(std::string_view path) const;
 
-  Transform transform;
+  // The local placement. World values are cached and recomputed only after the object or one of
+  // its parents moved, turned or scaled, so the local values are set through these calls.
+  const Transform& LocalTransform() const { return transform_; }
+  const Vec3& LocalPosition() const { return transform_.localPosition; }
+  void SetLocalPosition(const Vec3& position);
+  const Vec3& LocalEulerAngles() const { return transform_.localEulerAngles; }
+  void SetLocalEulerAngles(const Vec3& degrees);
+  const Vec3& LocalScale() const { return transform_.localScale; }
+  void SetLocalScale(const Vec3& scale);
+
   Vec3 Position() const;  // world position
   void SetPosition(const Vec3& world);
   // World rotation, degrees: the local angles as set when no parent is rotated, else each angle
@@ -109,6 +119,22 @@ class SceneObject : public Tracked {
   // Recomputes the cached shown state of this object and, where it changed, of its children.
   void RefreshShown();
 
+  // The object's placement in the world: its full linear part (rotation and scale), its pure
+  // rotation and its origin. `plain` marks an identity linear part (the common case, which skips
+  // the matrix work); `rotated` marks a turn in this object or a parent.
+  struct WorldFrame {
+    Matrix3 linear;
+    Matrix3 rotation;
+    Vec3 origin;
+    bool plain = true;
+    bool rotated = false;
+  };
+  // The cached world frame, recomputed first when stale.
+  const WorldFrame& World() const;
+  // Marks the world frame of this object and of its descendants stale. A stale object's
+  // descendants are always stale too, so the walk stops at objects already marked.
+  void MarkMoved();
+
   Runtime& runtime_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -118,6 +144,9 @@ class SceneObject : public Tracked {
   bool surviveLoads_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
+  Transform transform_;
+  mutable WorldFrame world_;
+  mutable bool worldStale_ = true;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -507,7 +507,7 @@ void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer&
   const glm::vec3 low = mesh.Low() * size, high = mesh.High() * size;
   const glm::vec3 middle = (low + high) * 0.5f;
   const float radius = std::max(0.05f, glm::length(high - low) * 0.5f);
-  const Vec3 angles = object.transform.localEulerAngles;
+  const Vec3 angles = object.LocalEulerAngles();
   glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(angles.y + preview.turn), {0, 1, 0});
   turn = glm::rotate(turn, glm::radians(angles.x), {1, 0, 0});
   turn = glm::rotate(turn, glm::radians(angles.z), {0, 0, 1});

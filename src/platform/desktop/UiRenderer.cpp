@@ -90,8 +90,8 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
   if (image && image->Enabled() && image->sprite) {
     picture = PictureBook::Find(image->sprite.name);
     if (picture) {
-      (*picture)(painter_, {box, faded(Colour(image->color, object)),
-                            object.transform.localEulerAngles.z, scale, seconds_});
+      (*picture)(painter_, {box, faded(Colour(image->color, object)), object.LocalEulerAngles().z,
+                            scale, seconds_});
     } else if (missingPictures_.insert(image->sprite.name).second) {
       log_.Write("No picture for the sprite \"" + image->sprite.name + "\" (on " + object.Name() +
                  "), drawn as a plain shape");

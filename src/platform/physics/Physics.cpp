@@ -18,7 +18,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
   const Vec3 dir = direction.Normalized();
   if (dir == Vec3{} || maxDistance < 0) return std::nullopt;
   std::optional<RaycastHit> best;
-  for (Collider* collider : runtime_.AllColliders()) {
+  for (Collider* collider : runtime_.ShownColliders()) {
     if (collider->isTrigger || !Usable(*collider)) continue;
     std::optional<float> distance = collider->RayDistance(origin, dir);
     if (!distance || *distance > maxDistance) continue;
@@ -30,7 +30,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius) const {
   std::vector<Collider*> found;
-  for (Collider* collider : runtime_.AllColliders())
+  for (Collider* collider : runtime_.ShownColliders())
     if (Usable(*collider) && collider->OverlapsSphere(center, radius)) found.push_back(collider);
   return found;
 }
