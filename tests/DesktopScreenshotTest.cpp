@@ -187,10 +187,12 @@ struct Shot {
   const char* script;
   int frames;
   bool hasButtons;
+  const char* picture = nullptr;  // the picture's name, when not the scene's
+  std::string Name() const { return picture ? picture : scene; }
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
-  *out << shot.scene;
+  *out << shot.Name();
 }
 
 class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
@@ -220,7 +222,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   std::string sceneShown;
   std::vector<std::string> unknownColours;
   bool drawn = DesktopScreenshot::Take(
-      shot.scene, shot.script, shot.frames,
+      shot.Name(), shot.script, shot.frames,
       [&](ScenarioGame& game, GameView& view, const Picture& p) {
         picture = p;
         sceneShown = game.GetRuntime().ActiveScene();
@@ -240,7 +242,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   }
 
   std::filesystem::create_directories(SP_SCREENSHOT_DIR);
-  const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.scene + ".png";
+  const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.Name() + ".png";
   ASSERT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
   auto back = ReadOwnPng(path);
   ASSERT_TRUE(back) << path << " does not read back as a PNG";
@@ -252,8 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Shot{Splash::kFirstScene, "boot\n", 150, false},
                       Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                       Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
-                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
-    [](const auto& info) { return std::string(info.param.scene); });
+                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true},
+                      // A fight: level 2, the player before a soldier, firing.
+                      Shot{"GamePlay",
+                           "store int level 2\nload GamePlay\nframes 2\nplayer at 25 0 -6\n"
+                           "frames 1\ntap GameManager.pnGamePlay/Fire\nframes 9\n"
+                           "tap GameManager.pnGamePlay/Fire\nframes 1\n",
+                           2, true, "Mission"}),
+    [](const auto& info) { return info.param.Name(); });
 
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {

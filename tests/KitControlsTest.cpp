@@ -12,6 +12,7 @@
 #include "kits/WeaponHolder.h"
 #include "mission/GameManager.h"
 #include "platform/device/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 
@@ -174,6 +175,40 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   Frames(1);
   EXPECT_FALSE(hud->damageArc->ActiveSelf());
   EXPECT_TRUE(hud->lowHealth->ActiveSelf());  // 25 hit points left
+}
+
+TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefore) {
+  SoldierAI* soldier = nullptr;
+  for (Component* c : runtime.AllComponents())
+    if (auto* s = dynamic_cast<SoldierAI*>(c);
+        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(-2, 0, -5))
+      soldier = s;
+  ASSERT_TRUE(soldier);
+  player->SetPosition({-2, 0, -25});
+  Frames(1);
+  Gun& gun = *weapons->CurrentGun();
+  const Vec3 eye = weapons->aim->Object().Position();
+  auto shotAt = [&](const Vec3& target) {
+    const float before = soldier->health;
+    gun.Shoot(weapons->MuzzleFor(target - eye), target - eye);
+    return soldier->health < before;
+  };
+  struct Case {
+    Vec3 aim;
+    bool hits;
+  } cases[] = {
+      {{-2, 1.7f, -5}, true},      // his helmet
+      {{-2, 0.3f, -5}, true},      // his boots
+      {{-2.2f, 1.0f, -5}, true},   // his arm
+      {{-2.8f, 1.2f, -5}, false},  // beside him
+      {{-2, 2.1f, -5}, false},     // over his head
+  };
+  for (const Case& c : cases) EXPECT_EQ(shotAt(c.aim), c.hits) << c.aim.x << " " << c.aim.y;
+  SceneObject& wall = runtime.CreateObject("Wall");
+  wall.SetLocalPosition({-2, 1, -10});
+  wall.AddComponent<BoxCollider>().size = {4, 2, 0.3f};
+  Frames(1);
+  EXPECT_FALSE(shotAt({-2, 0.3f, -5}));
 }
 
 }  // namespace sp

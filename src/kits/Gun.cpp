@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/BodyHits.h"
 #include "kits/Effects.h"
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
@@ -32,28 +33,30 @@ bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
   if (fireSound) runtime.Audio().PlayOneShot(fireSound);
   const Vec3 way = direction.Normalized();
   auto hit = runtime.GetPhysics().Raycast(origin, way, range);
-  const Vec3 end = hit ? hit->point : origin + way * range;
+  // A body in the line of fire is hit where it is drawn, unless something stands before it.
+  auto body = BodyHits::Nearest(runtime, origin, way, range);
+  if (body && hit && hit->distance <= body->distance) body.reset();
+  const Vec3 end = body ? body->point : hit ? hit->point : origin + way * range;
   Effects::Tracer(runtime, muzzle ? muzzle->Position() : origin, end, tracerColor);
-  if (!hit) return false;
-  HandleHit(*hit, way);
+  if (!hit && !body) return false;
+  HandleHit(body ? body->body : hit->collider ? &hit->collider->Object() : nullptr, end, way);
   return true;
 }
 
-void Gun::HandleHit(const RaycastHit& hit, const Vec3& direction) {
+void Gun::HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction) {
   if (Statistics::instance) Statistics::instance->TotalBullets();
-  if (!hit.collider) return;
+  if (!target) return;
   // Whatever can be hurt there (a soldier, a guard, the player) takes the damage.
-  SceneObject& target = hit.collider->Object();
-  auto* soldier = target.GetComponent<SoldierAI>();
-  auto* guard = target.GetComponent<EnemyDamage>();
+  auto* soldier = target->GetComponent<SoldierAI>();
+  auto* guard = target->GetComponent<EnemyDamage>();
   const bool wasAlive = soldier ? soldier->Alive() : guard && guard->Alive();
-  target.SendMessage("ApplyDamage", damage);
+  target->SendMessage("ApplyDamage", damage);
   Runtime& runtime = GetRuntime();
   if (!soldier && !guard) {
-    Effects::Impact(runtime, hit.point, direction);
+    Effects::Impact(runtime, point, direction);
     return;
   }
-  Effects::Blood(runtime, hit.point, direction);
+  Effects::Blood(runtime, point, direction);
   if (!wasAlive) return;
   lastHitAt = runtime.Time().time;
   const bool killed = soldier ? !soldier->Alive() : !guard->Alive();

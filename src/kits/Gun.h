@@ -1,6 +1,7 @@
 #pragma once
 // A gun of the player kit: a magazine with spare rounds, a rate of fire, a reload that takes
-// time, a zoom, and shots that are ray casts through the scene. A shot that hits reports itself
+// time, a zoom, and shots that are ray casts through the scene (and through the enemies' bodies
+// as they are drawn, see BodyHits). A shot that hits reports itself
 // to the mission statistics and damages what it hit. Every shot is seen and heard: a tracer from
 // the muzzle, a mark where it struck (blood on a body), and the times of the last hit on an
 // enemy and the last kill, which the HUD shows as hit markers.
@@ -47,7 +48,8 @@ class Gun : public Weapon {
 
  private:
   Routine ReloadRoutine();
-  void HandleHit(const RaycastHit& hit, const Vec3& direction);
+  // A shot that struck `target` (nothing that can be named: null) at `point`.
+  void HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction);
   double nextShotTime_ = 0;
 };
 

@@ -25,7 +25,9 @@ namespace {
 // Mesa's drivers keep some of their memory in their globals until the process ends, and EGL
 // unloads them before the leak checker of a sanitized build looks, which then reports that
 // memory as lost. Such a build keeps the drivers loaded (what EGL loaded stays loaded), so the
-// checker still sees where that memory belongs.
+// checker still sees where that memory belongs. The thread-local blocks of the libraries Mesa
+// probes and unloads again are left out of the checker's scan: it would read them after they
+// were freed and crash.
 void KeepDriversLoaded() {
 #ifdef SP_LEAK_CHECKS
   dl_iterate_phdr(
@@ -42,6 +44,12 @@ void KeepDriversLoaded() {
 }
 
 }  // namespace
+
+#ifdef SP_LEAK_CHECKS
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+#endif
 
 std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string& error) {
   std::unique_ptr<GlContext> gl(new GlContext());

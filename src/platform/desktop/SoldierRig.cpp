@@ -109,8 +109,8 @@ Frame FrameOf(std::string_view clip, float t) {
     f[SoldierRig::ForearmLeft].degrees.x = -20 * k;
     f[SoldierRig::ForearmRight].degrees.x = -30 * k;
     // The rifle slips from his hands and lands beside him.
-    f[SoldierRig::Gun].degrees = {40 * k, 30 * k, 80 * k};
-    f[SoldierRig::Gun].shift = {0.45f * k, -0.15f * k, 0.1f * k};
+    f[SoldierRig::Gun].degrees = {-80 * k, 10 * k, 75 * k};
+    f[SoldierRig::Gun].shift = {0.4f * k, 0.05f * k, -0.2f * k};
   }
   return f;
 }
