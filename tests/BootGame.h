@@ -1,6 +1,6 @@
 #pragma once
-// A headless game for the boot, ad and toast tests: a fresh runtime with the simulated ad network,
-// the game's content and scenes, and static fields as at a new launch.
+// A headless game for the boot, ad and toast tests: a fresh runtime with the simulated ad network
+// and mediation kit, the game's content and scenes, and static fields as at a new launch.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMediationKit.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/ClassTable.h"
 #include "platform/store/SettingsStore.h"
@@ -47,6 +48,7 @@ class BootGame : public ::testing::Test {
   SettingsStore store{std::make_unique<MemoryStoreBackend>(), log};
   Runtime runtime{store, device, log};
   SimulatedAdNetwork ads{runtime};
+  SimulatedMediationKit mediation{runtime};
 };
 
 }  // namespace sp::boottest

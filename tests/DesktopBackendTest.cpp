@@ -1,5 +1,6 @@
 // The SDL backends of the desktop game: the letterboxed viewport, colours, the pointer and keys
-// as the runtime's input, the ad overlay, web addresses, and what the renderer puts on screen.
+// as the runtime's input, the ad overlays and the mediated banner, web addresses, and what the
+// renderer puts on screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
+#include "platform/desktop/MediatedAdOverlay.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/Viewport.h"
 #include "platform/device/KeyCode.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMediationKit.h"
 #include "platform/media/Animation.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/ui/Button.h"
@@ -221,6 +224,22 @@ TEST_F(DesktopPointer, KeysAreHeldUntilReleasedAndLostFocusReleasesThem) {
   EXPECT_FALSE(runtime.GetInput().GetKey(KeyCode::M));
 }
 
+namespace {
+
+// Frames of 1/60 s of a full-screen ad, as the window runs them.
+void Watch(FullScreenAd& ad, double seconds) {
+  for (long i = std::lround(seconds * 60); i > 0; --i) ad.Update(1.0 / 60);
+}
+
+// A click on the close button of a full-screen ad.
+void PressClose(FullScreenAd& ad) {
+  const UiRect& b = FullScreenAd::kCloseButton;
+  ad.PointerDown(b.CenterX(), b.CenterY());
+  ad.PointerUp(b.CenterX(), b.CenterY());
+}
+
+}  // namespace
+
 // The simulated ads on screen: a rewarded video pays only when watched to the end.
 class DesktopAds : public RuntimeFixture {
  protected:
@@ -233,15 +252,8 @@ class DesktopAds : public RuntimeFixture {
     rewarded->Show();
     overlay.Update(0);
   }
-  // Frames of 1/60 s, as the window runs them.
-  void Watch(double seconds) {
-    for (long i = std::lround(seconds * 60); i > 0; --i) overlay.Update(1.0 / 60);
-  }
-  void PressClose() {
-    const UiRect& b = AdOverlay::kCloseButton;
-    overlay.PointerDown(b.CenterX(), b.CenterY());
-    overlay.PointerUp(b.CenterX(), b.CenterY());
-  }
+  void Watch(double seconds) { sp::Watch(overlay, seconds); }
+  void PressClose() { sp::PressClose(overlay); }
 
   SimulatedAdNetwork network;
   AdOverlay overlay;
@@ -288,6 +300,63 @@ TEST_F(DesktopAds, AnInterstitialClosesOnlyAfterItsCountdown) {
   Watch(AdOverlay::kInterstitialSeconds);
   PressClose();
   EXPECT_FALSE(overlay.Covering());
+}
+
+// The mediation kit's ads on screen: a video ends when closed, completed only when its
+// countdown had run out; its interstitial closes after its countdown.
+class DesktopMediatedAds : public RuntimeFixture {
+ protected:
+  DesktopMediatedAds() : kit(runtime), overlay(kit) { kit.Initialize(); }
+  void Watch(double seconds) { sp::Watch(overlay, seconds); }
+  void PressClose() { sp::PressClose(overlay); }
+
+  SimulatedMediationKit kit;
+  MediatedAdOverlay overlay;
+};
+
+TEST_F(DesktopMediatedAds, AVideoClosedReportsWhetherItsCountdownHadRunOut) {
+  struct Case {
+    double watched;
+    bool completed;
+  } cases[] = {{0, false},
+               {MediatedAdOverlay::kRewardedSeconds - 1.0 / 60, false},
+               {MediatedAdOverlay::kRewardedSeconds, true},
+               {MediatedAdOverlay::kRewardedSeconds + 3, true}};
+  for (const Case& c : cases) {
+    std::vector<bool> ended;
+    kit.ShowRewardedVideo([&ended](bool completed) { ended.push_back(completed); });
+    overlay.Update(0);
+    ASSERT_TRUE(overlay.Covering());
+    Watch(c.watched);
+    EXPECT_TRUE(overlay.Covering()) << "the video stays until closed";
+    EXPECT_EQ(overlay.Screen()->title, "MEDIATED VIDEO");
+    PressClose();
+    EXPECT_EQ(ended, std::vector<bool>{c.completed}) << c.watched << " s watched";
+    EXPECT_FALSE(overlay.Covering());
+    EXPECT_FALSE(overlay.Screen());
+  }
+}
+
+TEST_F(DesktopMediatedAds, AnInterstitialClosesAfterItsCountdownAndABannerIsAStripAlongItsEdge) {
+  int closed = 0;
+  kit.ShowInterstitial([&closed] { ++closed; });
+  overlay.Update(0);
+  PressClose();
+  EXPECT_EQ(closed, 0);
+  Watch(MediatedAdOverlay::kInterstitialSeconds);
+  PressClose();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(overlay.Covering());
+
+  EXPECT_FALSE(overlay.Banner());
+  kit.ShowBanner(BannerPosition::TOP, BannerType::SmartBanner);
+  ASSERT_TRUE(overlay.Banner());
+  EXPECT_EQ(overlay.Banner()->y, 0);
+  EXPECT_EQ(overlay.Banner()->width, UiRect::kReferenceWidth);
+  kit.ShowBanner(BannerPosition::BOTTOM, BannerType::Banner);
+  EXPECT_EQ(overlay.Banner()->y + overlay.Banner()->height, UiRect::kReferenceHeight);
+  kit.HideBanner();
+  EXPECT_FALSE(overlay.Banner());
 }
 
 // Draws scenes offscreen with Mesa's software renderer and reads the pixels back.

@@ -263,6 +263,52 @@ INSTANTIATE_TEST_SUITE_P(
                            2, true, "Mission"}),
     [](const auto& info) { return info.param.Name(); });
 
+// The mediation kit on screen, pictured over the main menu: its video as a full-screen card (one
+// second into its five, the progress bar a fifth full, its close button red because a video can
+// be closed early) and its banner as a strip along the top.
+TEST(DesktopMediatedAdShot, PicturesTheMediatedVideoAndBanner) {
+  struct Case {
+    const char* name;
+    const char* step;
+    std::vector<std::pair<std::pair<int, int>, Rgba>> pixels;
+  };
+  const Case cases[] = {
+      {"MediatedVideo",
+       "tap MainMenuUI.CoinPanel/BonusVideo\nexpect ad mediated\n",
+       {{{330, 478}, {170, 110, 220, 255}},  // the progress so far
+        {{900, 478}, {60, 66, 84, 255}},     // the progress still to come
+        {{966, 40}, {200, 60, 60, 255}},     // the close button
+        {{100, 650}, {12, 14, 20, 255}}}},   // the backdrop over the menu
+      {"MediatedBanner",
+       "call AdsManagers.ShowBanner\n",
+       {{{20, 30}, {245, 245, 240, 255}}, {{20, 59}, {170, 110, 220, 255}}}},
+  };
+  for (const Case& c : cases) {
+    const std::string script = std::string(
+                                   "store int accept 1\nload MainMenu\nframes 1\n"
+                                   "tap MainMenuUI.MainmenuPanel/ShopButton\n"
+                                   "tap MainMenuUI.ShopPanel/CoinsTab\n") +
+                               c.step;
+    std::ostringstream report;
+    bool passed = false;
+    std::string error;
+    Picture picture;
+    ASSERT_TRUE(DesktopScreenshot::Take(
+        c.name, script, 60, [&](ScenarioGame&, GameView&, const Picture& p) { picture = p; },
+        report, passed, error))
+        << error;
+    EXPECT_TRUE(passed) << report.str();
+    ExpectNotBlank(picture);
+    for (const auto& [at, colour] : c.pixels)
+      EXPECT_EQ(PixelAt(picture, at.first, at.second), colour)
+          << c.name << " at " << at.first << ", " << at.second;
+    std::filesystem::create_directories(SP_SCREENSHOT_DIR);
+    const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + c.name + ".png";
+    EXPECT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error))
+        << error;
+  }
+}
+
 // The program itself: `--screenshot` writes a PNG of the whole screen, with no display.
 TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
   const std::string path = (std::filesystem::temp_directory_path() /

@@ -31,6 +31,10 @@ class RtDescribed : public Component {
   void SetSpeed(float s) { calls.push_back("SetSpeed " + std::to_string(s)); }
   void Greet(const std::string& who) { calls.push_back("Greet " + who); }
   void Choose(RtFlavour f) { calls.push_back("Choose " + std::to_string(static_cast<int>(f))); }
+  void Order(const std::string& dish, RtFlavour f, float portions) {
+    calls.push_back("Order " + dish + " " + std::to_string(static_cast<int>(f)) + " " +
+                    std::to_string(portions));
+  }
 };
 
 SP_DESCRIBE(RtDescribed, c) {
@@ -39,6 +43,7 @@ SP_DESCRIBE(RtDescribed, c) {
   c.Operation("SetSpeed", &RtDescribed::SetSpeed);
   c.Operation("Greet", &RtDescribed::Greet);
   c.Operation("Choose", &RtDescribed::Choose);
+  c.Operation("Order", &RtDescribed::Order);
   c.Field("count", &RtDescribed::count);
   c.Field("speed", &RtDescribed::speed);
   c.Field("title", &RtDescribed::title);
@@ -53,10 +58,11 @@ SP_DESCRIBE(RtDescribed, c) {
 
 class RuntimeClassTable : public RuntimeFixture {};
 
-TEST_F(RuntimeClassTable, OperationsAreCalledByNameWithTheirArgumentConverted) {
+TEST_F(RuntimeClassTable, OperationsAreCalledByNameWithTheirArgumentsConverted) {
   const ClassInfo* info = ClassTable::Find("RtDescribed");
   ASSERT_NE(info, nullptr);
   RtDescribed& d = runtime.CreateObject("D").AddComponent<RtDescribed>();
+  // One value, as a button or an animation event passes it.
   struct Case {
     const char* op;
     Value arg;
@@ -67,19 +73,30 @@ TEST_F(RuntimeClassTable, OperationsAreCalledByNameWithTheirArgumentConverted) {
   for (const Case& c : cases) {
     const OperationInfo* op = info->FindOperation(c.op);
     ASSERT_NE(op, nullptr) << c.op;
-    std::optional<Value> arg = op->Coerce(c.arg);
-    ASSERT_TRUE(arg) << c.op;
-    op->invoke(d, *arg);
+    std::optional<std::vector<Value>> args = op->CoerceSingle(c.arg);
+    ASSERT_TRUE(args) << c.op;
+    op->invoke(d, *args);
   }
-  EXPECT_EQ(d.calls,
-            (std::vector<std::string>{"Reset", "Reset", "AddCoins 5", "SetSpeed 2.000000",
-                                      "SetSpeed 0.500000", "Greet Ann", "Choose 4", "Choose 1"}));
-  // Arguments that do not fit are refused, not guessed.
-  EXPECT_FALSE(info->FindOperation("AddCoins")->Coerce(std::string("5")));
-  EXPECT_FALSE(info->FindOperation("Greet")->Coerce(Value{}));
-  EXPECT_FALSE(info->FindOperation("Choose")->Coerce(std::string("Bitter")));
+  // A whole argument list, each converted to its parameter.
+  const OperationInfo* order = info->FindOperation("Order");
+  ASSERT_EQ(order->parameters.size(), 3u);
+  EXPECT_EQ(order->parameters[1].enumInfo, &DescribeEnum(RtFlavour{}));
+  auto args = order->Coerce({std::string("soup"), std::string("Sweet"), 2});
+  ASSERT_TRUE(args);
+  order->invoke(d, *args);
+  EXPECT_EQ(d.calls, (std::vector<std::string>{"Reset", "Reset", "AddCoins 5", "SetSpeed 2.000000",
+                                               "SetSpeed 0.500000", "Greet Ann", "Choose 4",
+                                               "Choose 1", "Order soup 4 2.000000"}));
+  // Arguments that do not fit are refused, not guessed: a wrong type or name, too few or too
+  // many, and a single value for an operation of several parameters.
+  EXPECT_FALSE(info->FindOperation("AddCoins")->CoerceSingle(std::string("5")));
+  EXPECT_FALSE(info->FindOperation("Greet")->CoerceSingle(Value{}));
+  EXPECT_FALSE(info->FindOperation("Choose")->CoerceSingle(std::string("Bitter")));
+  EXPECT_FALSE(order->Coerce({std::string("soup"), 5, std::string("two")}));
+  EXPECT_FALSE(order->Coerce({std::string("soup"), 4}));
+  EXPECT_FALSE(order->Coerce({std::string("soup"), 4, 1, 1}));
+  EXPECT_FALSE(order->CoerceSingle(std::string("soup")));
   EXPECT_EQ(info->FindOperation("Missing"), nullptr);
-  EXPECT_EQ(info->FindOperation("Choose")->enumInfo, &DescribeEnum(RtFlavour{}));
 }
 
 TEST_F(RuntimeClassTable, FieldsReadAndWriteValuesListsAndReferences) {

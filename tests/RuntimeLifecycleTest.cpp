@@ -43,6 +43,31 @@ SP_DESCRIBE(RtProbe, c) {
   c.Field("label", &RtProbe::label);
 }
 
+// Updates through a base class of its own, which has no class-table entry.
+class RtCountingBase : public Component {
+ public:
+  int updates = 0, lateUpdates = 0;
+  void Update() override { ++updates; }
+};
+
+class RtInheritsUpdate : public RtCountingBase {
+  SP_COMPONENT(RtInheritsUpdate)
+};
+
+class RtOnlyLate : public RtCountingBase {
+  SP_COMPONENT(RtOnlyLate)
+ public:
+  void Update() override {}
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+SP_DESCRIBE(RtInheritsUpdate, c) {
+  (void)c;
+}
+SP_DESCRIBE(RtOnlyLate, c) {
+  (void)c;
+}
+
 class RuntimeLifecycle : public RuntimeFixture {
  protected:
   RuntimeLifecycle() { RtProbe::journal = &journal; }
@@ -161,6 +186,15 @@ TEST_F(RuntimeLifecycle, UpdatesGoInCreationOrderWhateverOrderThingsWereShownOrE
                          "A:Update@1", "B:Update@1", "C:Update@1", "A:Update@2", "C:Update@2",
                          "E:Update@3", "A:Update@3", "B:Update@3", "C:Update@3", "E:Update@4",
                          "A:Update@4", "B:Update@4", "C:Update@4"}));
+}
+
+TEST_F(RuntimeLifecycle, HooksInheritedFromABaseClassAreCalledToo) {
+  auto& inherits = runtime.CreateObject("A").AddComponent<RtInheritsUpdate>();
+  auto& late = runtime.CreateObject("B").AddComponent<RtOnlyLate>();
+  RunFrames(3);
+  EXPECT_EQ(inherits.updates, 3);
+  EXPECT_EQ(late.lateUpdates, 3);
+  EXPECT_EQ(late.updates, 0);
 }
 
 TEST_F(RuntimeLifecycle, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {

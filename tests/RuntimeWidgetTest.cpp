@@ -1,6 +1,7 @@
 // UI widgets, animation and audio components.
 #include "RuntimeFixture.h"
 #include "platform/media/Animation.h"
+#include "platform/media/Animator.h"
 #include "platform/media/AudioSink.h"
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -145,6 +146,40 @@ TEST_F(RuntimeWidgets, LoopingClipFiresItsEventsEveryRoundAndKeepsItsEndOpacityW
   RunFrames(30);
   EXPECT_FALSE(anim.IsPlaying());
   EXPECT_EQ(anim.Opacity(), 0.0f);  // faded out stays out
+}
+
+TEST_F(RuntimeWidgets, AControllerPlaysTheClipOfAChangedStateWhichSlidesThePanelAndItsChildren) {
+  SceneObject& drawer = runtime.CreateObject("Drawer");
+  drawer.rect = UiRect{100, 100, 200, 100};
+  SceneObject& label = runtime.CreateObject("Label", &drawer);
+  label.rect = UiRect{110, 110, 50, 20};
+  Animator& controller = drawer.AddComponent<Animator>();
+  controller.states.push_back({"IsOpen", "In", "Out"});
+  Animation& anim = drawer.AddComponent<Animation>();
+  anim.AddClip({"In", 0.5f, false, {}, {}, {{0, -1000, 0}, {0.5f, 0, 0}}});
+  anim.AddClip({"Out", 0.5f, false, {}, {}, {{0, 0, 0}, {0.5f, 0, 300}}});
+  RunFrames(2);  // parameters start false: nothing plays
+  EXPECT_EQ(anim.Playing(), "");
+  EXPECT_FLOAT_EQ(drawer.rect->x, 100);
+
+  controller.SetBool("IsOpen", true);
+  RunFrames(1);  // the controller reacts after the updates; the clip's first pose holds at once
+  EXPECT_EQ(anim.Playing(), "In");
+  EXPECT_FLOAT_EQ(drawer.rect->x, -900);
+  EXPECT_FLOAT_EQ(label.rect->x, -890);
+  RunFrames(15);  // half way
+  EXPECT_NEAR(drawer.rect->x, -400, 1e-3);
+  controller.SetBool("IsOpen", true);  // no change: the clip goes on
+  RunFrames(15);
+  EXPECT_EQ(anim.Playing(), "");
+  EXPECT_NEAR(drawer.rect->x, 100, 1e-3);
+  EXPECT_NEAR(label.rect->x, 110, 1e-3);
+
+  controller.SetBool("IsOpen", false);
+  RunFrames(31);
+  EXPECT_NEAR(drawer.rect->y, 400, 1e-3);
+  EXPECT_NEAR(label.rect->y, 410, 1e-3);
+  EXPECT_FLOAT_EQ(drawer.rect->x, 100);
 }
 
 TEST_F(RuntimeWidgets, AudioRecordsOneShotsAndRespectsMute) {

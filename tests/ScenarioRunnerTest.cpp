@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,6 +78,11 @@ class ScenarioProbe : public Component {
   }
   void SetMode(ProbeMode m) { mode = m; }
   void Add(int n) { count += n; }
+  void Aim(const std::string& name, Vec3 at, ProbeMode m) {
+    label = name;
+    target = at;
+    mode = m;
+  }
   void StartCountdown() { StartRoutine(Countdown()); }
   void LogClock() {
     GetRuntime().GetLog().Write("clock " +
@@ -118,6 +124,7 @@ SP_DESCRIBE(ScenarioProbe, c) {
   c.Operation("Click", &ScenarioProbe::Click);
   c.Operation("SetMode", &ScenarioProbe::SetMode);
   c.Operation("Add", &ScenarioProbe::Add);
+  c.Operation("Aim", &ScenarioProbe::Aim);
   c.Operation("StartCountdown", &ScenarioProbe::StartCountdown);
   c.Operation("LogClock", &ScenarioProbe::LogClock);
   c.Operation("SaveCount", &ScenarioProbe::SaveCount);
@@ -388,6 +395,12 @@ TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
       {"call ScenarioProbe.Add", "ScenarioProbe.Add takes an integer"},
       {"call ScenarioProbe.Click 1", "ScenarioProbe.Click takes no argument"},
       {"call ScenarioProbe.SetMode NoSuchMode", "is not a value"},
+      {"call ScenarioProbe.Aim \"x\" 1 2",
+       "ScenarioProbe.Aim takes a quoted string, three numbers, a value of ProbeMode (3 "
+       "arguments), got 3 words"},
+      {"call ScenarioProbe.Aim \"x\" 1 2 3 ProbeBusy 4", "(3 arguments), got 6 words"},
+      {"call ScenarioProbe.Aim \"x\" 1 2 3 \"busy\"",
+       "ScenarioProbe.Aim takes a value of ProbeMode as argument 3, got \"busy\""},
       {"tap ScenarioProbe.panel/Label", "has no button"},
       {"clock 2026-02-30T00:00:00", "`clock` needs a local time"},
       {"store int Coins 1.5", "`store` needs an integer as argument 3"},
@@ -420,8 +433,6 @@ TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
        "`expect tray` is not available yet"},
       {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
        "the property ammo is not available yet"},
-      {"mediated", ScenarioVerbs::Find("mediation") != nullptr, "expect ad mediated",
-       "`expect ad mediated` is not available yet"},
   };
   for (const Case& c : cases) {
     if (c.registered) continue;  // it came
@@ -517,8 +528,12 @@ call ScenarioProbe.SetMode ProbeIdle
 call ScenarioProbe#2.Add 3
 expect ScenarioProbe.count 8
 expect ScenarioProbe.mode ProbeIdle
+call ScenarioProbe#2.Aim "north" 4 5 6 ProbeBusy   # one value per parameter, a vector as three
+expect ScenarioProbe.label "north"
+expect ScenarioProbe.target 4 5 6
+expect ScenarioProbe.mode ProbeBusy
 )",
-               10);
+               13);
 }
 
 TEST(ScenarioScript, EachScriptStartsAFreshGame) {
@@ -635,6 +650,29 @@ TEST(ScenarioProgram, ReportsAndExitsLikeTheRunner) {
   output = run("--headless --script " + passing, status);
   EXPECT_EQ(status, 0) << output;
   std::filesystem::remove_all(folder);
+}
+
+// Neither a headless run of the program nor this test process loads the window's libraries: the
+// program takes them from its desktop part only to open a window or draw a screenshot.
+TEST(ScenarioProgram, HeadlessRunsLoadNoWindowLibraries) {
+  const std::vector<std::string> windowLibraries{"libSDL2", "libX11", "libasound", "libpulse",
+                                                 "libwayland"};
+  auto expectNone = [&](const std::string& what, const std::string& libraries) {
+    for (const std::string& library : windowLibraries)
+      EXPECT_EQ(libraries.find(library), std::string::npos) << what << " loads " << library;
+  };
+  std::ifstream maps("/proc/self/maps");
+  expectNone("this test", std::string(std::istreambuf_iterator<char>(maps), {}));
+  // The dynamic loader lists what the program loads at its start, and stops there.
+  std::string command = std::string("LD_TRACE_LOADED_OBJECTS=1 ") + SP_BINARY + " 2>&1";
+  std::string listed;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::array<char, 256> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe)) listed += buffer.data();
+  pclose(pipe);
+  ASSERT_NE(listed.find("libc.so"), std::string::npos) << listed;
+  expectNone("the program", listed);
 }
 
 }  // namespace

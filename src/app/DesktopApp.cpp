@@ -20,9 +20,11 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
+#include "platform/desktop/MediatedAdOverlay.h"
 #include "platform/desktop/SdlAudioSink.h"
 #include "platform/desktop/SettingsFolder.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMediationKit.h"
 #include "platform/headless/SimulatedMessaging.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
@@ -44,6 +46,14 @@ int RunDesktop(const DesktopOptions& options) {
   SDL_Quit();
   return code;
 }
+
+}  // namespace sp
+
+extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options) {
+  return sp::RunDesktop(*options);
+}
+
+namespace sp {
 
 int DesktopApp::Run() {
   ContentErrors contentErrors;
@@ -92,6 +102,14 @@ int DesktopApp::Run() {
   runtime.Provide<MessagingService>(&messaging);
   SimulatedAdNetwork ads(runtime);
   AdOverlay adOverlay(ads);
+  SimulatedMediationKit mediation(runtime);
+  MediatedAdOverlay mediatedOverlay(mediation);
+  // The full-screen ad on top, which takes the pointer, or nullptr.
+  auto coveringAd = [&]() -> FullScreenAd* {
+    if (mediatedOverlay.Covering()) return &mediatedOverlay;
+    if (adOverlay.Covering()) return &adOverlay;
+    return nullptr;
+  };
   runtime.Audio().SetSink(&audio);
   DesktopInput input(runtime, view.GetViewport(), view.DrawList());
   BusySpinner spinner;
@@ -134,20 +152,20 @@ int DesktopApp::Run() {
           default:
             break;
         }
-      } else if (adOverlay.Covering()) {
+      } else if (FullScreenAd* ad = coveringAd()) {
         // The ad takes the pointer; the game sees nothing while it shows.
         const Viewport& v = view.GetViewport();
         if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-          adOverlay.PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
+          ad->PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
         if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-          adOverlay.PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
+          ad->PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
         if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
           float x = v.ReferenceX(e.tfinger.x * static_cast<float>(v.WindowWidth()));
           float y = v.ReferenceY(e.tfinger.y * static_cast<float>(v.WindowHeight()));
           if (e.type == SDL_FINGERDOWN)
-            adOverlay.PointerDown(x, y);
+            ad->PointerDown(x, y);
           else
-            adOverlay.PointerUp(x, y);
+            ad->PointerUp(x, y);
         }
       } else {
         input.HandleEvent(e);
@@ -160,8 +178,9 @@ int DesktopApp::Run() {
     last = now;
 
     adOverlay.Update(seconds);
-    if (adOverlay.Covering() && !covered) input.ReleaseAll();
-    covered = adOverlay.Covering();
+    mediatedOverlay.Update(seconds);
+    if (coveringAd() && !covered) input.ReleaseAll();
+    covered = coveringAd() != nullptr;
 
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
@@ -175,7 +194,7 @@ int DesktopApp::Run() {
     if (device.QuitRequested()) running = false;
 
     view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
-                        notifications.TrayLine()});
+                        notifications.TrayLine(), &mediatedOverlay});
     window->Present();
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.

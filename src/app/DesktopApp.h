@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window, played with the mouse as a finger: the settings file in the user's data
-// folder, the system clock, SDL sound, the simulated ad network with its ads on screen. Starts
-// the first scene and runs frames of real time until the window closes or the game quits; the
-// store saves when the window loses focus, is minimised or closes.
+// folder, the system clock, SDL sound, the simulated ad network and mediation kit with their ads
+// on screen. Starts the first scene and runs frames of real time until the window closes or the
+// game quits; the store saves when the window loses focus, is minimised or closes.
 #include <memory>
 #include <string>
 

@@ -14,7 +14,11 @@ struct DesktopOptions {
   bool echoLog = false;              // print the game's log lines to the terminal
 };
 
-// Opens the game window and runs the game until it is closed; returns the exit code.
+// Opens the game window and runs the game until it is closed, or takes the screenshot the
+// options ask for; returns the exit code.
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace sp
+
+// The same, as the entry point of the program's desktop part (see app/WindowModule.h).
+extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options);

@@ -12,8 +12,10 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GameView.h"
+#include "platform/desktop/MediatedAdOverlay.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMediationKit.h"
 #include "platform/headless/SimulatedNotifications.h"
 
 namespace sp {
@@ -46,6 +48,8 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
     auto* ads = dynamic_cast<SimulatedAdNetwork*>(runtime.Service<AdNetwork>());
     std::optional<AdOverlay> overlay;
     if (ads) overlay.emplace(*ads);
+    std::optional<MediatedAdOverlay> mediated;
+    if (auto* kit = game.Owned<SimulatedMediationKit>()) mediated.emplace(*kit);
 
     // A busy indicator the script started counts from here, in a scene now gone.
     BusySpinner spinner;
@@ -53,6 +57,7 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
     if (busySeen) spinner.AfterFrame(true, "", runtime.ActiveScene(), 0);
     for (int i = 0; i < frames; ++i) {
       if (overlay) overlay->Update(kFrameSeconds);
+      if (mediated) mediated->Update(kFrameSeconds);
       const std::string sceneBefore = runtime.ActiveScene();
       game.Frame(kFrameSeconds);  // the simulated services' turn, then the runtime's frame
       const bool started = !busySeen && game.Device().BusyStarted();
@@ -60,12 +65,14 @@ bool DesktopScreenshot::Take(const std::string& name, const std::string& script,
       spinner.AfterFrame(started, sceneBefore, runtime.ActiveScene(), kFrameSeconds);
     }
     if (overlay) overlay->Update(0);
+    if (mediated) mediated->Update(0);
 
     const auto* tray = game.Owned<SimulatedNotifications>();
     view.Draw(runtime,
               {spinner.Visible(), game.Device().BusyStyle().value_or(BusyIndicatorStyle::Large),
                spinner.Seconds(), overlay ? &*overlay : nullptr,
-               tray ? DesktopNotifications::LineOf(*tray) : std::string()});
+               tray ? DesktopNotifications::LineOf(*tray) : std::string(),
+               mediated ? &*mediated : nullptr});
     Picture picture;
     if (!window->ReadPixels(picture.rgba, picture.width, picture.height, error)) return;
     drawn = true;

@@ -1,10 +1,12 @@
 // The simulated ad network in scenario scripts: one per script, filling by default, answering
 // loads before each frame and taking the touches while an ad covers the screen; the `ads`
-// command and the checks `ad`, `ad-loads` and `ad-unit`.
+// command and the checks `ad`, `ad-loads` and `ad-unit`. `ads close` and `expect ad` also see
+// the full-screen ads of the mediation kit (ScenarioMediation.cpp).
 #include "app/ScenarioChecks.h"
 #include "app/ScenarioSetup.h"
 #include "app/ScenarioVerbs.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/headless/SimulatedMediationKit.h"
 
 namespace sp {
 namespace {
@@ -20,6 +22,18 @@ SimulatedAdNetwork& Network(ScenarioContext& ctx) {
 Format FormatAt(const ScenarioArgs& args, std::size_t i) {
   return args.Choice(i, {"interstitial", "rewarded"}) == 0 ? Format::Interstitial
                                                            : Format::Rewarded;
+}
+
+// The mediation kit's ad covering the screen now, if the script has the kit.
+bool MediatedShowing(ScenarioContext& ctx) {
+  const SimulatedMediationKit* kit = ctx.Game().Owned<SimulatedMediationKit>();
+  return kit && kit->Covering();
+}
+
+// The player closes the mediation kit's ad: a video closed this way was not watched to the end.
+bool CloseMediated(ScenarioContext& ctx) {
+  SimulatedMediationKit* kit = ctx.Game().Owned<SimulatedMediationKit>();
+  return kit && (kit->CloseInterstitial() || kit->FinishVideo(false));
 }
 
 }  // namespace
@@ -54,7 +68,8 @@ SP_SCENARIO_VERB("ads", [](ScenarioContext& ctx) {
       break;
     case 2:
       args.ExpectCount(1);
-      if (!network.Close()) ctx.Abort("`ads close`: no full-screen ad is showing");
+      if (!CloseMediated(ctx) && !network.Close())
+        ctx.Abort("`ads close`: no full-screen ad is showing");
       break;
     default:
       args.ExpectCount(1);
@@ -63,16 +78,17 @@ SP_SCENARIO_VERB("ads", [](ScenarioContext& ctx) {
   }
 })
 
+// The mediation kit's ad is drawn over the network's, so it is the one showing when both are.
 SP_SCENARIO_CHECK("ad", [](ScenarioContext& ctx) {
   const ScenarioArgs& args = ctx.Args();
   args.ExpectCount(1);
-  static const char* const kNames[] = {"interstitial", "rewarded", "none"};
-  // The mediated video belongs to the mediation kit, which brings its own half of this check.
-  if (args.Has(0) && args.At(0).kind == ScenarioToken::Kind::Word && args.At(0).text == "mediated")
-    ctx.Abort("`expect ad mediated` is not available yet");
-  std::size_t expected = args.Choice(0, {"interstitial", "rewarded", "none"});
+  static const char* const kNames[] = {"interstitial", "rewarded", "mediated", "none"};
+  std::size_t expected = args.Choice(0, {"interstitial", "rewarded", "mediated", "none"});
   std::optional<Format> showing = Network(ctx).Showing();
-  std::size_t actual = !showing ? 2 : *showing == Format::Interstitial ? 0 : 1;
+  std::size_t actual = MediatedShowing(ctx)               ? 2
+                       : !showing                         ? 3
+                       : *showing == Format::Interstitial ? 0
+                                                          : 1;
   if (actual != expected)
     ctx.Fail(std::string("expected ad ") + kNames[expected] + ", got " + kNames[actual]);
 })

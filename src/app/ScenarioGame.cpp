@@ -4,6 +4,7 @@
 #include "app/ScenarioSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/headless/MemoryStoreBackend.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 
@@ -17,9 +18,13 @@ ScenarioGame::ScenarioGame(const ScenarioOptions& options, std::ostream& out)
   device_.SetClockTicks(HeadlessDevice::TicksOf(2026, 1, 1, 12, 0, 0));
   device_.SetScreen(1280, 720);
   device_.SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-  store_ = std::make_unique<SettingsStore>(
-      std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder_.Path()),
-      log_);
+  std::unique_ptr<StoreBackend> backend;
+  if (options.memoryStore)
+    backend = std::make_unique<MemoryStoreBackend>();
+  else
+    backend =
+        std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder_.Path());
+  store_ = std::make_unique<SettingsStore>(std::move(backend), log_);
   runtime_ = std::make_unique<Runtime>(*store_, device_, log_);
   runtime_->GetRandom().Seed(1);
   runtime_->SetBeforeAwake([this](Component& component) { ApplyConfig(component); });

@@ -16,6 +16,10 @@ struct ScenarioOptions {
   bool echoLog = false;
   // Read the content files (once per process) before the first script.
   bool loadContent = true;
+  // Keep each script's settings store in memory instead of the durable files in a temporary
+  // folder (a simulation that measures the game rather than the disk, as the campaign benchmark
+  // does).
+  bool memoryStore = false;
   // Scenes and templates registered next to the game's own (tests use small scenes of their own).
   std::vector<std::pair<std::string, Runtime::SceneBuilder>> scenes;
   std::vector<std::pair<std::string, Runtime::TemplateBuilder>> templates;

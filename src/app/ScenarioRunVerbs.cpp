@@ -50,6 +50,8 @@ SP_SCENARIO_VERB("wait", [](ScenarioContext& ctx) {
   for (long i = 0; i < frames; ++i) ctx.Game().Frame(kFrameSeconds);
 })
 
+// `call CLASS[#N].OPERATION ARG...`: one written value per parameter of the operation, in order;
+// a vector parameter takes three numbers.
 SP_SCENARIO_VERB("call", [](ScenarioContext& ctx) {
   const ScenarioArgs& args = ctx.Args();
   ScenarioAddress address = ScenarioAddress::Parse(args.Text(0));
@@ -60,20 +62,40 @@ SP_SCENARIO_VERB("call", [](ScenarioContext& ctx) {
   const ClassInfo& info = component.GetClass();
   const OperationInfo* operation = info.FindOperation(address.field);
   if (!operation) ctx.Abort(info.name + " has no bound operation " + address.field);
-  Value argument;
-  if (operation->argument == ValueKind::None) {
-    if (args.Count() > 1) ctx.Abort(info.name + "." + operation->name + " takes no argument");
-  } else {
-    std::string wanted = ScenarioValue::KindName(operation->argument, operation->enumInfo);
-    if (args.Count() < 2) ctx.Abort(info.name + "." + operation->name + " takes " + wanted);
-    ScenarioValue written = args.ValueFrom(1);
-    auto converted = written.ToValue(operation->argument, operation->enumInfo);
+  const std::string name = info.name + "." + operation->name;
+  const std::vector<ParameterInfo>& parameters = operation->parameters;
+  if (parameters.empty() && args.Count() > 1) ctx.Abort(name + " takes no argument");
+
+  std::string wanted;
+  for (const ParameterInfo& parameter : parameters)
+    wanted +=
+        (wanted.empty() ? "" : ", ") + ScenarioValue::KindName(parameter.kind, parameter.enumInfo);
+  auto wrongCount = [&] {
+    const std::size_t written = args.Count() - 1;
+    ctx.Abort(
+        name + " takes " + wanted +
+        (parameters.size() > 1 ? " (" + std::to_string(parameters.size()) + " arguments)" : "") +
+        (written > 0 ? ", got " + std::to_string(written) + " words" : ""));
+  };
+  std::vector<Value> arguments;
+  std::size_t next = 1;
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const std::size_t words = parameters[i].kind == ValueKind::Vec3 ? 3 : 1;
+    if (next + words > args.Count()) wrongCount();
+    std::vector<ScenarioToken> tokens(args.Tokens().begin() + static_cast<long>(next),
+                                      args.Tokens().begin() + static_cast<long>(next + words));
+    next += words;
+    ScenarioValue written = ScenarioValue::Parse(tokens, 0);
+    std::optional<Value> converted = written.ToValue(parameters[i].kind, parameters[i].enumInfo);
     if (!converted)
-      ctx.Abort(info.name + "." + operation->name + " takes " + wanted + ", got " +
+      ctx.Abort(name + " takes " +
+                ScenarioValue::KindName(parameters[i].kind, parameters[i].enumInfo) +
+                (parameters.size() > 1 ? " as argument " + std::to_string(i + 1) : "") + ", got " +
                 written.ToString());
-    argument = *converted;
+    arguments.push_back(std::move(*converted));
   }
-  operation->invoke(component, argument);
+  if (next < args.Count()) wrongCount();
+  operation->invoke(component, arguments);
 })
 
 // A finger on a button: its click bindings run now when it takes taps, and the touch at its

@@ -19,9 +19,8 @@ namespace {
 
 // Commands, checks and properties of the simulated devices and kits that come with them; until
 // one is registered, a script using it fails with a clear message rather than "unknown".
-constexpr std::array kComingVerbs = {"mediation", "ai",   "kill",   "kill-kit",      "shoot",
-                                     "grenade",   "heal", "player", "enter-gameover"};
-constexpr std::array kComingChecks = {"mediation-consent", "mediation-inits"};
+constexpr std::array kComingVerbs = {"ai",      "kill", "kill-kit", "shoot",
+                                     "grenade", "heal", "player",   "enter-gameover"};
 constexpr std::array kComingProperties = {"owned", "ammo"};
 
 template <std::size_t N>
@@ -86,8 +85,6 @@ void ScenarioScript::RunLine(ScenarioGame& game, const std::string& text, int li
                         result_.failed);
     (*check)(ctx);
   } else {
-    if (name.kind == ScenarioToken::Kind::Word && IsComing(kComingChecks, name.text))
-      throw ScenarioError("`expect " + name.text + "` is not available yet");
     tokens.erase(tokens.begin());
     ScenarioContext ctx(game, ScenarioArgs("expect", std::move(tokens)), file_, line, out_,
                         result_.failed);

@@ -8,6 +8,7 @@
 
 #include "app/DesktopOptions.h"
 #include "app/ScenarioRunner.h"
+#include "app/WindowModule.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
     }
     return RunScripts(scripts, desktop.echoLog);
   }
-#ifdef SP_DESKTOP
-  return sp::RunDesktop(desktop);
+#ifdef SP_DESKTOP_MODULE
+  return sp::WindowModule::Run(SP_DESKTOP_MODULE, desktop, std::cerr);
 #else
   if (!desktop.screenshot.empty()) {
     std::cerr << "This build has no desktop window (configure with -DSP_DESKTOP=ON), so it "

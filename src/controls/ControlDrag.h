@@ -17,6 +17,7 @@ class ControlDrag final : public ControlLayout {
  public:
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
+  SP_FRAME_HOOKS(ControlDrag)
 
   ControlDrag() : ControlLayout(ControlTable::At(Index)) {}
 
@@ -32,9 +33,8 @@ template <std::size_t Index>
 const ClassInfo& ControlDrag<Index>::Class() {
   static const ClassInfo info = ClassBuilder<ControlDrag>::Build(
       ControlTable::At(Index).editorClass.c_str(), [](ClassBuilder<ControlDrag>& c) {
-        c.template Field<Handle<SceneObject>>(std::string(ControlTable::At(Index).name),
-                                              &ControlDrag::control);
-        c.template Field<std::vector<float>>("ButtonPosition", &ControlDrag::ButtonPosition);
+        c.Field(std::string(ControlTable::At(Index).name), &ControlDrag::control);
+        c.Field("ButtonPosition", &ControlDrag::ButtonPosition);
         c.Operation("SetKey", &ControlDrag::SetKey);
       });
   return info;

@@ -17,6 +17,7 @@ class ControlDrop final : public ControlLayout {
  public:
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
+  SP_FRAME_HOOKS(ControlDrop)
 
   ControlDrop() : ControlLayout(ControlTable::At(Index)) {}
 
@@ -31,9 +32,8 @@ template <std::size_t Index>
 const ClassInfo& ControlDrop<Index>::Class() {
   static const ClassInfo info = ClassBuilder<ControlDrop>::Build(
       ControlTable::At(Index).loaderClass.c_str(), [](ClassBuilder<ControlDrop>& c) {
-        c.template Field<Handle<SceneObject>>(std::string(ControlTable::At(Index).name),
-                                              &ControlDrop::control);
-        c.template Field<std::vector<float>>("ButtonPosition", &ControlDrop::ButtonPosition);
+        c.Field(std::string(ControlTable::At(Index).name), &ControlDrop::control);
+        c.Field("ButtonPosition", &ControlDrop::ButtonPosition);
         c.Operation("GetKey", &ControlDrop::GetKey);
       });
   return info;

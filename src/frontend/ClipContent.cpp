@@ -30,7 +30,13 @@ std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json&
                                   const std::string& path, const OperationInfo& op,
                                   ContentErrors& errors) {
   auto it = event.find("argument");
-  if (op.argument == ValueKind::None) {
+  if (op.parameters.size() > 1) {
+    file.Error(errors, path + ".operation",
+               op.name + " takes " + std::to_string(op.parameters.size()) +
+                   " arguments; an animation event passes one");
+    return std::nullopt;
+  }
+  if (op.parameters.empty()) {
     if (it != event.end()) {
       file.Error(errors, path + ".argument", op.name + " takes no argument");
       return std::nullopt;
@@ -43,7 +49,8 @@ std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json&
   }
   const nlohmann::json& arg = *it;
   const std::string where = path + ".argument";
-  switch (op.argument) {
+  const ParameterInfo& parameter = op.parameters.front();
+  switch (parameter.kind) {
     case ValueKind::Bool:
       if (arg.is_boolean()) return Value{arg.get<bool>()};
       break;
@@ -62,8 +69,8 @@ std::optional<Value> ReadArgument(const ContentFile& file, const nlohmann::json&
       if (auto v = file.Vector(event, path, "argument", kAnyFloat, errors)) return Value{*v};
       return std::nullopt;
     case ValueKind::Enum:
-      if (arg.is_string() && op.enumInfo)
-        if (auto v = op.enumInfo->ValueOf(arg.get<std::string>())) return Value{*v};
+      if (arg.is_string() && parameter.enumInfo)
+        if (auto v = parameter.enumInfo->ValueOf(arg.get<std::string>())) return Value{*v};
       break;
     case ValueKind::None:
       break;

@@ -20,6 +20,7 @@ SP_DESCRIBE(Popup, c) {
   c.Static("instance", &Popup::instance);
   c.Field("toastAnim", &Popup::toastAnim);
   c.Field("textToastContent", &Popup::textToastContent);
+  c.Operation("ShowToastMessage", &Popup::ShowToastMessage);
 }
 
 void Popup::Awake() {

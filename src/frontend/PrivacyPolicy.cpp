@@ -1,5 +1,6 @@
 #include "frontend/PrivacyPolicy.h"
 
+#include "ads/AdsManagers.h"
 #include "menu/MainMenuUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -34,8 +35,13 @@ void PrivacyPolicy::Start() {
   if (SceneObject* panel = PrivacyPolicyPan.Get()) panel->SetActive(!accepted);
 }
 
+// The mediation kit learns of the consent at once, not only at the next launch.
 void PrivacyPolicy::btn_Accept() {
   Write(GetRuntime().Store(), keys::accept, 1);
+  if (AdsManagers* ads = AdsManagers::Instance.Get())
+    ads->PassConsent();
+  else
+    GetRuntime().GetLog().Write("PrivacyPolicy: no mediated ads facade to tell the consent");
   if (SceneObject* panel = PrivacyPolicyPan.Get()) panel->SetActive(false);
   ShowPreview(true);
 }

@@ -40,6 +40,7 @@ SP_DESCRIBE(DailyReward, c) {
   c.Field("ChestTimer", &DailyReward::ChestTimer);
   c.Field("ChestButton", &DailyReward::ChestButton);
   c.Operation("ChestClick", &DailyReward::ChestClick);
+  c.Operation("isChestReady", &DailyReward::isChestReady);
 }
 
 std::uint64_t DailyReward::Now() const {

@@ -1,5 +1,6 @@
 #include "menu/DeductionMoney.h"
 
+#include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
 #include "platform/core/Log.h"
@@ -53,6 +54,8 @@ SP_DESCRIBE(DeductionMoney, c) {
   c.Operation("WatchAddforCoin", &DeductionMoney::WatchAddforCoin);
   c.Operation("WatchAddforHealth", &DeductionMoney::WatchAddforHealth);
   c.Operation("WatchAddforGrendae", &DeductionMoney::WatchAddforGrendae);
+  c.Operation("RewardAd", &DeductionMoney::RewardAd);
+  c.Operation("IntersertitalAd", &DeductionMoney::IntersertitalAd);
 }
 
 void DeductionMoney::CreateSurvivingWallet(Runtime& runtime) {
@@ -134,6 +137,17 @@ void DeductionMoney::WatchAddforHealth() {
 
 void DeductionMoney::WatchAddforGrendae() {
   ShowRewardedVideo(GetRuntime(), RewardedVideoType::RewardedVideoGrenade);
+}
+
+void DeductionMoney::RewardAd() {
+  Write(GetRuntime().Store(), keys::watchaddCoin, 1);
+}
+
+void DeductionMoney::IntersertitalAd() {
+  if (AdsManagers* ads = AdsManagers::Instance.Get())
+    ads->ShowRewardedVideo();
+  else
+    GetRuntime().GetLog().Write("DeductionMoney: no mediated ads facade to show a video");
 }
 
 void DeductionMoney::Toast(const std::string& text) {

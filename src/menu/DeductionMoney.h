@@ -17,6 +17,7 @@
 // exist: the menu's wallet while the menu is loaded, the surviving one elsewhere.
 #include <string>
 
+#include "ads/RewardWallet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -25,7 +26,7 @@ namespace sp {
 
 class Runtime;
 
-class DeductionMoney : public Component {
+class DeductionMoney : public Component, public RewardWallet {
   SP_COMPONENT(DeductionMoney)
  public:
   int Grenade = 0;  // grenade total written by the last GiveGrenade
@@ -45,16 +46,20 @@ class DeductionMoney : public Component {
   // Buys the item of the open page that costs `value`; the balance is rewritten on every call.
   void DeductCoin(int value);
   // Adds coins without a message.
-  void GiveCoin(int Coin);
+  void GiveCoin(int Coin) override;
   // Adds health packs and confirms with a toast.
-  void TransferHealth(int value);
+  void TransferHealth(int value) override;
   // Adds grenades, keeps the new total in `Grenade` and confirms with a toast.
-  void GiveGrenade(int value2);
+  void GiveGrenade(int value2) override;
   void DontHaveEnoughCoinMessage();
   // The shop's watch-a-video buttons: ask the ad service for its rewarded video.
   void WatchAddforCoin();
   void WatchAddforHealth();
   void WatchAddforGrendae();
+  // The mediated coin offer, bound in this order to one button: the next completed mediated
+  // video pays 50 coins, then that video starts (despite the name, no interstitial shows).
+  void RewardAd();
+  void IntersertitalAd();
 
   // Creates the run's surviving wallet once; later calls add nothing.
   static void CreateSurvivingWallet(Runtime& runtime);

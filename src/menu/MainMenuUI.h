@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/FreeRewards.h"
+#include "ads/RewardNotices.h"
 #include "behaviours/SettingsOverlay.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -20,7 +21,7 @@ namespace sp {
 // bar's totals, runs settings, sound, info, more games, links and exit, the gun and character
 // carousels, the free-reward operations and the notices. The settings overlay (sound switch,
 // control layout editor) is the one the mission has too.
-class MainMenuUI : public SettingsOverlay, public FreeRewards {
+class MainMenuUI : public SettingsOverlay, public FreeRewards, public RewardNotices {
   SP_COMPONENT(MainMenuUI)
  public:
   AudioClip BtnClickClip;
@@ -112,11 +113,11 @@ class MainMenuUI : public SettingsOverlay, public FreeRewards {
   int FreeCoinAmount() const override { return rewardeCoin; }
 
   // --- notices: each shows its own notice with the close button and hides the other four ---
-  void adnotavailable();
-  void InternetnotAVAIL();
-  void Thousndcoin();
-  void OneHEALTH();
-  void OneGrenade();
+  void adnotavailable() override;
+  void InternetnotAVAIL() override;
+  void Thousndcoin() override;
+  void OneHEALTH() override;
+  void OneGrenade() override;
   void backOffromPanel();
 
  protected:

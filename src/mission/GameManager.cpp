@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "kits/Weapon.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
@@ -152,6 +154,23 @@ void GameManager::SetingBack() {
   HideSettings();
 }
 
+void GameManager::LevelSkip() {
+  Runtime& runtime = GetRuntime();
+  if (runtime.GetDevice().InternetReachability() == NetworkReachability::NotReachable) {
+    SetShown(AdsNotAvailable, true);
+    return;
+  }
+  Write(runtime.Store(), keys::skipLevel, 1);
+  if (AdsManagers* ads = AdsManagers::Instance.Get())
+    ads->ShowRewardedVideo();
+  else
+    runtime.GetLog().Write("GameManager: no mediated ads facade to show a video");
+}
+
+void GameManager::AdsNotAvai() {
+  SetShown(AdsNotAvailable, false);
+}
+
 int GameManager::NumberOfLevels() const {
   return levelManager ? static_cast<int>(levelManager->Levels.size()) : 0;
 }
@@ -210,6 +229,8 @@ SP_DESCRIBE(GameManager, c) {
   c.Operation("SoundOff", &GameManager::SoundOff);
   c.Operation("CustomizationOn", &GameManager::CustomizationOn);
   c.Operation("CustomizationSave", &GameManager::CustomizationSave);
+  c.Operation("LevelSkip", &GameManager::LevelSkip);
+  c.Operation("AdsNotAvai", &GameManager::AdsNotAvai);
 }
 
 }  // namespace sp

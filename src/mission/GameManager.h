@@ -3,6 +3,7 @@
 // settings, customization, game-over and level-complete panels, the freeze through the time
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
+#include "ads/LevelCompletion.h"
 #include "behaviours/SettingsOverlay.h"
 #include "mission/LevelManager.h"
 #include "platform/core/Component.h"
@@ -12,7 +13,7 @@
 
 namespace sp {
 
-class GameManager : public SettingsOverlay {
+class GameManager : public SettingsOverlay, public LevelCompletion {
   SP_COMPONENT(GameManager)
  public:
   Handle<SceneObject> pnLevelComplete;
@@ -40,7 +41,7 @@ class GameManager : public SettingsOverlay {
   void Update() override;
 
   // The mission is won (the enemy tally, an objective, a paid skip).
-  void LevelComplete();
+  void LevelComplete() override;
   // The mission is lost (the player's death, a game-over volume, an objective).
   void GameOver();
 
@@ -52,6 +53,11 @@ class GameManager : public SettingsOverlay {
   // The settings freeze the game while they are open.
   void SettingOn();
   void SetingBack();
+  // The skip button: offline it shows the no-internet notice; online the next completed mediated
+  // video completes the level, and that video starts.
+  void LevelSkip();
+  // The close button of the no-internet notice.
+  void AdsNotAvai();
 
   // The object through which the ad SDK draws an interstitial inside the scene.
   static constexpr const char* kInterstitialPlaceholder = "1024x768(Clone)";

@@ -187,6 +187,10 @@ const std::vector<LevelData>& LevelCatalogue::Levels() {
   return Storage();
 }
 
+void LevelCatalogue::Replace(std::vector<LevelData> levels) {
+  Storage() = std::move(levels);
+}
+
 const LevelData* LevelCatalogue::Busiest() {
   const LevelData* best = nullptr;
   for (const LevelData& level : Storage())

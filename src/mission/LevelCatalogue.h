@@ -16,6 +16,9 @@ class LevelCatalogue {
   // Parses and checks the file. On any error nothing is replaced: the levels read before stay.
   static bool Load(const ContentFile& file, ContentErrors& errors);
   static const std::vector<LevelData>& Levels();
+  // Plays other levels than the file's, unchecked (benchmarks of fights larger than a level may
+  // hold).
+  static void Replace(std::vector<LevelData> levels);
   // The level with the most enemies (the first of them when several tie); nullptr when empty.
   static const LevelData* Busiest();
 };

@@ -80,6 +80,8 @@ SP_DESCRIBE(Statistics, c) {
   c.Field("GrenadeCount3", &Statistics::GrenadeCount3);
   c.Static("instance", &Statistics::instance);
   c.Operation("killingEnemies", &Statistics::killingEnemies);
+  c.Operation("CoinScore", &Statistics::CoinScore);
+  c.Operation("LevelsScore", &Statistics::LevelsScore);
   c.Operation("TotalBullets", &Statistics::TotalBullets);
   c.Operation("TotalGrenades", &Statistics::TotalGrenades);
 }

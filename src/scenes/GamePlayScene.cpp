@@ -46,6 +46,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/UiBuilder.h"
+#include "selection/MissionContent.h"
+#include "selection/MissionUI.h"
 
 namespace sp {
 namespace {
@@ -355,12 +357,26 @@ void BuildGamePlay(Runtime& runtime) {
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
       .AddClick(game, "SettingOn");
+  // A watched video completes the level.
+  ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
   SceneObject& minimap = ui.Object("Minimap", hud, {20, 62, 150, 150});
   auto& map = minimap.AddComponent<MapView>();
   map.follow = *player.root;
   map.metresAcross = 80;
+  // The level's briefing, up when the mission starts, under the coin awards; "i" brings it back.
+  SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
+  auto& briefing = briefingHolder.AddComponent<MissionUI>();
+  briefing.missions = MissionContent::Get().BriefingTexts();
+  SceneObject& briefingPanel =
+      ui.Panel("BriefingPanel", briefingHolder, {390, 100, 500, 190}, "#1b2430d8");
+  briefing.panelMission = briefingPanel;
+  ui.Label("BriefingTitle", briefingPanel, {410, 106, 460, 36}, "BRIEFING", 26, "orange");
+  briefing.txtMission = ui.Label("BriefingText", briefingPanel, {410, 144, 460, 90}, "", 22);
+  ui.Press("CloseBriefing", briefingPanel, {590, 240, 100, 40}, "OK")
+      .AddClick(briefing, "btnCloseBriefing");
+  ui.Press("BriefingButton", hud, {440, 16, 60, 44}, "i").AddClick(briefing, "btnOpenBriefing");
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
     SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
@@ -474,8 +490,9 @@ void BuildGamePlay(Runtime& runtime) {
   // --- the level skip's no-internet notice ---
   SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
   game.AdsNotAvailable = notice;
-  ui.Label("AdsNotAvailableText", notice, {410, 290, 460, 100},
+  ui.Label("AdsNotAvailableText", notice, {410, 280, 460, 90},
            "No internet connection. Please try again later.", 28);
+  ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
 
   // --- the levels, last: every group is inactive until the level manager picks one ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");

@@ -2,6 +2,7 @@
 // MainMenuUI sits on "Canvas" (the ad service finds it there by that name); the panels, pages,
 // carousels, notices and the consent panel are its children, laid out on the 1280 x 720
 // reference screen. Later children draw over earlier ones.
+#include <iterator>
 #include <string>
 
 #include "behaviours/CameraRotator.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/media/Animation.h"
+#include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,6 +31,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/UiBuilder.h"
+#include "selection/MissionContent.h"
+#include "selection/MissionLevelsInOutAnimations.h"
+#include "selection/PlayButtonCue.h"
 
 namespace sp {
 namespace {
@@ -152,6 +158,10 @@ void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMo
   ui.Label("Offer", coins, {340, 260, 600, 50}, "Watch a video for free coins");
   ui.Press("WatchVideo", coins, {490, 340, 300, 70}, "Watch Video")
       .AddClick(wallet, "WatchAddforCoin");
+  // The mediated offer: first its reward is marked pending, then its video starts.
+  Button& bonus = ui.Press("BonusVideo", coins, {490, 440, 300, 70}, "Bonus Video: 50 Coins");
+  bonus.AddClick(wallet, "RewardAd");
+  bonus.AddClick(wallet, "IntersertitalAd");
 
   struct Page {
     const char* name;
@@ -307,6 +317,28 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
 }
 
+// One sliding sub-panel of a mode panel: the object that slides (with its animation controller
+// and clips), holding the panel that is shown and hidden, with its text.
+SceneObject& BuildSlide(UiBuilder& ui, SceneObject& modePanel, const std::string& suffix,
+                        const std::string& title, const std::string& text, float fromX,
+                        const MissionContent& content, MainMenuUI& menu) {
+  constexpr UiRect kArea{380, 262, 740, 206};
+  SceneObject& slider = ui.Object("Challenge" + suffix, modePanel, kArea);
+  auto& states = slider.AddComponent<Animator>().states;
+  states.push_back({MissionLevelsInOutAnimations::kIsOpen, "SlideIn", "SlideOut"});
+  auto& player = slider.AddComponent<Animation>();
+  const float t = content.slideSeconds;
+  // The Play button, hidden when a panel closes, comes back once a panel has slid in.
+  player.AddClip(
+      {"SlideIn", t, false, {{t, "ShowPlayButton", {}}}, {}, {{0, fromX, 0}, {t, 0, 0}}});
+  player.AddClip({"SlideOut", t, false, {}, {}, {{0, 0, 0}, {t, fromX, 0}}});
+  slider.AddComponent<PlayButtonCue>().PlayButton = menu.PlayButton;
+  SceneObject& panel = ui.Panel("ChallengePanel" + suffix, slider, kArea, "#34495e", false);
+  ui.Label("Title", panel, {400, 270, 700, 40}, title, 28, "orange");
+  ui.Label("Text", panel, {400, 316, 700, 140}, text, 26);
+  return slider;
+}
+
 void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   SceneObject& missions = ui.Panel("MissionsPanel", canvas, kBelowTopBar, "#1e2b24", false);
   menu.MissionsPanel = missions;
@@ -316,6 +348,10 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
       .AddClick(menu, "RoyaleBattlePan");
   ui.Press("CombatTab", missions, {780, 140, 260, 50}, "Combat Field")
       .AddClick(menu, "CombatFieldPan");
+  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
+  play.AddClick(menu, "btn_Play");
+  menu.PlayButton = play.Object();
+
   struct Mode {
     const char* name;
     const char* text;
@@ -326,17 +362,40 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
       {"RoyaleBattlePanel", "Royale Battle: levels 11 to 20", &MainMenuUI::RoyaleBattlePanel},
       {"CombatFieldPanel", "Combat Field: levels 21 to 30", &MainMenuUI::CombatFieldPanel},
   };
-  for (const Mode& mode : modes) {
+  const MissionContent& content = MissionContent::Get();
+  for (std::size_t m = 0; m < std::size(modes); ++m) {
+    const Mode& mode = modes[m];
     SceneObject& panel = ui.Panel(mode.name, missions, {140, 210, 1000, 270}, "#2e4636", false);
     menu.*mode.field = panel;
-    ui.Label("Text", panel, {340, 320, 600, 50}, mode.text, 32);
+    ui.Label("Text", panel, {160, 214, 960, 44}, mode.text, 30);
+    if (m >= content.modes.size()) {
+      ui.GetRuntime().GetLog().Write("MainMenu: missions.json has no texts for " +
+                                     std::string(mode.name) + "; it has no sliding panels");
+      continue;
+    }
+    const MissionContent::Mode& texts = content.modes[m];
+    // Panel 1 slides in from the left, panel 2 from the right. Their controller sits outside
+    // the mode panel, so it sees the panel hidden and slides panel 1 in at every return.
+    SceneObject& first =
+        BuildSlide(ui, panel, "", "Operation", texts.operation, -1280, content, menu);
+    SceneObject& second =
+        BuildSlide(ui, panel, "1", "Field Notes", texts.fieldNotes, 1280, content, menu);
+    SceneObject& holder = ui.GetRuntime().CreateObject(std::string(mode.name) + "Slides", &canvas);
+    auto& slides = holder.AddComponent<MissionLevelsInOutAnimations>();
+    slides.Challenge = first;
+    slides.ChallengePanel = first.Child("ChallengePanel");
+    slides.Challenge1 = second;
+    slides.ChallengePanel1 = second.Child("ChallengePanel1");
+    slides.PlayeButton = menu.PlayButton;
+    slides.MissionPanel = panel;
+    ui.Press("ChallengeButton", panel, {160, 270, 200, 56}, "Operation")
+        .AddClick(slides, "ChallengePan");
+    ui.Press("ChallengeButton1", panel, {160, 340, 200, 56}, "Field Notes")
+        .AddClick(slides, "ChallengePan1");
   }
   // The controller shows no back button with the Royale Battle mode, so it carries its own.
   ui.Press("Back", *menu.RoyaleBattlePanel, kPanelBack, "Back")
       .AddClick(menu, "BacktoMainMenuPan1");
-  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
-  play.AddClick(menu, "btn_Play");
-  menu.PlayButton = play.Object();
 }
 
 void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {

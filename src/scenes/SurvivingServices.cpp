@@ -1,11 +1,14 @@
 #include "scenes/SurvivingServices.h"
 
 #include "ads/AdConfig.h"
+#include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "behaviours/DontDestroyOnLoad.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
 #include "menu/DeductionMoney.h"
+#include "menu/MainMenuUI.h"
+#include "mission/GameManager.h"
 #include "notifications/FirebasePushNotification.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/Animation.h"
@@ -32,6 +35,19 @@ void CreateAdService(Runtime& runtime) {
   ads.maximumAdstouchcount = config.touchesPerInterstitial;
   ads.menuScene = "MainMenu";
   ads.missionScene = "GamePlay";
+  object.SetActive(true);
+}
+
+// The facade reaches the wallet, the main menu and the mission through their instances of the
+// moment.
+void CreateMediatedAds(Runtime& runtime) {
+  SceneObject& object = runtime.CreateObject("AdsManagers");
+  object.SetActive(false);
+  AdsManagers& ads = object.AddComponent<AdsManagers>();
+  ads.missionScene = "GamePlay";
+  ads.wallet = []() -> RewardWallet* { return DeductionMoney::instance.Get(); };
+  ads.notices = []() -> RewardNotices* { return MainMenuUI::instance.Get(); };
+  ads.mission = []() -> LevelCompletion* { return GameManager::instance.Get(); };
   object.SetActive(true);
 }
 
@@ -72,6 +88,7 @@ void CreateServices(Runtime& runtime) {
   // The ad service confirms the rewards it pays with the run's toast.
   if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
   DeductionMoney::CreateSurvivingWallet(runtime);
+  if (!AdsManagers::Instance) CreateMediatedAds(runtime);
 }
 
 }  // namespace

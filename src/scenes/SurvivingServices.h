@@ -1,8 +1,7 @@
 #pragma once
 // The objects that survive scene loads (the ad service, the toast, the surviving wallet, the
-// keep-alive object with push messaging, and later the mediated ads facade). The first scene
-// creates them; the scenario runner's `load` creates them the same way. Each keeps its first
-// instance.
+// keep-alive object with push messaging, the mediated ads facade). The first scene creates them;
+// the scenario runner's `load` creates them the same way. Each keeps its first instance.
 namespace sp {
 
 class Runtime;

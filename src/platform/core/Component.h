@@ -13,6 +13,7 @@
 //   OnDestroy  when the component is destroyed (with its object or on its own).
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "platform/core/Tracked.h"
 #include "platform/time/Routine.h"
@@ -30,6 +31,13 @@ class Component : public Tracked {
 
   // The class-table entry of the concrete class (SP_COMPONENT provides it).
   virtual const ClassInfo& GetClass() const = 0;
+
+  // The per-frame hooks that the concrete class (or a base between it and Component) gives a body
+  // of its own; SP_COMPONENT (or SP_FRAME_HOOKS) tells, and without either every pass visits the
+  // component. Each per-frame pass visits only the components that have its hook, so the many
+  // that update nothing (texts, pictures, colliders) cost nothing per frame.
+  enum FrameHook : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+  virtual unsigned FrameHooks() const { return kUpdate | kFixedUpdate | kLateUpdate; }
 
   SceneObject& Object() const { return *object_; }
   Runtime& GetRuntime() const;
@@ -75,16 +83,34 @@ class Component : public Tracked {
   bool destroyRequested_ = false;
   long firstUpdateFrame_ = 0;  // the first frame whose Update this component may get
   std::uint64_t creationOrder_ = 0;
+  // What the physics steps need to know of the component, told once when it is attached.
+  bool collider_ = false;
+  bool bodyPart_ = false;  // a rigid body or a character controller
+  bool controller_ = false;
 };
 
 }  // namespace sp
 
-// Inside a component class declaration: gives the class its class-table entry.
+// Inside a component class declaration: tells the runtime which per-frame hooks the class has (a
+// hook that only Component declares names a member of Component). Part of SP_COMPONENT; a class
+// that gives its class-table entry by hand uses it on its own.
+#define SP_FRAME_HOOKS(Type)                                                                \
+  unsigned FrameHooks() const override {                                                    \
+    using Base = ::sp::Component;                                                           \
+    using Hook = void (Base::*)();                                                          \
+    return (std::is_same_v<decltype(&Type::Update), Hook> ? 0u : Base::kUpdate) |           \
+           (std::is_same_v<decltype(&Type::FixedUpdate), Hook> ? 0u : Base::kFixedUpdate) | \
+           (std::is_same_v<decltype(&Type::LateUpdate), Hook> ? 0u : Base::kLateUpdate);    \
+  }
+
+// Inside a component class declaration: gives the class its class-table entry and tells the
+// runtime which per-frame hooks it has.
 #define SP_COMPONENT(Type)                           \
  public:                                             \
   static const ::sp::ClassInfo& Class();             \
   const ::sp::ClassInfo& GetClass() const override { \
     return Class();                                  \
   }                                                  \
+  SP_FRAME_HOOKS(Type)                               \
                                                      \
  private:

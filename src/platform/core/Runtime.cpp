@@ -63,10 +63,10 @@ struct Runtime::Impl {
   std::vector<SceneObject*> bodies;  // scratch lists of one physics step
   std::vector<Collider*> triggers;
 
-  // What the per-frame passes and the physics steps visit: the components whose enabled hook
-  // is on (awake, enabled, shown), and of those the colliders and the moving bodies' parts
-  // (rigid bodies and character controllers).
-  ComponentList<Component> live;
+  // What the per-frame passes and the physics steps visit: of the components whose enabled
+  // hook is on (awake, enabled, shown), those with each per-frame hook, the colliders and the
+  // moving bodies' parts (rigid bodies and character controllers).
+  ComponentList<Component> updaters, fixedUpdaters, lateUpdaters;
   ComponentList<Collider> shownColliders;
   ComponentList<Component> shownBodyParts;
   std::uint64_t nextCreationOrder = 1;
@@ -100,25 +100,20 @@ struct Runtime::Impl {
 
   // Puts a component on the lists of what frames visit, or takes it off.
   void List(Component& c, bool on) {
-    if (on)
-      live.Add(c);
-    else
-      live.Remove(c);
-    if (auto* collider = dynamic_cast<Collider*>(&c)) {
-      if (on)
-        shownColliders.Add(*collider);
-      else
-        shownColliders.Remove(*collider);
-    } else if (IsBodyPart(c)) {
-      if (on)
-        shownBodyParts.Add(c);
-      else
-        shownBodyParts.Remove(c);
-    }
+    const unsigned hooks = c.FrameHooks();
+    Place(updaters, c, on && (hooks & Component::kUpdate));
+    Place(fixedUpdaters, c, on && (hooks & Component::kFixedUpdate));
+    Place(lateUpdaters, c, on && (hooks & Component::kLateUpdate));
+    if (c.collider_) Place(shownColliders, static_cast<Collider&>(c), on);
+    if (c.bodyPart_) Place(shownBodyParts, c, on);
   }
 
-  static bool IsBodyPart(Component& c) {
-    return dynamic_cast<Rigidbody*>(&c) || dynamic_cast<CharacterController*>(&c);
+  template <class T>
+  static void Place(ComponentList<T>& list, T& c, bool on) {
+    if (on)
+      list.Add(c);
+    else
+      list.Remove(c);
   }
 
   void PendStart(Component& c) {
@@ -154,16 +149,16 @@ struct Runtime::Impl {
   // Calls a per-frame hook on every ready component, in creation order. Components created
   // meanwhile wait for the next frame; one that a hook enables or shows further on in the order
   // gets its call in this pass, one that a hook disables or hides does not.
-  void RunPass(void (Component::*hook)()) {
+  void RunPass(const ComponentList<Component>& list, void (Component::*hook)()) {
     const std::uint64_t limit = nextCreationOrder;
-    const std::vector<Component*>& items = live.Items();
+    const std::vector<Component*>& items = list.Items();
     for (std::size_t i = 0; i < items.size();) {
       Component* c = items[i];
       const std::uint64_t order = c->creationOrder_;
       if (order >= limit) break;
-      const std::uint64_t changes = live.Changes();
+      const std::uint64_t changes = list.Changes();
       if (Ready(*c)) (c->*hook)();
-      i = live.Changes() == changes ? i + 1 : live.After(order);
+      i = list.Changes() == changes ? i + 1 : list.After(order);
     }
   }
 
@@ -254,7 +249,7 @@ struct Runtime::Impl {
   // --- physics ---
 
   void PhysicsStep() {
-    RunPass(&Component::FixedUpdate);
+    RunPass(fixedUpdaters, &Component::FixedUpdate);
     TriggerContacts();
   }
 
@@ -267,8 +262,8 @@ struct Runtime::Impl {
   static bool BodyShape(const SceneObject& body, Collider*& collider, Vec3& center, float& radius) {
     collider = nullptr;
     for (auto& c : body.components_) {
-      auto* col = dynamic_cast<Collider*>(c.get());
-      if (!col || !Usable(*col)) continue;
+      if (!c->collider_ || !Usable(*c)) continue;
+      auto* col = static_cast<Collider*>(c.get());
       collider = col;
       center = col->WorldCenter();
       Vec3 scale = body.LossyScale();
@@ -283,10 +278,11 @@ struct Runtime::Impl {
       }
       return true;
     }
-    if (auto* controller = body.GetComponent<CharacterController>();
-        controller && Usable(*controller)) {
+    for (auto& c : body.components_) {
+      if (!c->controller_ || c->destroyRequested_) continue;
+      if (!Usable(*c)) return false;
       center = body.Position();
-      radius = controller->radius;
+      radius = static_cast<CharacterController&>(*c).radius;
       return true;
     }
     return false;
@@ -379,7 +375,9 @@ Runtime::~Runtime() {
   impl_->scheduler.Clear();
   components_.clear();
   impl_->colliders.clear();
-  impl_->live.Clear();
+  impl_->updaters.Clear();
+  impl_->fixedUpdaters.Clear();
+  impl_->lateUpdaters.Clear();
   impl_->shownColliders.Clear();
   impl_->shownBodyParts.Clear();
   impl_->objects.clear();
@@ -570,13 +568,13 @@ void Runtime::Frame(double realSeconds) {
 
   // 3. Starts, then Update
   impl.RunStarts(true);
-  impl.RunPass(&Component::Update);
+  impl.RunPass(impl.updaters, &Component::Update);
 
   // 4. routines and delayed calls
   impl.scheduler.RunDue();
 
   // 5. LateUpdate
-  impl.RunPass(&Component::LateUpdate);
+  impl.RunPass(impl.lateUpdaters, &Component::LateUpdate);
 
   // 6. end of frame
   impl.EndOfFrame();
@@ -600,7 +598,14 @@ void Runtime::ApplicationQuit() {
 void Runtime::OnComponentAttached(Component& component) {
   component.creationOrder_ = impl_->nextCreationOrder++;
   components_.push_back(&component);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) impl_->colliders.push_back(collider);
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    component.collider_ = true;
+    impl_->colliders.push_back(collider);
+  } else if (dynamic_cast<CharacterController*>(&component)) {
+    component.bodyPart_ = component.controller_ = true;
+  } else if (dynamic_cast<Rigidbody*>(&component)) {
+    component.bodyPart_ = true;
+  }
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {
     impl_->MarkComponent(component);  // freed with its object

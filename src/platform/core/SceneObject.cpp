@@ -172,7 +172,7 @@ void SceneObject::SendMessage(const std::string& operation, const Value& argumen
     if (component.destroyRequested_) continue;
     const OperationInfo* op = component.GetClass().FindOperation(operation);
     if (!op) continue;
-    std::optional<Value> coerced = op->Coerce(argument);
+    std::optional<std::vector<Value>> coerced = op->CoerceSingle(argument);
     if (!coerced) {
       runtime_.GetLog().Write("SendMessage " + operation + " on '" + name_ +
                               "': " + component.GetClass().name + "." + operation +

@@ -1,7 +1,12 @@
 #include "platform/desktop/GameView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "platform/core/Runtime.h"
 #include "platform/desktop/AdOverlay.h"
+#include "platform/desktop/MediatedAdOverlay.h"
 
 namespace sp {
 
@@ -32,12 +37,26 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
   }
   drawList_.Build(runtime);
   ui_.Draw(runtime, drawList_, runtime.Time().unscaledTime);
+  if (overlays.mediated)
+    if (std::optional<UiRect> strip = overlays.mediated->Banner()) DrawBanner(*strip);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
   if (!overlays.notification.empty()) ui_.DrawNotification(overlays.notification);
-  if (overlays.ad) overlays.ad->Draw(painter_, viewport_);
+  for (const FullScreenAd* ad : {static_cast<const FullScreenAd*>(overlays.ad),
+                                 static_cast<const FullScreenAd*>(overlays.mediated)})
+    if (ad)
+      if (std::optional<AdScreen> screen = ad->Screen()) screen->Draw(painter_, viewport_);
   painter_.SetClip(nullptr);
   painter_.Flush();
   fonts_.EndFrame();
+}
+
+void GameView::DrawBanner(const UiRect& strip) {
+  const UiRect r = viewport_.ToWindow(strip);
+  painter_.FillRect(r, {245, 245, 240, 255});
+  painter_.Outline(r, {170, 110, 220, 255}, std::max(1.0f, 2 * viewport_.Scale()));
+  painter_.Text(
+      {{"AD  ", {170, 110, 220, 255}}, {"Simulated mediation kit banner", {40, 40, 40, 255}}}, r,
+      static_cast<int>(std::lround(24 * viewport_.Scale())));
 }
 
 }  // namespace sp

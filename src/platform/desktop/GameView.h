@@ -1,8 +1,9 @@
 #pragma once
 // One frame of the game as the desktop shows it, drawn with OpenGL: bars around the letterboxed
 // 1280 x 720 screen, the scene in 3D from its active camera (in the mission, the player's eyes),
-// the scene's UI over it (with its model previews), the busy indicator, the tray's
-// notification, and the full-screen ad over everything.
+// the scene's UI over it (with its model previews), a mediated banner, the busy indicator, the
+// tray's notification, and the full-screen ads over everything (the mediation kit's over the
+// ad network's).
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace sp {
 
 class AdOverlay;
 class Log;
+class MediatedAdOverlay;
 class Runtime;
 
 class GameView {
@@ -41,11 +43,14 @@ class GameView {
     BusyIndicatorStyle busyStyle = BusyIndicatorStyle::Large;
     double busySeconds = 0;  // real time, to turn the spinner
     const AdOverlay* ad = nullptr;
-    std::string notification;  // the tray's line; "": the tray is empty
+    std::string notification;                     // the tray's line; "": the tray is empty
+    const MediatedAdOverlay* mediated = nullptr;  // its banner and its full-screen ads
   };
   void Draw(const Runtime& runtime, const Overlays& overlays);
 
  private:
+  void DrawBanner(const UiRect& strip);
+
   GlContext& gl_;
   Viewport viewport_;
   FontCache fonts_;

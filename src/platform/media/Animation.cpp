@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/time/GameTime.h"
+#include "platform/ui/UiLayout.h"
 
 namespace sp {
 
@@ -50,6 +51,7 @@ bool Animation::Play(const std::string& name) {
   playFrame_ = GetRuntime().Time().frameCount;
   ++playSerial_;
   played_ = true;
+  SlideTo(*it, 0);
   return true;
 }
 
@@ -93,11 +95,13 @@ void Animation::Update() {
     }
     const double length = clip->length;
     if (time_ + GameTime::kEpsilon < length) {
+      SlideTo(*clip, time_);
       fireUpTo(time_);
       return;
     }
     // The end of the clip was reached: its last events fire, then it stops or starts over.
     const bool loop = clip->loop && length > 0;
+    SlideTo(*clip, length);
     if (!fireUpTo(length)) return;
     clip = FindClip(playing_);
     if (!loop) {
@@ -123,6 +127,28 @@ float Animation::OpacityAt(const AnimationClip& clip, double time) {
     return static_cast<float>(v0 + (v1 - v0) * (time - t0) / (t1 - t0));
   }
   return keys.back().second;
+}
+
+void Animation::SlideTo(const AnimationClip& clip, double time) {
+  const auto& keys = clip.slide;
+  if (keys.empty()) return;
+  SlideKey at = keys.back();
+  if (time <= keys.front().time) {
+    at = keys.front();
+  } else {
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+      const SlideKey& k1 = keys[i];
+      if (time > k1.time) continue;
+      const SlideKey& k0 = keys[i - 1];
+      const float f =
+          k1.time <= k0.time ? 1 : static_cast<float>((time - k0.time) / (k1.time - k0.time));
+      at = {static_cast<float>(time), k0.x + (k1.x - k0.x) * f, k0.y + (k1.y - k0.y) * f};
+      break;
+    }
+  }
+  UiLayout::Shift(Object(), at.x - slideX_, at.y - slideY_);
+  slideX_ = at.x;
+  slideY_ = at.y;
 }
 
 float Animation::Opacity() const {

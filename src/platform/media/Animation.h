@@ -4,6 +4,8 @@
 // on this object. A clip played during a frame starts moving in the next one, like a wait begun
 // then. Playing the clip that is already playing goes on without rewinding; playing
 // another one starts it from 0. A clip that is not looping stops at its end.
+// A clip's slide track moves the object's rectangle (and those under it) from where it rests;
+// playing such a clip puts the object at the track's first key at once.
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ class Animation : public Component {
 
  private:
   static float OpacityAt(const AnimationClip& clip, double time);
+  // Moves the object to the clip's slide offset at `time` (nothing for a clip without a track).
+  void SlideTo(const AnimationClip& clip, double time);
 
   std::string playing_;
   double time_ = 0;
@@ -49,6 +53,7 @@ class Animation : public Component {
   unsigned playSerial_ = 0;  // changes with every Play and Stop, so events notice a switch
   float restOpacity_ = 1;    // the opacity while no clip plays
   bool played_ = false;      // a clip has played (or Stop was called) since the start
+  float slideX_ = 0, slideY_ = 0;  // the slide offset the object stands at now
 };
 
 }  // namespace sp

@@ -10,12 +10,14 @@
 //
 // Supported field types: bool, int, float, std::string, Vec3, described enumerations, AudioClip
 // and Sprite (as their names), Handle<SceneObject>, Handle<C> of a component class, and
-// std::vector of any of these. Operations take one such plain value or nothing. Static fields
+// std::vector of any of these. Operations take any number of arguments of the plain types
+// (every type above but handles and lists). Static fields
 // must be constant-initialised (ints, floats, bools, handles), so their start values can be
 // restored for a fresh launch.
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -152,27 +154,20 @@ class ClassBuilder {
     return info;
   }
 
-  // A bound operation: void or any result (ignored), no argument or one plain value. It may be
-  // declared in a base class of T.
+  // A bound operation: void or any result (ignored), any number of plain-value parameters. It
+  // may be declared in a base class of T.
   template <class R, class C, class... A>
   requires std::is_base_of_v<C, T>
   void Operation(std::string name, R (C::*method)(A...)) {
-    static_assert(sizeof...(A) <= 1, "bound operations take one argument or none");
+    static_assert((ValueTraits<std::decay_t<A>>::supported && ...),
+                  "unsupported operation argument type");
     OperationInfo op;
     op.name = std::move(name);
-    if constexpr (sizeof...(A) == 0) {
-      op.invoke = [method](Component& c, const Value&) { (static_cast<T&>(c).*method)(); };
-    } else {
-      using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
-      static_assert(ValueTraits<Arg>::supported, "unsupported operation argument type");
-      op.argument = ValueTraits<Arg>::kind;
-      op.enumInfo = EnumInfoOf<Arg>();
-      op.invoke = [method](Component& c, const Value& v) {
-        Arg arg{};
-        ValueTraits<Arg>::From(v, arg);
-        (static_cast<T&>(c).*method)(arg);
-      };
-    }
+    op.parameters = {
+        ParameterInfo{ValueTraits<std::decay_t<A>>::kind, EnumInfoOf<std::decay_t<A>>()}...};
+    op.invoke = [method](Component& c, const std::vector<Value>& values) {
+      Invoke(static_cast<T&>(c), method, values, std::index_sequence_for<A...>{});
+    };
     info_.operations.push_back(std::move(op));
   }
 
@@ -196,6 +191,16 @@ class ClassBuilder {
 
  private:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  // Calls `method` with each value converted to its parameter's type; `values` holds one value
+  // per parameter, already checked to fit (OperationInfo::Coerce).
+  template <class R, class C, class... A, std::size_t... I>
+  static void Invoke(T& target, R (C::*method)(A...),
+                     [[maybe_unused]] const std::vector<Value>& values, std::index_sequence<I...>) {
+    [[maybe_unused]] std::tuple<std::decay_t<A>...> arguments;
+    (ValueTraits<std::decay_t<A>>::From(values[I], std::get<I>(arguments)), ...);
+    (target.*method)(std::get<I>(arguments)...);
+  }
 
   template <class F, class Access>
   static FieldInfo DescribeField(std::string name, Access access) {

@@ -25,11 +25,10 @@ std::size_t KindIndex(ValueKind kind) {
 
 }  // namespace
 
-std::optional<Value> OperationInfo::Coerce(const Value& v) const {
+std::optional<Value> ParameterInfo::Coerce(const Value& v) const {
   std::optional<Value> out;
-  switch (argument) {
+  switch (kind) {
     case ValueKind::None:
-      out.emplace();
       break;
     case ValueKind::Float:
       if (auto* i = std::get_if<int>(&v))
@@ -45,10 +44,28 @@ std::optional<Value> OperationInfo::Coerce(const Value& v) const {
       }
       break;
     default:
-      if (v.index() == KindIndex(argument)) out.emplace(v);
+      if (v.index() == KindIndex(kind)) out.emplace(v);
       break;
   }
   return out;
+}
+
+std::optional<std::vector<Value>> OperationInfo::Coerce(const std::vector<Value>& arguments) const {
+  if (arguments.size() != parameters.size()) return std::nullopt;
+  std::vector<Value> out;
+  out.reserve(arguments.size());
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::optional<Value> converted = parameters[i].Coerce(arguments[i]);
+    if (!converted) return std::nullopt;
+    out.push_back(std::move(*converted));
+  }
+  return out;
+}
+
+std::optional<std::vector<Value>> OperationInfo::CoerceSingle(const Value& argument) const {
+  if (parameters.empty()) return std::vector<Value>{};
+  if (parameters.size() > 1) return std::nullopt;
+  return Coerce({argument});
 }
 
 const OperationInfo* ClassInfo::FindOperation(const std::string& operation) const {

@@ -1,6 +1,6 @@
 #pragma once
 // What one component class tells about itself, once: its bound operations (the game's own names,
-// with one plain argument or none) and its fields (values, object and component references, and
+// with their plain arguments) and its fields (values, object and component references, and
 // lists of them). Scene builders bind buttons and animation events through it, the scenario
 // runner calls operations and reads fields through it, send-message uses it.
 #include <cstddef>
@@ -21,17 +21,29 @@ class Tracked;
 // The kind of a plain value: an operation's argument or a value field.
 enum class ValueKind { None, Bool, Int, Float, String, Vec3, Enum };
 
+// One parameter of a bound operation: its kind and, for an enumeration, its names.
+struct ParameterInfo {
+  ValueKind kind = ValueKind::None;
+  const EnumInfo* enumInfo = nullptr;  // for ValueKind::Enum
+
+  // The value converted to this parameter's type (an int for a float, an enumeration value by
+  // name), or nothing when it does not fit.
+  std::optional<Value> Coerce(const Value& value) const;
+};
+
 struct OperationInfo {
   std::string name;
-  ValueKind argument = ValueKind::None;
-  const EnumInfo* enumInfo = nullptr;  // for ValueKind::Enum
-  // Calls the operation; the argument is converted to the operation's type first.
-  std::function<void(Component&, const Value&)> invoke;
+  std::vector<ParameterInfo> parameters;
+  // Calls the operation with one value per parameter, each already converted (Coerce).
+  std::function<void(Component&, const std::vector<Value>&)> invoke;
 
-  // The argument converted to what the operation takes (an int for a float, an enumeration value
-  // by name), or nothing when it does not fit. Operations without an argument take any value and
-  // ignore it.
-  std::optional<Value> Coerce(const Value& argument) const;
+  // The arguments converted to what the operation takes, or nothing when their number differs
+  // or one does not fit.
+  std::optional<std::vector<Value>> Coerce(const std::vector<Value>& arguments) const;
+  // What a button click, an animation event or a message passes: one value. An operation without
+  // parameters takes any value and ignores it, one with a parameter takes a value that fits, and
+  // one with more parameters cannot be called this way (nothing).
+  std::optional<std::vector<Value>> CoerceSingle(const Value& argument) const;
 };
 
 enum class FieldKind { Value, ObjectRef, ComponentRef, ValueList, ObjectList, ComponentList };

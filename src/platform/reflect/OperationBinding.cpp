@@ -21,7 +21,7 @@ void OperationBinding::Fire() const {
               " has no such operation");
     return;
   }
-  std::optional<Value> coerced = op->Coerce(argument);
+  std::optional<std::vector<Value>> coerced = op->CoerceSingle(argument);
   if (!coerced) {
     log.Write("Binding " + component->GetClass().name + "." + operation + ": it does not take " +
               ValueToString(argument));

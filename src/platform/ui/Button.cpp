@@ -18,7 +18,7 @@ SP_DESCRIBE(Button, c) {
 void Button::AddClick(Component& target, const std::string& operation, Value argument) {
   const ClassInfo& info = target.GetClass();
   const OperationInfo* op = info.FindOperation(operation);
-  std::optional<Value> coerced = op ? op->Coerce(argument) : std::nullopt;
+  std::optional<std::vector<Value>> coerced = op ? op->CoerceSingle(argument) : std::nullopt;
   if (!coerced) {
     // A scene builder bound something that does not exist: the scene cannot work, stop here.
     std::string message =
@@ -29,7 +29,8 @@ void Button::AddClick(Component& target, const std::string& operation, Value arg
     std::fprintf(stderr, "%s\n", message.c_str());
     std::abort();
   }
-  onClick.push_back(OperationBinding{Handle<Component>(&target), operation, *coerced});
+  onClick.push_back(OperationBinding{Handle<Component>(&target), operation,
+                                     coerced->empty() ? Value{} : coerced->front()});
 }
 
 bool Button::CanClick() const {
