@@ -68,10 +68,12 @@ class FaultyFileSystem : public FileSystem {
     return names;
   }
 
-  std::error_code ReadFile(const std::string& path, std::string& contents) override {
+  std::error_code ReadFile(const std::string& path, std::string& contents,
+                           std::size_t limit) override {
     if (auto error = Enter(false)) return error;
     auto name = names_.find(path);
     if (name == names_.end()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (files_.at(name->second).data.size() > limit) return FileError::TooLarge;
     contents = files_.at(name->second).data;
     return {};
   }
@@ -153,9 +155,14 @@ class FaultyFileSystem : public FileSystem {
     if (names_.erase(path) == 0) return std::make_error_code(std::errc::no_such_file_or_directory);
     return {};
   }
-  bool Exists(const std::string& path) override {
-    if (Enter(false)) return true;
-    return names_.contains(path);
+  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+    if (auto error = Enter(false)) return error;
+    names.clear();
+    std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    for (const auto& [name, id] : names_)
+      if (name.starts_with(prefix) && name.find('/', prefix.size()) == std::string::npos)
+        names.push_back(name.substr(prefix.size()));
+    return {};
   }
 
  private:

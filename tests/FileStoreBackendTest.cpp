@@ -1,5 +1,6 @@
 #include "platform/store/FileStoreBackend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -166,7 +169,7 @@ TEST(FileStoreBackendTest, OddValuesComeBackExactly) {
 
   // The file is meant to be read by people: floats as short decimals, types apart.
   std::string text;
-  ASSERT_FALSE(files->ReadFile(dir.Path() + "/settings.a.json", text));
+  ASSERT_FALSE(files->ReadFile(dir.Path() + "/settings.a.json", text, 1 << 20));
   EXPECT_NE(text.find("\"tenth\": 0.1,"), std::string::npos) << text;
   EXPECT_NE(text.find("\"ints\": {"), std::string::npos);
   EXPECT_NE(text.find("\"byteStrings\": {"), std::string::npos);
@@ -262,9 +265,15 @@ TEST(FileStoreBackendTest, UnusableFilesAreKeptAsideAndReported) {
     const char* what;
     std::string contents;
   } cases[] = {
-      {"empty", ""},           {"binary", std::string("\x00\x01\xfe\xff garbage", 12)},
-      {"cut short", cutShort}, {"not an object", "[1, 2, 3]"},
-      {"null", "null"},        {"not UTF-8", "{\"generation\": 9, \"strings\": {\"a\": \"\xff\"}}"},
+      {"empty", ""},
+      {"binary", std::string("\x00\x01\xfe\xff garbage", 12)},
+      {"cut short", cutShort},
+      {"not an object", "[1, 2, 3]"},
+      {"null", "null"},
+      {"not UTF-8", "{\"generation\": 9, \"strings\": {\"a\": \"\xff\"}}"},
+      {"nested 70000 deep", "{\"generation\": 9, \"ints\": {\"a\": " + std::string(70000, '[') +
+                                std::string(70000, ']') + "}}"},
+      {"larger than 1 MiB", "{\"generation\": 9}" + std::string(1 << 20, ' ')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,6 +293,181 @@ TEST(FileStoreBackendTest, UnusableFilesAreKeptAsideAndReported) {
     EXPECT_EQ(files->Contents(fileB + ".broken-1"), "an earlier one");
     EXPECT_FALSE(files->Contents(fileB));
   }
+}
+
+// A single flipped bit anywhere in the text of the newer file loads the newer save (a flip that
+// keeps its meaning, such as the case of a hex digit) or the intact older one, never a changed
+// state, and the damaged file is kept aside.
+TEST(FileStoreBackendTest, AFlippedBitInTheNewerFileNeverBeatsTheIntactOlderOne) {
+  auto files = std::make_shared<FaultyFileSystem>();
+  SaveTwoStates(files);
+  if (::testing::Test::HasFatalFailure()) return;
+  const std::string older = *files->Contents(fileA);
+  const std::string newer = *files->Contents(fileB);
+  const std::size_t text = newer.find_last_of('}') + 1;
+  int olderLoaded = 0;
+  for (std::size_t bit = 0; bit < text * 8; ++bit) {
+    std::string flipped = newer;
+    flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+    auto one = std::make_shared<FaultyFileSystem>();
+    one->Put(fileA, older);
+    one->Put(fileB, flipped);
+    Session session(one);
+    if (SameState(session.store.All(), Numbered(2))) continue;
+    ++olderLoaded;
+    ASSERT_TRUE(SameState(session.store.All(), Numbered(1))) << "bit " << bit;
+    ASSERT_EQ(one->Contents(fileB + ".broken-1"), flipped) << "bit " << bit;
+    ASSERT_TRUE(session.LoggedAll({fileB, "kept aside"})) << "bit " << bit;
+  }
+  EXPECT_GT(olderLoaded, static_cast<int>(text * 7));
+}
+
+// A save whose 4 KiB pages reach the disk in any order and are cut off at any page leaves a file
+// of old and new pages; whatever mix it is, the load is the new save or the intact other one.
+TEST(FileStoreBackendTest, ASaveTornBetweenPagesInAnyOrderLoadsAWholeSave) {
+  auto wide = [](int n, int keys) {
+    State state;
+    for (int i = 0; i < keys; ++i) state["key" + std::to_string(i)] = 1000000 + n;
+    state["count"] = keys;
+    return state;
+  };
+  constexpr std::size_t page = 4096;
+  // Files of 4 and 5 pages, growing and shrinking and keeping their size.
+  for (auto [oldKeys, newKeys] : {std::pair{600, 600}, {600, 800}, {800, 600}}) {
+    auto files = std::make_shared<FaultyFileSystem>();
+    std::string before;
+    {
+      Session session(files);
+      for (int n = 1; n <= 3; ++n) {
+        session.Apply(wide(n, n == 2 ? newKeys : oldKeys));
+        ASSERT_TRUE(session.store.Save());
+        if (n == 1) before = *files->Contents(fileA);
+      }
+    }
+    // settings.a.json holds save 3 over save 1; settings.b.json save 2. Write save 4 into the
+    // file of save 2 as the torn mixtures of the two.
+    const std::string intact = *files->Contents(fileA);
+    const std::string old = *files->Contents(fileB);
+    std::string next;
+    {
+      auto scratch = std::make_shared<FaultyFileSystem>();
+      scratch->Put(fileA, intact);
+      scratch->Put(fileB, old);
+      Session session(scratch);
+      session.Apply(wide(4, newKeys));
+      ASSERT_TRUE(session.store.Save());
+      next = *scratch->Contents(fileB);
+    }
+    const std::size_t pages = (std::max(old.size(), next.size()) + page - 1) / page;
+    ASSERT_GE(pages, 4u);
+    for (unsigned landed = 0; landed < (1u << pages); ++landed) {
+      for (std::size_t length : {old.size(), next.size()}) {
+        std::string torn(length, '\0');
+        for (std::size_t p = 0; p * page < length; ++p) {
+          const std::string& from = landed & (1u << p) ? next : old;
+          if (p * page < from.size()) torn.replace(p * page, page, from.substr(p * page, page));
+        }
+        auto mixed = std::make_shared<FaultyFileSystem>();
+        mixed->Put(fileA, intact);
+        mixed->Put(fileB, torn.substr(0, length));
+        Session session(mixed);
+        SCOPED_TRACE("pages landed " + std::to_string(landed) + ", length " +
+                     std::to_string(length));
+        ASSERT_TRUE(SameState(session.store.All(), wide(4, newKeys)) ||
+                    SameState(session.store.All(), wide(3, oldKeys)));
+        EXPECT_FALSE(session.Logged("edited by hand"));
+      }
+    }
+  }
+}
+
+// Names that are not regular files, and a file larger than any save, are damaged: kept aside
+// without blocking or reading them, the other file loads, and the next save goes through.
+TEST(FileStoreBackendTest, WhatIsNotARegularFileOfAFewBlocksIsKeptAside) {
+  struct Case {
+    const char* what;
+    std::function<int(const std::string&)> make;  // returns 0 on success
+  } cases[] = {
+      {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644); }},
+      {"a link to /dev/zero",
+       [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+      {"a dangling link",
+       [](const std::string& p) { return ::symlink("missing.json", p.c_str()); }},
+      {"a folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0755); }},
+      {"a 5 GB file",
+       [](const std::string& p) {
+         int fd = ::open(p.c_str(), O_CREAT | O_WRONLY, 0644);
+         int result = fd < 0 ? -1 : ::ftruncate(fd, 5LL << 30);
+         if (fd >= 0) ::close(fd);
+         return result;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (bool otherFile : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (otherFile ? ", beside a save" : ", alone"));
+      TempFolder dir;
+      auto files = std::make_shared<PosixFileSystem>();
+      const std::string a = dir.Path() + "/settings.a.json";
+      const std::string b = dir.Path() + "/settings.b.json";
+      if (otherFile) {
+        Session first(files, dir.Path());
+        first.Apply(Numbered(1));
+        ASSERT_TRUE(first.store.Save());
+      }
+      ASSERT_EQ(c.make(otherFile ? b : a), 0) << std::strerror(errno);
+      const std::string damaged = otherFile ? b : a;
+      Session session(files, dir.Path());
+      EXPECT_TRUE(SameState(session.store.All(), otherFile ? Numbered(1) : State{}));
+      EXPECT_TRUE(
+          session.LoggedAll({damaged, "cannot be used", "kept aside as " + damaged + ".broken-1"}));
+      struct stat info;
+      EXPECT_EQ(::lstat((damaged + ".broken-1").c_str(), &info), 0);
+      session.Apply(Numbered(2));
+      ASSERT_TRUE(session.store.Save());
+      Session next(files, dir.Path());
+      EXPECT_TRUE(SameState(next.store.All(), Numbered(2)));
+    }
+  }
+}
+
+// A newest file claiming the largest generation does not make the next save generation 0,
+// which would load as the oldest: numbering goes on from 1 and the new save wins.
+TEST(FileStoreBackendTest, TheGenerationNumberGoesOnPastItsLargestValue) {
+  auto files = std::make_shared<FaultyFileSystem>();
+  std::vector<std::string> unwritable;
+  files->Put(fileA, SettingsFileFormat::Encode(
+                        Numbered(1), std::numeric_limits<std::uint64_t>::max(), unwritable));
+  for (int n = 2; n <= 4; ++n) {
+    Session session(files);
+    EXPECT_TRUE(SameState(session.store.All(), Numbered(n - 1))) << "save " << n;
+    EXPECT_TRUE(session.log.Lines().empty()) << session.log.Lines().front();
+    session.Apply(Numbered(n));
+    ASSERT_TRUE(session.store.Save());
+  }
+  EXPECT_NE(files->Contents(fileA)->find("\"generation\": 2,"), std::string::npos);
+  EXPECT_NE(files->Contents(fileB)->find("\"generation\": 3,"), std::string::npos);
+}
+
+// A device that keeps damaging the file leaves only the three newest copies kept aside.
+TEST(FileStoreBackendTest, OnlyTheThreeNewestDamagedCopiesAreKept) {
+  auto files = std::make_shared<FaultyFileSystem>();
+  {
+    Session session(files);
+    session.Apply(Numbered(1));
+    ASSERT_TRUE(session.store.Save());
+  }
+  files->Put(fileB + ".broken-7", "from an earlier version");
+  for (int n = 1; n <= 5; ++n) {
+    files->Put(fileB, "damage " + std::to_string(n));
+    Session session(files);
+    EXPECT_TRUE(SameState(session.store.All(), Numbered(1)));
+  }
+  std::vector<std::string> kept;
+  for (const std::string& name : files->Names())
+    if (name.find(".broken-") != std::string::npos) kept.push_back(name);
+  EXPECT_EQ(kept, (std::vector<std::string>{fileB + ".broken-10", fileB + ".broken-11",
+                                            fileB + ".broken-12"}));
+  EXPECT_EQ(files->Contents(fileB + ".broken-12"), "damage 5");
 }
 
 TEST(FileStoreBackendTest, WithNoUsableFileTheStoreStartsEmptyAndSaysSo) {
@@ -335,15 +519,18 @@ TEST(FileStoreBackendTest, HalfOfANewSaveOverAnOlderOneIsDamagedNotAHandEdit) {
   EXPECT_FALSE(session.Logged("edited by hand"));
 }
 
-TEST(FileStoreBackendTest, AHandEditLoadsEntryByEntry) {
+// Next to an intact file, a file whose values do not match its checksum is damaged: a flipped
+// bit or a torn save must not beat the intact older save. Only with no intact file is it a hand
+// edit, loaded entry by entry.
+TEST(FileStoreBackendTest, AChecksumMismatchIsDamageBesideAnIntactFileAndAHandEditOtherwise) {
   auto files = std::make_shared<FaultyFileSystem>();
   SaveTwoStates(files);
   if (::testing::Test::HasFatalFailure()) return;
-  auto edit = [&](const std::string& path, const std::string& from, const std::string& to) {
-    std::string text = *files->Contents(path);
+  const std::string older = *files->Contents(fileA);
+  auto edited = [](std::string text, const std::string& from, const std::string& to) {
     std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << text;
-    files->Put(path, text.replace(at, from.size(), to));
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
   };
 
   // Only re-indented: the checksum is over the values, so nothing is reported.
@@ -354,8 +541,21 @@ TEST(FileStoreBackendTest, AHandEditLoadsEntryByEntry) {
     EXPECT_TRUE(session.log.Lines().empty());
   }
 
-  // A changed value in the newer file: loaded, and reported.
-  edit(fileB, "\"score\": 200", "\"score\": 99999");
+  // A changed value in the newer file, the older one intact: the older save loads.
+  const std::string changed = edited(*files->Contents(fileB), "\"score\": 200", "\"score\": 99999");
+  files->Put(fileB, changed);
+  {
+    Session session(files);
+    EXPECT_TRUE(SameState(session.store.All(), Numbered(1)));
+    EXPECT_TRUE(session.LoggedAll({fileB, "do not match its checksum", fileA + " is intact",
+                                   "kept aside as " + fileB + ".broken-1"}));
+    EXPECT_EQ(files->Contents(fileB + ".broken-1"), changed);
+    EXPECT_FALSE(session.Logged("edited by hand"));
+  }
+
+  // The same edit with no intact file beside it is a hand edit.
+  files->Put(fileB, changed);
+  files->Remove(fileA);
   {
     Session session(files);
     State expected = Numbered(2);
@@ -364,8 +564,8 @@ TEST(FileStoreBackendTest, AHandEditLoadsEntryByEntry) {
     EXPECT_TRUE(session.LoggedAll({fileB, "does not match its checksum", "edited by hand"}));
   }
 
-  // An edit of the older file does not win over the newer save; it is mentioned.
-  edit(fileA, "\"score\": 100", "\"score\": 5");
+  // Both edited: the later one is the hand edit, the other is left for the next save.
+  files->Put(fileA, edited(older, "\"score\": 100", "\"score\": 5"));
   {
     Session session(files);
     EXPECT_EQ(session.store.GetInt("score"), 99999);

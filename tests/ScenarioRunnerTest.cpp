@@ -238,8 +238,11 @@ TEST(ScenarioLexer, ReadsWordsStringsNumbersAndRanges) {
 }
 
 TEST(ScenarioLexer, RejectsLinesItCannotRead) {
-  for (const char* line : {"log \"unclosed", "log \"bad \\n escape\"", "log ab\"cd\"", "log \"a\"b",
-                           "frames 99999999999", "expect x 5..1"})
+  for (const std::string& line :
+       {std::string("log \"unclosed"), std::string("log \"bad \\n escape\""),
+        std::string("log ab\"cd\""), std::string("log \"a\"b"), std::string("frames 99999999999"),
+        std::string("expect x 5..1"), "wait " + std::string(400, '9'),
+        "wait 0." + std::string(400, '0') + "1"})
     EXPECT_THROW(ScenarioLexer::Tokenize(line), ScenarioError) << line;
 }
 
@@ -406,6 +409,23 @@ TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
       {"store int Coins 1.5", "`store` needs an integer as argument 3"},
       {"expect \"ScenarioProbe#\" 1", "cannot read the address ScenarioProbe#"},
       {"log \"open", "a string is not closed"},
+      // Limits, so that a slip of the keyboard neither hangs the run nor reads as another number.
+      {"frames 2147483647", "`frames` runs 0 to 216000 frames (an hour) at a time, got 2147483647"},
+      {"wait 99999999999.5",
+       "`wait` waits 0 to 3600 seconds (an hour) at a time, got 99999999999.5"},
+      {"wait 1e23", "`wait` needs a number as argument 1, got 1e23"},
+      {"wait 100000000000000000000000",
+       "the number 100000000000000000000000 is too large (whole numbers go from -2147483648 to "
+       "2147483647)"},
+      {"frames 1234567890123456789012345678901234567890123456789012345678901234567890",
+       "the number 12345678901234567890... has 70 characters; numbers have at most 64"},
+      {"shoot hit 2147483647", "`shoot` fires 0 to 1000 shots at a time, got 2147483647"},
+      {"clock +99999999999.0",
+       "`clock` moves the clock at most 3155760000 seconds (100 years) at a time, got "
+       "+99999999999.0"},
+      {"monkey 2000000 1", "`monkey` plays 0 to 1000000 inputs, got 2000000"},
+      {"store files elsewhere", "`store files`: it must come before the first scene"},
+      {"relaunch sideways", "`relaunch` needs crash as argument 1, got sideways"},
   };
   for (const Case& c : cases) {
     ScriptRun run =
@@ -547,6 +567,37 @@ TEST(ScenarioScript, EachScriptStartsAFreshGame) {
   ScenarioResult again = runner.RunText("second", second, out);
   EXPECT_EQ(again.passed, 2) << out.str();
   EXPECT_EQ(again.failed, 0) << out.str();
+}
+
+// A relaunch is a new launch on the same store folder: statics and the services of the launch
+// start again, the store holds what reached its files (a crash saves nothing on the way out, a
+// closed app saves), and the clock, `config` values and the log go on.
+TEST(ScenarioScript, ARelaunchKeepsOnlyWhatReachedTheStoreFiles) {
+  ExpectPasses(R"(
+config ScenarioProbe.count 5
+load ProbeScene
+set ScenarioProbe.launches 9
+probe-network off
+store int Coins 1
+frames 1                                # saved at the end of the frame
+store int Coins 2                       # not saved before the crash
+clock 2026-05-01T10:00:00
+relaunch crash
+expect scene Splash
+expect store int Coins 1
+expect ScenarioProbe.launches 0
+expect probe-network on
+load ProbeScene
+expect ScenarioProbe#2.count 5
+store int Coins 3
+relaunch                                # closing the app saves
+expect store int Coins 3
+load ProbeScene
+call ScenarioProbe.LogClock
+expect log "clock 2026-05-01T10:00:00"
+expect log "awake with count 5"
+)",
+               8);
 }
 
 TEST(ScenarioScript, ChecksDestroyedObjectsAndTheDevice) {

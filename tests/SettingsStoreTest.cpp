@@ -114,6 +114,74 @@ TEST(SettingsStoreTest, AFailedSaveKeepsTheValuesAndTheNextSaveRetries) {
   EXPECT_EQ(s.backend->Saved().at("score"), StoredValue(20));
 }
 
+// At frame ends a change is saved when the last save is at least half a second old, and
+// otherwise at the first frame end when it is; saves asked for at once still write at once and
+// count as the last save.
+TEST(SettingsStoreTest, FrameEndsSaveChangesAtMostEveryHalfSecond) {
+  StoreOverMemory s;
+  SettingsStore& store = *s.store;
+  double now = 0;
+  store.SetClock([&now] { return now; });
+  auto frameAt = [&](double t) {
+    now = t;
+    store.EndOfFrame();
+    return s.backend->WriteCount();
+  };
+  EXPECT_EQ(frameAt(0.0), 0) << "an unchanged store does not write";
+  store.SetInt("score", 50);
+  EXPECT_EQ(frameAt(0.1), 1) << "the first change is saved at once";
+  store.SetInt("score", 100);
+  EXPECT_EQ(frameAt(0.2), 1);
+  EXPECT_EQ(frameAt(0.5999), 1);
+  EXPECT_EQ(frameAt(0.6), 2) << "half a second after the last save";
+  EXPECT_EQ(s.backend->Saved().at("score"), StoredValue(100));
+  EXPECT_EQ(frameAt(5.0), 2) << "nothing changed since";
+
+  store.SetInt("grenade", 1);
+  EXPECT_EQ(frameAt(5.1), 3);
+  store.SetInt("grenade", 2);
+  now = 5.3;
+  EXPECT_TRUE(store.Save());  // a profile write flushes at once
+  EXPECT_EQ(s.backend->WriteCount(), 4);
+  store.SetInt("grenade", 3);
+  EXPECT_EQ(frameAt(5.7), 4) << "the save at once was only 0.4 s ago";
+  EXPECT_EQ(frameAt(5.8), 5);
+
+  // A change in every frame of 5 s of 1/60 s makes at most 11 saves.
+  const int before = s.backend->WriteCount();
+  for (int frame = 1; frame <= 300; ++frame) {
+    store.SetInt("score", 100 + frame);
+    frameAt(10 + frame / 60.0);
+  }
+  frameAt(10 + 301 / 60.0);
+  EXPECT_LE(s.backend->WriteCount() - before, 11);
+  EXPECT_EQ(s.backend->Saved().at("score"), StoredValue(400));
+  EXPECT_EQ(std::count(s.log.Lines().begin(), s.log.Lines().end(), SettingsStore::kSavedLine),
+            s.backend->WriteCount());
+}
+
+// A failed save at a frame end is tried again half a second later, not in every frame.
+TEST(SettingsStoreTest, AFailingDiskIsRetriedEveryHalfSecond) {
+  StoreOverMemory s;
+  SettingsStore& store = *s.store;
+  double now = 0;
+  store.SetClock([&now] { return now; });
+  store.SetInt("score", 1);
+  s.backend->SetFailWrites(true);
+  for (int frame = 0; frame < 60; ++frame) {
+    now = frame / 60.0;
+    store.EndOfFrame();
+  }
+  EXPECT_EQ(std::count(s.log.Lines().begin(), s.log.Lines().end(),
+                       "Saving the settings failed; every value is kept in memory and the next "
+                       "save tries again."),
+            2);
+  s.backend->SetFailWrites(false);
+  now = 1.0;
+  store.EndOfFrame();
+  EXPECT_EQ(s.backend->Saved().at("score"), StoredValue(1));
+}
+
 TEST(SettingsStoreTest, AStoreWithoutBackendSaysItCannotKeepValues) {
   Log log;
   SettingsStore store(nullptr, log);

@@ -98,6 +98,12 @@ int DesktopApp::Run() {
   DesktopNotifications notifications(device, files, folder, log);
   SimulatedMessaging messaging;
   Runtime runtime(store, device, log);
+  // The game's frame time stops at 0.1 s a frame through a stall; the store's half second
+  // between saves is on the wall clock all the same.
+  store.SetClock([] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  });
   runtime.Provide<LocalNotifications>(&notifications.Service());
   runtime.Provide<MessagingService>(&messaging);
   SimulatedAdNetwork ads(runtime);

@@ -24,6 +24,12 @@ Format FormatAt(const ScenarioArgs& args, std::size_t i) {
                                                            : Format::Rewarded;
 }
 
+// How the network answers loads: set by `ads ... fill|nofill`, kept over a relaunch.
+struct AdFill {
+  bool interstitial = true;
+  bool rewarded = true;
+};
+
 // The mediation kit's ad covering the screen now, if the script has the kit.
 bool MediatedShowing(ScenarioContext& ctx) {
   const SimulatedMediationKit* kit = ctx.Game().Owned<SimulatedMediationKit>();
@@ -40,6 +46,9 @@ bool CloseMediated(ScenarioContext& ctx) {
 
 SP_SCENARIO_SETUP([](ScenarioGame& game) {
   auto& network = game.Own<SimulatedAdNetwork>(game.GetRuntime());
+  const AdFill& fill = game.Kept<AdFill>();
+  network.SetFill(Format::Interstitial, fill.interstitial);
+  network.SetFill(Format::Rewarded, fill.rewarded);
   game.AddFrameHook([&network] { network.Frame(); });
   game.AddScreenCover([&network] { return network.Covering(); });
 })
@@ -51,19 +60,16 @@ SP_SCENARIO_VERB("ads", [](ScenarioContext& ctx) {
   switch (args.Choice(0, {"interstitial", "rewarded", "close", "earn"})) {
     case 0:
       args.ExpectCount(2);
-      network.SetFill(Format::Interstitial, args.Choice(1, {"fill", "nofill"}) == 0);
+      ctx.Game().Kept<AdFill>().interstitial = args.Choice(1, {"fill", "nofill"}) == 0;
+      network.SetFill(Format::Interstitial, ctx.Game().Kept<AdFill>().interstitial);
       break;
     case 1:
       args.ExpectCount(2);
-      switch (args.Choice(1, {"fill", "nofill", "failshow"})) {
-        case 0:
-          network.SetFill(Format::Rewarded, true);
-          break;
-        case 1:
-          network.SetFill(Format::Rewarded, false);
-          break;
-        default:
-          network.FailNextRewardedShow();
+      if (std::size_t how = args.Choice(1, {"fill", "nofill", "failshow"}); how < 2) {
+        ctx.Game().Kept<AdFill>().rewarded = how == 0;
+        network.SetFill(Format::Rewarded, how == 0);
+      } else {
+        network.FailNextRewardedShow();
       }
       break;
     case 2:

@@ -19,8 +19,10 @@
 namespace sp {
 namespace {
 
-// Scripts start with the soldiers standing still; `ai on` lets them fight.
-SP_SCENARIO_SETUP([](ScenarioGame&) { SoldierAI::aiActive = false; })
+// Scripts start with the soldiers standing still; `ai on` lets them fight, also after a relaunch.
+SP_SCENARIO_SETUP([](ScenarioGame& game) {
+  if (!game.Relaunched()) SoldierAI::aiActive = false;
+})
 
 SP_SCENARIO_VERB("ai", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
@@ -58,6 +60,9 @@ SP_SCENARIO_VERB("kill-kit", [](ScenarioContext& ctx) {
     if (n-- > 0) guard->hitPoints = 0;
 })
 
+// The most shots one `shoot` line fires (a full minute of the machine gun, many times over).
+constexpr int kMostShots = 1000;
+
 template <class T>
 T& PlayerPart(ScenarioContext& ctx) {
   T* part = ctx.GetRuntime().FindObjectOfType<T>();
@@ -70,6 +75,9 @@ SP_SCENARIO_VERB("shoot", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   const bool hit = ctx.Args().Choice(0, {"miss", "hit"}) == 1;
   const int n = ctx.Args().Int(1);
+  if (n < 0 || n > kMostShots)
+    ctx.Abort("`shoot` fires 0 to " + std::to_string(kMostShots) + " shots at a time, got " +
+              std::to_string(n));
   WeaponHolder& holder = PlayerPart<WeaponHolder>(ctx);
   Gun* gun = holder.CurrentGun();
   if (!gun) ctx.Abort("the player holds no gun");

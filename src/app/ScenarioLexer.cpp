@@ -1,11 +1,16 @@
 #include "app/ScenarioLexer.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "app/ScenarioError.h"
 
 namespace sp {
 namespace {
+
+// The longest number a line may hold, sign and point included: enough for the largest float in
+// full (39 digits).
+constexpr std::size_t kLongestNumber = 64;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -28,9 +33,16 @@ bool ParseNumber(const std::string& text, double& value, bool& isInteger) {
   }
   if (i != text.size()) return false;
   isInteger = text.find('.') == std::string::npos;
-  value = std::stod(text);
-  if (!std::isfinite(value) || (isInteger && std::fabs(value) > 2147483647.0))
-    throw ScenarioError("the number " + text + " is too large");
+  if (text.size() > kLongestNumber)
+    throw ScenarioError("the number " + text.substr(0, 20) + "... has " +
+                        std::to_string(text.size()) + " characters; numbers have at most " +
+                        std::to_string(kLongestNumber));
+  // Up to that length every decimal fits a double, neither overflowing nor vanishing.
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  std::from_chars(first, text.data() + text.size(), value);
+  if (isInteger && std::fabs(value) > 2147483647.0)
+    throw ScenarioError("the number " + text +
+                        " is too large (whole numbers go from -2147483648 to 2147483647)");
   return true;
 }
 

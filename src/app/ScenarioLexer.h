@@ -13,7 +13,8 @@ namespace sp {
 class ScenarioLexer {
  public:
   // Throws ScenarioError for a line that cannot be read (an unclosed string, an unknown escape,
-  // a quote inside a word, a number too large).
+  // a quote inside a word, a whole number outside the int range, a number of more than 64
+  // characters).
   static std::vector<ScenarioToken> Tokenize(const std::string& line);
 
  private:

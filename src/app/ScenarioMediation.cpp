@@ -16,10 +16,17 @@ SimulatedMediationKit& Kit(ScenarioContext& ctx) {
   return *kit;
 }
 
+// Whether the mediated video is available: set by `mediation available|unavailable`, kept over
+// a relaunch.
+struct MediationSetting {
+  bool rewardedAvailable = true;
+};
+
 }  // namespace
 
 SP_SCENARIO_SETUP([](ScenarioGame& game) {
   auto& kit = game.Own<SimulatedMediationKit>(game.GetRuntime());
+  kit.SetRewardedAvailable(game.Kept<MediationSetting>().rewardedAvailable);
   game.AddScreenCover([&kit] { return kit.Covering(); });
 })
 
@@ -31,6 +38,7 @@ SP_SCENARIO_VERB("mediation", [](ScenarioContext& ctx) {
     case 0:
     case 1:
       args.ExpectCount(1);
+      ctx.Game().Kept<MediationSetting>().rewardedAvailable = args.Word(0) == "available";
       kit.SetRewardedAvailable(args.Word(0) == "available");
       break;
     default:

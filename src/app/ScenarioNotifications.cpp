@@ -19,8 +19,9 @@ SimulatedNotifications& Notifications(ScenarioContext& ctx) {
 
 }  // namespace
 
+// The system holds the reminders, so they outlive a relaunch of the game.
 SP_SCENARIO_SETUP([](ScenarioGame& game) {
-  auto& service = game.Own<SimulatedNotifications>(game.Device());
+  auto& service = game.Kept<SimulatedNotifications>(game.Device());
   game.GetRuntime().Provide<LocalNotifications>(&service);
   game.AddFrameHook([&service] { service.Deliver(); });
 })

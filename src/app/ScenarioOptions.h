@@ -16,6 +16,16 @@ struct ScenarioOptions {
   bool echoLog = false;
   // Read the content files (once per process) before the first script.
   bool loadContent = true;
+  // The scripts' settings folder: empty for a fresh temporary folder per script; otherwise the
+  // store reads the files there, as a launch of the desktop game on that folder would.
+  std::string storeFolder;
+  // Frames keep to the wall clock (a frame of 1/60 s takes 1/60 s) instead of running at once.
+  bool realTime = false;
+  // Print the store as loaded ("trace loaded KEY TYPE VALUE", then "trace ready"), every change
+  // as it is made ("trace set TIME KEY TYPE VALUE", "trace delete TIME KEY") and every frame end
+  // after the store's save ("trace frame TIME"), TIME in seconds of the game's real time, so that
+  // a test that kills the program can tell what should have reached the disk.
+  bool traceStore = false;
   // Keep each script's settings store in memory instead of the durable files in a temporary
   // folder (a simulation that measures the game rather than the disk, as the campaign benchmark
   // does).

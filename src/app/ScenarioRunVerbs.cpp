@@ -1,5 +1,5 @@
-// The scenario commands that run the game: boot, load, frames, wait, call, tap, drag, finger,
-// touch, key, key-down, key-up, pointer, axis.
+// The scenario commands that run the game: boot, load, relaunch, frames, wait, call, tap, drag,
+// finger, touch, key, key-down, key-up, pointer, axis.
 #include <cmath>
 
 #include "app/ScenarioVerbs.h"
@@ -9,13 +9,15 @@
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiRect.h"
 #include "scenes/SurvivingServices.h"
 
 namespace sp {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// One line runs at most an hour of the game, so a slip of the keyboard does not hang the run.
+constexpr int kMostFrames = 216000;
+constexpr double kLongestWait = 3600;
 
 float Coordinate(const ScenarioArgs& args, std::size_t i) {
   return static_cast<float>(args.Number(i));
@@ -34,10 +36,21 @@ SP_SCENARIO_VERB("load", [](ScenarioContext& ctx) {
   ctx.GetRuntime().LoadSceneNow(ctx.Args().Text(0));
 })
 
+// `relaunch` ends the game as a closed app ends, `relaunch crash` as a killed one, and the game
+// starts again on the same store folder, as `boot` starts it.
+SP_SCENARIO_VERB("relaunch", [](ScenarioContext& ctx) {
+  ctx.Args().ExpectCount(0, 1);
+  const bool crash = ctx.Args().Count() == 1 && ctx.Args().Choice(0, {"crash"}) == 0;
+  ctx.Game().Relaunch(crash);
+  ctx.Game().GetRuntime().LoadSceneNow(Splash::kFirstScene);
+})
+
 SP_SCENARIO_VERB("frames", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   int frames = ctx.Args().Int(0);
-  if (frames < 0) ctx.Abort("`frames` needs a count of 0 or more, got " + std::to_string(frames));
+  if (frames < 0 || frames > kMostFrames)
+    ctx.Abort("`frames` runs 0 to " + std::to_string(kMostFrames) +
+              " frames (an hour) at a time, got " + std::to_string(frames));
   for (int i = 0; i < frames; ++i) ctx.Game().Frame(kFrameSeconds);
 })
 
@@ -45,7 +58,8 @@ SP_SCENARIO_VERB("frames", [](ScenarioContext& ctx) {
 SP_SCENARIO_VERB("wait", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   double seconds = ctx.Args().Number(0);
-  if (seconds < 0) ctx.Abort("`wait` needs 0 seconds or more, got " + ctx.Args().At(0).text);
+  if (!(seconds >= 0 && seconds <= kLongestWait))
+    ctx.Abort("`wait` waits 0 to 3600 seconds (an hour) at a time, got " + ctx.Args().At(0).text);
   long frames = static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-6));
   for (long i = 0; i < frames; ++i) ctx.Game().Frame(kFrameSeconds);
 })
@@ -111,14 +125,7 @@ SP_SCENARIO_VERB("tap", [](ScenarioContext& ctx) {
   if (!button) button = object.GetComponent<Button>();
   if (!button) ctx.Abort(target.address + " (" + object.Name() + ") has no button");
   if (ctx.Game().ScreenCovered()) return;  // the finger lands on the ad
-  if (object.ActiveInHierarchy() && button->Enabled() && button->interactable) button->Click();
-  if (object.rect) {
-    const HeadlessDevice& device = ctx.Device();
-    float x = object.rect->CenterX() * device.ScreenWidth() / UiRect::kReferenceWidth;
-    float y = (UiRect::kReferenceHeight - object.rect->CenterY()) * device.ScreenHeight() /
-              UiRect::kReferenceHeight;
-    ctx.GetRuntime().GetInput().Tap(x, y);
-  }
+  ctx.Game().Tap(*button);
 })
 
 SP_SCENARIO_VERB("drag", [](ScenarioContext& ctx) {

@@ -1,15 +1,18 @@
 #pragma once
-// Per-script setup of the simulated devices and kits: each hook runs once for every script's
-// fresh game, after the runtime and the scene catalogue exist and before the first line. Use
-// it to create a simulated service for the script and hand it to the runtime:
+// Per-launch setup of the simulated devices and kits: each hook runs for every script's fresh
+// game, and again after every `relaunch`, once the runtime and the scene catalogue exist and
+// before the next line. Use it to create a simulated service and hand it to the runtime:
 //
 //   SP_SCENARIO_SETUP([](ScenarioGame& game) {
-//     auto& network = game.Own<SimulatedAdNetwork>();   // lives as long as the script
-//     network.SetFill(true);                            // ads that fill
+//     auto& network = game.Own<SimulatedAdNetwork>();   // lives as long as this launch
+//     network.SetFill(game.Kept<AdFill>().interstitial); // a setting kept over relaunches
 //     game.GetRuntime().Provide<AdNetwork>(&network);
 //   })
 //
-// Hooks run in the order their files were linked; they must not depend on each other.
+// What must outlive a relaunch (a setting of the service, what the device itself holds) goes
+// in game.Kept<T>(), which lives for the whole script; game.Relaunched() tells the hook whether
+// the script relaunched the game. Hooks run in the order their files were linked; they must
+// not depend on each other.
 #include <functional>
 
 #include "app/ScenarioContext.h"  // ScenarioGame, SP_SCENARIO_JOIN

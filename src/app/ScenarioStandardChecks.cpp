@@ -20,8 +20,17 @@ std::string DescribeStored(const StoredValue& stored) {
   return "string " + Quote(std::get<std::string>(stored));
 }
 
-long CountLines(const Log& log, const std::string& line) {
-  return std::count(log.Lines().begin(), log.Lines().end(), line);
+// The log lines equal to line, where the script's store folder (a new temporary one for each
+// script) reads as STORE: "The settings file STORE/settings.b.json cannot be used: ...".
+long CountLines(ScenarioContext& ctx, const std::string& line) {
+  const std::string& folder = ctx.Game().StoreFolder();
+  return std::count_if(
+      ctx.GetLog().Lines().begin(), ctx.GetLog().Lines().end(), [&](std::string written) {
+        for (std::size_t at = written.find(folder); !folder.empty() && at != std::string::npos;
+             at = written.find(folder, at + 5))
+          written.replace(at, folder.size(), "STORE");
+        return written == line;
+      });
 }
 
 // The clip name an address holds (a sound clip field), for the `played` checks.
@@ -81,7 +90,7 @@ SP_SCENARIO_CHECK("absent", [](ScenarioContext& ctx) {
 SP_SCENARIO_CHECK("log", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   const std::string& line = ctx.Args().String(0);
-  if (CountLines(ctx.GetLog(), line) == 0)
+  if (CountLines(ctx, line) == 0)
     ctx.Fail("expected the log line " + Quote(line) + ", got " +
              std::to_string(ctx.GetLog().Lines().size()) + " other lines");
 })
@@ -89,14 +98,14 @@ SP_SCENARIO_CHECK("log", [](ScenarioContext& ctx) {
 SP_SCENARIO_CHECK("log-count", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   const std::string& line = ctx.Args().String(0);
-  ctx.Expect(ctx.Args().ValueFrom(1), static_cast<int>(CountLines(ctx.GetLog(), line)),
+  ctx.Expect(ctx.Args().ValueFrom(1), static_cast<int>(CountLines(ctx, line)),
              "the log lines " + Quote(line));
 })
 
 SP_SCENARIO_CHECK("no-log", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(1);
   const std::string& line = ctx.Args().String(0);
-  if (long n = CountLines(ctx.GetLog(), line))
+  if (long n = CountLines(ctx, line))
     ctx.Fail("expected no log line " + Quote(line) + ", got " + std::to_string(n));
 })
 

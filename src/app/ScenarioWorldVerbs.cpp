@@ -1,6 +1,7 @@
-// The scenario commands that set up the world: store, delete, config, set, screen, clock, seed,
-// random, internet, clear.
+// The scenario commands that set up the world: store (values and files), delete, config, set,
+// screen, clock, seed, random, internet, clear.
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "app/ScenarioDate.h"
@@ -14,8 +15,17 @@ namespace sp {
 
 SP_SCENARIO_VERB("store", [](ScenarioContext& ctx) {
   const ScenarioArgs& args = ctx.Args();
+  std::size_t type = args.Choice(0, {"int", "float", "string", "files"});
+  if (type == 3) {
+    // `store files DIR`: DIR is relative to the script's folder.
+    args.ExpectCount(2);
+    std::filesystem::path from = args.Text(1);
+    if (from.is_relative()) from = std::filesystem::path(ctx.File()).parent_path() / from;
+    if (std::string why = ctx.Game().UseStoreFiles(from.lexically_normal().string()); !why.empty())
+      ctx.Abort("`store files`: " + why);
+    return;
+  }
   args.ExpectCount(3);
-  std::size_t type = args.Choice(0, {"int", "float", "string"});
   const std::string& key = args.Text(1);
   if (type == 0) ctx.Store().SetInt(key, args.Int(2));
   if (type == 1) ctx.Store().SetFloat(key, static_cast<float>(args.Number(2)));
@@ -79,6 +89,11 @@ SP_SCENARIO_VERB("clock", [](ScenarioContext& ctx) {
   args.ExpectCount(1);
   const ScenarioToken& token = args.At(0);
   if (token.kind == ScenarioToken::Kind::Number && (token.text[0] == '+' || token.text[0] == '-')) {
+    // A hundred years either way at a time keeps the clock's ticks far from overflowing.
+    constexpr double kLongestMove = 100 * 365.25 * 24 * 3600;
+    if (std::fabs(token.number) > kLongestMove)
+      ctx.Abort("`clock` moves the clock at most 3155760000 seconds (100 years) at a time, got " +
+                token.text);
     ctx.Device().MoveClock(token.number);
     return;
   }

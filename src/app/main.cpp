@@ -13,10 +13,8 @@
 namespace {
 
 // Runs scenario scripts headless; returns the exit code.
-int RunScripts(const std::vector<std::string>& scripts, bool echoLog) {
+int RunScripts(const std::vector<std::string>& scripts, const sp::ScenarioOptions& options) {
   if (!sp::ScenarioRunner::LoadContent(std::cerr)) return 2;
-  sp::ScenarioOptions options;
-  options.echoLog = echoLog;
   return sp::ScenarioRunner(options).RunFiles(scripts, std::cout).Ok() ? 0 : 1;
 }
 
@@ -40,9 +38,16 @@ int main(int argc, char** argv) {
       ->expected(1, -1);
   app.add_flag("--echo-log", desktop.echoLog, "Print every line the game writes to its log");
   app.add_option("--data-dir", desktop.dataDir,
-                 "Folder for the settings file of the desktop game (default: the user's data "
-                 "folder)")
+                 "Folder for the settings files of the desktop game (default: the user's data "
+                 "folder); with --headless, the scripts' store folder instead of a fresh "
+                 "temporary one")
       ->type_name("DIR");
+  sp::ScenarioOptions scenario;
+  app.add_flag("--real-time", scenario.realTime,
+               "With --headless: frames keep to the wall clock instead of running at once");
+  app.add_flag("--trace-store", scenario.traceStore,
+               "With --headless: print the store as loaded, every change to it and every frame "
+               "end, with the game's time (for crash tests)");
   app.add_option("--screenshot", desktop.screenshot,
                  "Draw the game without a display and save the picture as a PNG file: the game "
                  "starts as a scenario script's does, runs the --script's commands (without one "
@@ -57,7 +62,8 @@ int main(int argc, char** argv) {
       "controls; touch screens work too. Keys reach the game as keys (M, the arrows, the "
       "digits). The window can be resized; the game keeps its 16:9 screen. While an ad shows, "
       "only its close button works, and a rewarded video pays only when watched to the end. "
-      "The settings are saved when the window loses focus or closes.");
+      "The settings are saved within half a second of every change, and when the window loses "
+      "focus or closes.");
   CLI11_PARSE(app, argc, argv);
   if (!headless && !scripts.empty() && desktop.screenshot.empty()) {
     std::cerr << "--script needs --headless or --screenshot\n";
@@ -70,7 +76,9 @@ int main(int argc, char** argv) {
       std::cerr << "--headless needs at least one --script FILE\n";
       return 2;
     }
-    return RunScripts(scripts, desktop.echoLog);
+    scenario.echoLog = desktop.echoLog;
+    scenario.storeFolder = desktop.dataDir;
+    return RunScripts(scripts, scenario);
   }
 #ifdef SP_DESKTOP_MODULE
   return sp::WindowModule::Run(SP_DESKTOP_MODULE, desktop, std::cerr);
@@ -82,6 +90,7 @@ int main(int argc, char** argv) {
   }
   std::cout << "This build has no desktop window (configure with -DSP_DESKTOP=ON); playing the "
                "headless demo instead.\n";
-  return RunScripts({SP_DEMO_SCRIPT}, true);
+  scenario.echoLog = true;
+  return RunScripts({SP_DEMO_SCRIPT}, scenario);
 #endif
 }

@@ -240,6 +240,8 @@ struct Runtime::Impl {
     for (auto& o : objects)
       if (!o->parent_ && !o->surviveLoads_) MarkObject(*o);
     ProcessDestroys();
+    // What the scene left behind is saved before the next one starts.
+    rt.store_.Save();
     rt.activeScene_ = name;
     ++rt.sceneLoads_;
     SceneBuilder builder = scenes.at(name);
@@ -369,6 +371,8 @@ Runtime::Runtime(SettingsStore& store, Device& device, Log& log)
   impl_ = std::make_unique<Impl>(*this);
   previous_ = tCurrent;
   tCurrent = this;
+  // The store spaces its saves by the game's real time.
+  store_.SetClock([this] { return time_.unscaledTime; });
 }
 
 Runtime::~Runtime() {
@@ -381,6 +385,7 @@ Runtime::~Runtime() {
   impl_->shownColliders.Clear();
   impl_->shownBodyParts.Clear();
   impl_->objects.clear();
+  store_.SetClock(nullptr);
   if (tCurrent == this) tCurrent = previous_;
 }
 
@@ -579,6 +584,8 @@ void Runtime::Frame(double realSeconds) {
   // 6. end of frame
   impl.EndOfFrame();
   impl.inFrame = false;
+  // What changed in the store reaches its files within half a second.
+  store_.EndOfFrame();
 }
 
 void Runtime::ApplicationPause(bool paused) {

@@ -9,8 +9,9 @@
 //   4. routines and delayed calls that are due, in the order they became due;
 //   5. LateUpdate;
 //   6. end of frame: Start of components that became shown during this frame, deferred
-//      destroys, then a requested scene load (the new scene's objects are created now; their
-//      Start and first Update come in the next frame).
+//      destroys, then a requested scene load (the store saves, then the new scene's objects are
+//      created; their Start and first Update come in the next frame); last the store saves what
+//      changed when its last save is half a second old (SettingsStore::EndOfFrame).
 #include <cstdint>
 #include <functional>
 #include <memory>

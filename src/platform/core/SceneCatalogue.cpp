@@ -30,6 +30,12 @@ bool SceneCatalogue::HasScene(const std::string& name) {
   return Scenes().count(name) != 0;
 }
 
+std::vector<std::string> SceneCatalogue::SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Scenes()) names.push_back(name);
+  return names;
+}
+
 void SceneCatalogue::RegisterAll(Runtime& runtime) {
   for (const auto& [name, builder] : Scenes()) runtime.RegisterScene(name, builder);
   for (const auto& [name, builder] : Templates()) runtime.RegisterTemplate(name, builder);

@@ -5,6 +5,7 @@
 // The application hands them all to a runtime with RegisterAll. Content checks ask it whether a
 // scene they name exists.
 #include <string>
+#include <vector>
 
 #include "platform/core/Runtime.h"
 
@@ -16,6 +17,8 @@ class SceneCatalogue {
   static bool AddTemplate(const std::string& name, Runtime::TemplateBuilder builder);
   // Whether a scene of that name was added (content checks scene names they refer to).
   static bool HasScene(const std::string& name);
+  // The names of every scene added, in name order (the scenario monkey visits them all).
+  static std::vector<std::string> SceneNames();
   // Registers every scene and template with the runtime.
   static void RegisterAll(Runtime& runtime);
 };

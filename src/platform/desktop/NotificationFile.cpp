@@ -68,7 +68,9 @@ NotificationFile::NotificationFile(FileSystem& fileSystem, std::string folder, L
 
 void NotificationFile::Load(SimulatedNotifications& service) {
   std::string contents;
-  std::error_code error = fileSystem_.ReadFile(path_, contents);
+  // A notifications file holds a few reminders; a megabyte is far more than any.
+  constexpr std::size_t kLargestFile = 1 << 20;
+  std::error_code error = fileSystem_.ReadFile(path_, contents, kLargestFile);
   if (error == std::errc::no_such_file_or_directory) {
     savedRevision_ = service.Revision();
     return;
@@ -111,7 +113,7 @@ void NotificationFile::SaveIfChanged(const SimulatedNotifications& service) {
 
 bool NotificationFile::Write(const std::string& text, std::string& error) {
   const std::string fresh = path_ + ".new";
-  if (fileSystem_.Exists(fresh)) fileSystem_.Remove(fresh);
+  fileSystem_.Remove(fresh);  // a leftover of a save cut short, if any
   FileSystem::Handle handle = 0;
   std::error_code e = fileSystem_.Open(fresh, FileSystem::OpenMode::Create, handle);
   if (!e) {

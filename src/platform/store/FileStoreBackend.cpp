@@ -1,6 +1,8 @@
 #include "platform/store/FileStoreBackend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,12 @@ namespace {
 // Saves write whole blocks of this size, so that a file keeps its size from one save to the next.
 constexpr std::size_t blockSize = 4096;
 
-// The most .broken-<n> names tried before a damaged file is left where it is.
-constexpr int mostSetAside = 1000;
+// A settings file is read only up to this size, far above any real save (the game's keys fit in
+// one block); anything larger cannot be one and counts as damaged.
+constexpr std::size_t largestFile = 1 << 20;
+
+// Damaged copies kept aside per settings file; older ones are removed.
+constexpr int keptAside = 3;
 
 // Fills text up to a whole number of blocks with blanks that end in a line break.
 void PadToBlocks(std::string& text) {
@@ -20,6 +26,29 @@ void PadToBlocks(std::string& text) {
   if (padded == text.size()) return;
   text.append(padded - text.size() - 1, ' ');
   text += '\n';
+}
+
+// Whether generation a is a later save than b. Generations count on past the largest 64-bit
+// number by starting again at 1, so the later one is the one a little ahead of the other,
+// counting round; 0 (a file without a valid number) is older than any other.
+bool Later(std::uint64_t a, std::uint64_t b) {
+  if (a == 0 || b == 0) return a != 0 && b == 0;
+  return static_cast<std::int64_t>(a - b) > 0;
+}
+
+// The generation after this one, skipping 0.
+std::uint64_t Next(std::uint64_t generation) {
+  return generation == UINT64_MAX ? 1 : generation + 1;
+}
+
+// The n of "<base>.broken-<n>", or 0 when name is not such a copy.
+int BrokenNumber(const std::string& name, const std::string& base) {
+  const std::string prefix = base + ".broken-";
+  if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0')
+    return 0;
+  int n = 0;
+  auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), n);
+  return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
 }
 
 }  // namespace
@@ -52,10 +81,14 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
     file.exists = false;
     file.contents.reset();
     std::string text;
-    std::error_code error = fileSystem_->ReadFile(file.path, text);
+    std::error_code error = fileSystem_->ReadFile(file.path, text, largestFile);
     if (error == std::errc::no_such_file_or_directory) continue;
     file.exists = true;
     anyFound = true;
+    if (error == FileError::NotRegular || error == FileError::TooLarge) {
+      SetAside(file, error.message(), log);
+      continue;
+    }
     if (error) {
       log.Write("Could not read the settings file " + file.path + ": " + error.message() +
                 ". The other settings file is used.");
@@ -67,19 +100,17 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
       SetAside(file, state.damage, log);
       continue;
     }
-    generation_ = std::max(generation_, state.generation);
     decoded[i] = std::move(state);
   }
 
-  // The newer save wins; between two of the same number, the one that matches its checksum.
+  // A file that matches its checksum is intact, and the later intact save wins. Next to an intact
+  // file, one that does not match its checksum is damaged (a flipped bit, a torn save). Only when
+  // no file is intact is the later one taken for a hand edit and read entry by entry.
+  auto intact = [&](int i) { return decoded[i] && decoded[i]->checksumMatches; };
   int best = -1;
   for (int i = 0; i < 2; ++i) {
-    if (!decoded[i]) continue;
-    if (best < 0 || decoded[i]->generation > decoded[best]->generation ||
-        (decoded[i]->generation == decoded[best]->generation && decoded[i]->checksumMatches &&
-         !decoded[best]->checksumMatches)) {
-      best = i;
-    }
+    if (!decoded[i] || (intact(1 - i) && !intact(i))) continue;
+    if (best < 0 || Later(decoded[i]->generation, decoded[best]->generation)) best = i;
   }
   if (best < 0) {
     if (anyFound) {
@@ -89,42 +120,64 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
     return std::nullopt;
   }
   const std::string& path = files_[best].path;
+  int other = 1 - best;
+  if (decoded[other] && !decoded[other]->checksumMatches) {
+    if (decoded[best]->checksumMatches) {
+      SetAside(files_[other], "its values do not match its checksum, and " + path + " is intact",
+               log);
+    } else {
+      log.Write("The settings file " + files_[other].path +
+                " does not match its checksum; it is not used, because " + path +
+                " holds a later save.");
+    }
+  }
   for (const std::string& problem : decoded[best]->problems) {
     log.Write("In the settings file " + path + ", " + problem + ".");
   }
   if (!decoded[best]->checksumMatches) {
     log.Write("The settings file " + path +
-              " does not match its checksum, so it was probably edited by hand; its entries were "
-              "checked and loaded one by one.");
-  }
-  int other = 1 - best;
-  if (decoded[other] && !decoded[other]->checksumMatches) {
-    log.Write("The settings file " + files_[other].path +
-              " does not match its checksum; it is not used, because " + path +
-              " holds a save at least as recent.");
+              " does not match its checksum, and no settings file is intact, so it was probably "
+              "edited by hand; its entries were checked and loaded one by one.");
   }
   current_ = best;
+  generation_ = decoded[best]->generation;
   return std::move(decoded[best]);
 }
 
 void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log) {
   std::string problem = "The settings file " + file.path + " cannot be used: " + damage + ".";
-  for (int n = 1; n <= mostSetAside; ++n) {
-    std::string aside = file.path + ".broken-" + std::to_string(n);
-    if (fileSystem_->Exists(aside)) continue;
-    if (std::error_code error = fileSystem_->Rename(file.path, aside)) {
-      log.Write(problem + " It could not be kept aside as " + aside + " (" + error.message() +
-                "), so the next save into it overwrites it.");
-      return;
-    }
-    log.Write(problem + " It was kept aside as " + aside + ".");
-    file.exists = false;
-    file.contents.reset();
+  // The copy gets the number after the highest one kept; the oldest copies beyond the newest
+  // few are removed, so a device that keeps failing does not fill up.
+  const std::string name = file.path.substr(file.path.rfind('/') + 1);
+  std::vector<std::string> names;
+  std::vector<int> numbers;
+  if (std::error_code error = fileSystem_->List(folder_, names)) {
+    log.Write(problem + " It could not be kept aside, because the folder cannot be listed (" +
+              error.message() + "), so the next save into it overwrites it.");
     return;
   }
-  log.Write(problem + " It could not be kept aside, because every name up to " + file.path +
-            ".broken-" + std::to_string(mostSetAside) +
-            " is taken, so the next save into it overwrites it.");
+  for (const std::string& entry : names)
+    if (int n = BrokenNumber(entry, name)) numbers.push_back(n);
+  int highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+  if (highest == INT_MAX) highest = 0;
+  std::string aside = file.path + ".broken-" + std::to_string(highest + 1);
+  if (std::error_code error = fileSystem_->Rename(file.path, aside)) {
+    log.Write(problem + " It could not be kept aside as " + aside + " (" + error.message() +
+              "), so the next save into it overwrites it.");
+    return;
+  }
+  file.exists = false;
+  file.contents.reset();
+  std::string removed;
+  for (int n : numbers) {
+    if (n > highest + 1 - keptAside) continue;
+    std::string old = file.path + ".broken-" + std::to_string(n);
+    if (!fileSystem_->Remove(old)) removed += (removed.empty() ? " " : ", ") + old;
+  }
+  log.Write(problem + " It was kept aside as " + aside + "." +
+            (removed.empty() ? ""
+                             : " To keep only the " + std::to_string(keptAside) +
+                                   " newest copies, these were removed:" + removed + "."));
 }
 
 bool FileStoreBackend::Write(const std::map<std::string, StoredValue>& values, Log& log) {
@@ -132,7 +185,7 @@ bool FileStoreBackend::Write(const std::map<std::string, StoredValue>& values, L
   // The file that does not hold the current state; with no current state, a free name first.
   int target = current_ >= 0 ? 1 - current_ : (files_[0].exists && !files_[1].exists ? 1 : 0);
   File& file = files_[target];
-  std::uint64_t generation = generation_ + 1;
+  std::uint64_t generation = Next(generation_);
   std::vector<std::string> unwritableKeys;
   std::string text = SettingsFileFormat::Encode(values, generation, unwritableKeys);
   for (const std::string& key : unwritableKeys) {

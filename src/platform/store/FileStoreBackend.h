@@ -12,11 +12,17 @@
 // a file that does not exist yet also syncs the folder, so that the file's name survives a power
 // cut.
 //
-// Nothing is reset silently. A file that cannot be used (not JSON, cut short, holding parts of two
-// saves) is renamed to <file>.broken-<n> and the other file loads; an entry of the wrong shape is
-// skipped; a file whose values do not match its checksum (edited by hand) loads entry by entry.
-// A failed save puts the file it was writing back as it was, keeps the values in memory and is
-// retried in full by the next save. Each of these writes a log line that names the file.
+// Nothing is reset silently. A file that cannot be used (not a regular file, larger than 1 MiB,
+// not JSON, nested too deep, cut short, holding parts of two saves) is renamed to
+// <file>.broken-<n> and the other file loads; only the three newest such copies of each file are
+// kept. A file whose values do not match its checksum is damaged too (a flipped bit, a save torn
+// between its blocks) when the other file is intact; when no file is intact it was edited by
+// hand and loads entry by entry, skipping entries of the wrong shape. A failed save puts the file
+// it was writing back as it was, keeps the values in memory and is retried in full by the next
+// save. Each of these writes a log line that names the file.
+//
+// Generation numbers count on past the largest 64-bit number by starting again at 1; of two
+// files the later save is the one a little ahead, counting round.
 #include <array>
 #include <cstdint>
 #include <memory>

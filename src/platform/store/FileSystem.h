@@ -2,12 +2,21 @@
 // The few file operations that the settings file backend needs, behind an interface so that tests
 // can make any call fail (disk full, I/O error, no permission) or cut the power. Every call
 // returns an empty error code on success and the system's error otherwise.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace sp {
+
+// Why ReadFile refused a name, beyond the system's own errors.
+enum class FileError {
+  NotRegular = 1,  // a link, a folder, a pipe or a device: nothing a save ever writes
+  TooLarge,        // more bytes than the reader allows
+};
+std::error_code make_error_code(FileError error);
 
 class FileSystem {
  public:
@@ -22,8 +31,12 @@ class FileSystem {
 
   virtual ~FileSystem() = default;
 
-  // Reads the whole file into contents (no_such_file_or_directory when there is none).
-  virtual std::error_code ReadFile(const std::string& path, std::string& contents) = 0;
+  // Reads the whole of a regular file of at most `limit` bytes into contents:
+  // no_such_file_or_directory when nothing has the name, FileError::NotRegular for anything but
+  // a regular file (a symbolic link is not followed, a pipe does not block), FileError::TooLarge
+  // for a larger file.
+  virtual std::error_code ReadFile(const std::string& path, std::string& contents,
+                                   std::size_t limit) = 0;
   virtual std::error_code Open(const std::string& path, OpenMode mode, Handle& handle) = 0;
   // Writes all of data at offset, growing the file when needed. On failure any part of it may
   // have been written.
@@ -39,8 +52,11 @@ class FileSystem {
   // Renames from to to, replacing a file that has that name.
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
   virtual std::error_code Remove(const std::string& path) = 0;
-  // Whether something has this name; a name that cannot be checked counts as taken.
-  virtual bool Exists(const std::string& path) = 0;
+  // The names in a folder (without the folder), in no particular order.
+  virtual std::error_code List(const std::string& folder, std::vector<std::string>& names) = 0;
 };
 
 }  // namespace sp
+
+template <>
+struct std::is_error_code_enum<sp::FileError> : std::true_type {};

@@ -1,5 +1,6 @@
 #include "platform/store/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,16 +18,26 @@ std::error_code LastError() {
 
 }  // namespace
 
-std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& contents) {
+std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& contents,
+                                          std::size_t limit) {
+  // Without following a link, and without waiting for a writer when the name is a pipe.
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return LastError();
+  if (fd < 0) return errno == ELOOP ? make_error_code(FileError::NotRegular) : LastError();
   contents.clear();
-  char buffer[16384];
   std::error_code error;
-  for (;;) {
+  struct stat info;
+  if (::fstat(fd, &info) < 0) {
+    error = LastError();
+  } else if (!S_ISREG(info.st_mode)) {
+    error = FileError::NotRegular;
+  } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    error = FileError::TooLarge;
+  }
+  char buffer[16384];
+  while (!error) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -34,14 +45,18 @@ std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& 
       break;
     }
     if (n == 0) break;
+    // A file that grows while it is read stops at the limit all the same.
+    if (contents.size() + static_cast<std::size_t>(n) > limit) error = FileError::TooLarge;
     contents.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  if (error) contents.clear();
   return error;
 }
 
 std::error_code PosixFileSystem::Open(const std::string& path, OpenMode mode, Handle& handle) {
-  int flags = O_WRONLY | O_CLOEXEC;
+  // Writes never go through a symbolic link to somewhere else.
+  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
   if (mode == OpenMode::Create) flags |= O_CREAT | O_EXCL;
   int fd;
   do {
@@ -108,9 +123,18 @@ std::error_code PosixFileSystem::Remove(const std::string& path) {
   return ::unlink(path.c_str()) < 0 ? LastError() : std::error_code{};
 }
 
-bool PosixFileSystem::Exists(const std::string& path) {
-  struct stat info;
-  return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+std::error_code PosixFileSystem::List(const std::string& folder, std::vector<std::string>& names) {
+  names.clear();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return LastError();
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  std::error_code error = errno ? LastError() : std::error_code{};
+  ::closedir(dir);
+  return error;
 }
 
 }  // namespace sp

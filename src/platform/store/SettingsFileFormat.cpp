@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/JsonNesting.h"
+
 namespace sp {
 
 namespace {
@@ -321,6 +323,11 @@ std::string SettingsFileFormat::Encode(const std::map<std::string, StoredValue>&
 
 SettingsFileFormat::Decoded SettingsFileFormat::Decode(std::string_view text) {
   Decoded result;
+  if (JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/false)) {
+    result.damage = "it nests lists or objects more than " + std::to_string(kMaxDepth) +
+                    " deep, which no settings file does";
+    return result;
+  }
   Json document = Json::parse(text.begin(), text.end(), nullptr, false);
   if (document.is_discarded()) {
     result.damage = "it is not valid JSON (it may be cut short or overwritten)";

@@ -33,6 +33,10 @@ namespace sp {
 
 class SettingsFileFormat {
  public:
+  // A file nests lists and objects at most this deep; a save itself nests two deep (the file
+  // and its sections), so anything far deeper is damage.
+  static constexpr int kMaxDepth = 16;
+
   // What a settings file holds, as far as it could be read.
   struct Decoded {
     // Why the file cannot be used at all; empty when it can.

@@ -17,6 +17,9 @@ bool SameValue(const StoredValue& a, const StoredValue& b) {
   return a == b;
 }
 
+// Times within this much count as the same moment, as in the runtime's waits.
+constexpr double kTimeTolerance = 1e-6;
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::unique_ptr<StoreBackend> backend, Log& log)
@@ -67,11 +70,16 @@ bool SettingsStore::HasKey(const std::string& key) const {
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  Tell(key, nullptr);
+  values_.erase(it);
+  dirty_ = true;
 }
 
 void SettingsStore::DeleteAll() {
   if (values_.empty()) return;
+  for (const auto& [key, value] : values_) Tell(key, nullptr);
   values_.clear();
   dirty_ = true;
 }
@@ -84,6 +92,7 @@ std::optional<StoredValue> SettingsStore::Get(const std::string& key) const {
 
 bool SettingsStore::Save() {
   if (!dirty_) return true;
+  lastSave_ = clock_ ? clock_() : 0.0;
   if (!backend_) {
     log_.Write("The settings were not saved: the settings store has no place to keep them.");
     return false;
@@ -95,15 +104,24 @@ bool SettingsStore::Save() {
     return false;
   }
   dirty_ = false;
+  log_.Write(kSavedLine);
   return true;
 }
 
+void SettingsStore::EndOfFrame() {
+  if (!dirty_) return;
+  if (clock_ && lastSave_ && clock_() - *lastSave_ < kSaveInterval - kTimeTolerance) return;
+  Save();
+}
+
 void SettingsStore::Put(const std::string& key, StoredValue value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
-  if (!inserted) {
-    if (SameValue(it->second, value)) return;
+  auto it = values_.find(key);
+  if (it != values_.end() && SameValue(it->second, value)) return;
+  Tell(key, &value);
+  if (it == values_.end())
+    values_.emplace(key, std::move(value));
+  else
     it->second = std::move(value);
-  }
   dirty_ = true;
 }
 
