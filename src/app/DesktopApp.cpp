@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/DemoTour.h"
+#include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
 #include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
@@ -40,8 +42,14 @@ constexpr double kTargetFrameSeconds = 1.0 / 60;
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
-  int code =
-      options.screenshot.empty() ? DesktopApp(options).Run() : DesktopScreenshot(options).Run();
+  int code = 0;
+  if (!options.demo.empty())
+    code = DemoTour(options.demo, std::make_unique<DesktopDemoCamera>())
+               .Run(options.scripts.front(), options.echoLog, std::cout);
+  else if (!options.screenshot.empty())
+    code = DesktopScreenshot(options).Run();
+  else
+    code = DesktopApp(options).Run();
   if (TTF_WasInit()) TTF_Quit();
   SDL_Quit();
   return code;
@@ -76,6 +84,7 @@ int DesktopApp::Run() {
   }
 
   Log log;
+  log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
   GameView view(window->Gl(), log);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DesktopOptions.h"
+#include "app/DesktopSnapshot.h"
 
 namespace sp {
 
@@ -19,11 +20,7 @@ class ScenarioGame;
 
 class DesktopScreenshot {
  public:
-  // A drawn frame: 8-bit RGBA, rows top to bottom.
-  struct Picture {
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-  };
+  using Picture = DesktopSnapshot::Picture;
   // Sees the game, the view that drew it and the picture, before the game closes.
   using Inspect = std::function<void(ScenarioGame&, GameView&, const Picture&)>;
 

@@ -89,6 +89,12 @@ class ScenarioGame {
   void Frame(double realSeconds);
   // A simulated service that acts once before every frame of this launch.
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Something that follows the game after every frame, with the frame's real time and the
+  // scene that was active when the frame began (a picture's overlays: the ads, the spinner).
+  void AddAfterFrameHook(std::function<void(double realSeconds, const std::string& sceneBefore)>
+                             hook) {
+    afterFrameHooks_.push_back(std::move(hook));
+  }
   // A full-screen overlay of a simulated service (an ad): while it covers the screen, touches,
   // taps and drags go to it, not to the game.
   void AddScreenCover(std::function<bool()> covering) { covers_.push_back(std::move(covering)); }
@@ -144,6 +150,7 @@ class ScenarioGame {
   std::map<std::string, StoredValue> memoryDisk_;
   Objects owned_;
   std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void(double, const std::string&)>> afterFrameHooks_;
   std::vector<std::function<bool()>> covers_;
   std::unique_ptr<Runtime> runtime_;
   // --real-time: when the first frame ran, by the steady clock, and the frames since.

@@ -36,6 +36,12 @@ struct ScenarioOptions {
   // Called with each script's game after its last line has run (or the script stopped), before
   // the game closes: the desktop's screenshots go on from there and draw it.
   std::function<void(ScenarioGame&)> atEnd;
+  // Called with each script's game as soon as it is set up, before the script's first line (the
+  // demo's pictures watch the simulated ads and the busy indicator from here).
+  std::function<void(ScenarioGame&)> atStart;
+  // Called at each narration line of a script, a comment that starts with "## " and says in one
+  // sentence what the lines after it show, with the sentence and the game as it is then.
+  std::function<void(ScenarioGame&, const std::string& sentence)> narrate;
 };
 
 }  // namespace sp

@@ -1,11 +1,12 @@
-// Entry point of the strikepoint program: the desktop game window, or the headless scenario
-// runner (`--headless --script FILE...`).
+// Entry point of the strikepoint program: the desktop game window, the headless scenario runner
+// (`--headless --script FILE...`), screenshots and the step-by-step demo.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "app/DemoTour.h"
 #include "app/DesktopOptions.h"
 #include "app/ScenarioRunner.h"
 #include "app/WindowModule.h"
@@ -17,6 +18,13 @@ int RunScripts(const std::vector<std::string>& scripts, const sp::ScenarioOption
   if (!sp::ScenarioRunner::LoadContent(std::cerr)) return 2;
   return sp::ScenarioRunner(options).RunFiles(scripts, std::cout).Ok() ? 0 : 1;
 }
+
+#ifndef SP_DESKTOP_MODULE
+// Plays a demo script step by step, without pictures (a build without the window).
+int RunDemo(const std::string& folder, const std::string& script, bool echoLog) {
+  return sp::DemoTour(folder, nullptr).Run(script, echoLog, std::cout);
+}
+#endif
 
 }  // namespace
 
@@ -33,7 +41,7 @@ int main(int argc, char** argv) {
                "code 0 only when every check passed (2 when the content files are bad)");
   app.add_option("--script", scripts,
                  "Scenario script files to run (with --headless), or the one script whose "
-                 "commands run before a --screenshot")
+                 "commands run before a --screenshot, or the script --demo plays")
       ->type_name("FILE...")
       ->expected(1, -1);
   app.add_flag("--echo-log", desktop.echoLog, "Print every line the game writes to its log");
@@ -54,6 +62,11 @@ int main(int argc, char** argv) {
                  "it boots the first scene), then --frames frames of 1/60 s, and the last frame "
                  "is saved")
       ->type_name("FILE.png");
+  app.add_option("--demo", desktop.demo,
+                 "Play the demo without a display (examples/demo.scenario, or the one --script "
+                 "given): print one sentence per step, save a picture of each step in DIR and an "
+                 "index.html there that shows them in order")
+      ->type_name("DIR");
   app.add_option("--frames", desktop.frames, "Frames to run before the --screenshot is taken")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
@@ -65,11 +78,23 @@ int main(int argc, char** argv) {
       "The settings are saved within half a second of every change, and when the window loses "
       "focus or closes.");
   CLI11_PARSE(app, argc, argv);
-  if (!headless && !scripts.empty() && desktop.screenshot.empty()) {
-    std::cerr << "--script needs --headless or --screenshot\n";
+  if (!headless && !scripts.empty() && desktop.screenshot.empty() &&
+      desktop.demo.empty()) {
+    std::cerr << "--script needs --headless, --screenshot or --demo\n";
     return 2;
   }
   desktop.scripts = scripts;
+
+  if (!desktop.demo.empty()) {
+    if (headless || !desktop.screenshot.empty() || scripts.size() > 1) {
+      std::cerr << "--demo plays one script and goes with neither --headless nor --screenshot\n";
+      return 2;
+    }
+    if (scripts.empty()) desktop.scripts = {SP_DEMO_SCRIPT};
+#ifndef SP_DESKTOP_MODULE
+    return RunDemo(desktop.demo, desktop.scripts.front(), desktop.echoLog);
+#endif
+  }
 
   if (headless) {
     if (scripts.empty()) {
@@ -90,7 +115,6 @@ int main(int argc, char** argv) {
   }
   std::cout << "This build has no desktop window (configure with -DSP_DESKTOP=ON); playing the "
                "headless demo instead.\n";
-  scenario.echoLog = true;
-  return RunScripts({SP_DEMO_SCRIPT}, scenario);
+  return RunDemo("", SP_DEMO_SCRIPT, desktop.echoLog);
 #endif
 }

@@ -1,0 +1,22 @@
+#include "app/DesktopDemoCamera.h"
+
+#include "platform/desktop/PngWriter.h"
+
+namespace sp {
+
+void DesktopDemoCamera::Watch(ScenarioGame& game) {
+  snapshot_ = DesktopSnapshot::Open(openError_);
+  if (snapshot_) snapshot_->Watch(game);
+}
+
+bool DesktopDemoCamera::Snap(ScenarioGame& game, const std::string& path, std::string& error) {
+  if (!snapshot_) {
+    error = openError_;
+    return false;
+  }
+  DesktopSnapshot::Picture picture;
+  return snapshot_->Draw(game, picture, error) &&
+         PngWriter::Write(path, picture.width, picture.height, picture.rgba, error);
+}
+
+}  // namespace sp
