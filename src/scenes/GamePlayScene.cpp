@@ -390,7 +390,7 @@ void BuildGamePlay(Runtime& runtime) {
   // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
   SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
   Text& timerText = ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
-  Text& subtitle = ui.Label("Subtitle", hud, {240, 548, 800, 40}, "", 24, "white");
+  Text& subtitle = ui.Label("Subtitle", hud, {300, 540, 680, 56}, "", 22, "white");
   subtitle.Object().SetActive(false);
 
   // The radar under the health pack; tapping it is the last step of the level-1 tutorial.
