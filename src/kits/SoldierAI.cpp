@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "kits/Effects.h"
 #include "kits/SoldierSquad.h"
 #include "mission/EnemyLeft.h"
 #include "mission/ScoreScript.h"
@@ -43,6 +44,9 @@ constexpr float kNearEnough = 2.5f;
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 // A turn smaller than this (degrees) is not worth making.
 constexpr float kFacingSlack = 0.05f;
+// Where his shots start, ahead of his eyes, and the colour of their tracers.
+constexpr float kMuzzleOffset = 0.8f;
+constexpr const char* kTracer = "#ffb27a";
 
 bool IsOrIsInside(const SceneObject* object, const SceneObject* root) {
   for (; object; object = object->Parent())
@@ -482,8 +486,21 @@ void SoldierAI::Fire(SceneObject& player, double now) {
   if (hit && hit->collider && hit->collider->Object().GetComponent<SoldierAI>()) return;
   nextShotAt_ = now + fireInterval;
   if (fireSound) runtime.Audio().PlayOneShot(fireSound);
-  if (!hit || !hit->collider) return;
-  if (runtime.GetRandom().Range(0.0f, 1.0f) >= HitChance(line.Length())) return;
+  const Vec3 direction = line.Normalized();
+  const Vec3 muzzle = eye + direction * kMuzzleOffset;
+  Effects::MuzzleFlash(runtime, muzzle);
+  if (!hit || !hit->collider) {
+    Effects::Tracer(runtime, muzzle, eye + direction * (line.Length() + 1), kTracer);
+    return;
+  }
+  if (runtime.GetRandom().Range(0.0f, 1.0f) >= HitChance(line.Length())) {
+    // A miss: the bullet passes close by.
+    Effects::Tracer(runtime, muzzle, hit->point + Vec3(0, 0.6f, 0) + Object().Right() * 0.5f,
+                    kTracer);
+    return;
+  }
+  Effects::Tracer(runtime, muzzle, hit->point, kTracer);
+  hit->collider->Object().SendMessage("DamageFrom", eye);
   hit->collider->Object().SendMessage("ApplyDamage", shotDamage);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "kits/Effects.h"
 #include "kits/SoldierSquad.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -20,6 +21,17 @@ void ThrownGrenade::Start() {
   StartRoutine(Fuse());
 }
 
+void ThrownGrenade::Update() {
+  // A puff of smoke every few frames of its flight draws its arc.
+  const double now = GetRuntime().Time().time;
+  if (thrownAt_ < 0) thrownAt_ = now;
+  // Not in the thrower's face: the trail starts a moment after the throw.
+  if (now - thrownAt_ > kTrailDelay && Object().Position().y > 0.15f && now >= nextPuffAt_) {
+    nextPuffAt_ = now + kPuffSeconds;
+    Effects::Trail(GetRuntime(), Object().Position());
+  }
+}
+
 void ThrownGrenade::FixedUpdate() {
   if (Rigidbody* body = Object().GetComponent<Rigidbody>(); body && body->IsGrounded())
     body->drag = rollingDrag;
@@ -33,6 +45,7 @@ Routine ThrownGrenade::Fuse() {
 void ThrownGrenade::Explode() {
   Runtime& runtime = GetRuntime();
   if (blastSound) runtime.Audio().PlayOneShot(blastSound);
+  Effects::Blast(runtime, Object().Position(), blastRadius);
   SoldierSquad::Noise(Object().Position());
   // Each object is hurt once, however many colliders it has, and only when the blast reaches it:
   // a wall or a crate between them takes it.
@@ -46,6 +59,7 @@ void ThrownGrenade::Explode() {
     const auto first = physics.Raycast(burst, line, line.Length() + 0.5f, &Object());
     if (first && first->collider && &first->collider->Object() != target) continue;
     hurt.insert(target);
+    target->SendMessage("DamageFrom", Object().Position());
     target->SendMessage("ApplyDamage", blastDamage);
   }
   runtime.Destroy(Object());
