@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kits/SoldierSquad.h"
 #include "mission/Statistics.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -25,7 +26,12 @@ bool Gun::TryFire(const Vec3& origin, const Vec3& direction) {
 bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
   if (ammo > 0) --ammo;
   if (fireSound) GetRuntime().Audio().PlayOneShot(fireSound);
-  auto hit = GetRuntime().GetPhysics().Raycast(origin, direction.Normalized(), range);
+  // Soldiers within earshot hear it.
+  SoldierSquad::Noise(origin);
+  // The shot passes through the body of whoever carries the gun.
+  const SceneObject* shooter = &Object();
+  while (shooter->Parent()) shooter = shooter->Parent();
+  auto hit = GetRuntime().GetPhysics().Raycast(origin, direction.Normalized(), range, shooter);
   if (!hit) return false;
   HandleHit(*hit);
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // A gun of the player kit: a magazine with spare rounds, a rate of fire, a reload that takes
-// time, a zoom, and shots that are ray casts through the scene. A shot that hits reports itself
-// to the mission statistics and damages what it hit.
+// time, a zoom, and shots that are ray casts through the scene, passing through the carrier's own
+// body. Soldiers within earshot hear every shot. A shot that hits reports itself to the mission
+// statistics and damages what it hit.
 #include "kits/Weapon.h"
 #include "platform/core/Vec3.h"
 #include "platform/media/AudioClip.h"

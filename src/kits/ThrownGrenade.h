@@ -1,7 +1,7 @@
 #pragma once
 // A grenade in flight: it rolls to a stop once it lands, bursts when its fuse runs out, and hurts
-// everything within its blast radius that can take damage (enemies, and the player too when
-// standing too close).
+// everything within its blast radius that can take damage and that the blast reaches (enemies,
+// and the player too when standing too close in the open); soldiers within earshot hear it.
 #include "platform/core/Component.h"
 #include "platform/media/AudioClip.h"
 
