@@ -21,6 +21,7 @@
 #include "mission/EnemyLeft.h"
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
+#include "mission/LevelGroup.h"
 #include "mission/LevelManager.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
@@ -74,7 +75,6 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
 }
 
 // --- the world ---
-
 
 struct PlayerParts {
   SceneObject* root;
@@ -349,10 +349,23 @@ void BuildGamePlay(Runtime& runtime) {
            "No internet connection. Please try again later.", 28);
   ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
 
-  // --- the levels, last: every group is inactive until the level manager picks one ---
+  // --- the levels, last: every group is inactive until the level manager picks one, and only
+  // then are its objects built ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
-  for (const LevelData& level : levels)
-    levelManager.Levels.push_back(LevelBuilder::Build(runtime, levelsRoot, level, enemyCounter));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    SceneObject& group = LevelBuilder::Group(runtime, levelsRoot, levels[i]);
+    group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter)](
+                                                 SceneObject& into) {
+      // The levels as they are now: a test may have put others in since the scene was built.
+      const std::vector<LevelData>& now = LevelCatalogue::Levels();
+      if (i >= now.size() || !counter) {
+        runtime.GetLog().Write("GamePlay: level group " + into.Name() + " has nothing to build");
+        return;
+      }
+      LevelBuilder::Fill(runtime, into, now[i], *counter);
+    };
+    levelManager.Levels.push_back(group);
+  }
 
   MarkLevelPoints(levelManager);
   AddTimeScaleKeys(runtime);

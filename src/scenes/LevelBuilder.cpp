@@ -8,6 +8,7 @@
 #include "kits/SoldierSquad.h"
 #include "kits/SoldierTuning.h"
 #include "mission/EnemyLeft.h"
+#include "mission/LevelGroup.h"
 #include "mission/SolidShapes.h"
 #include "mission/gameover.h"
 #include "platform/core/Runtime.h"
@@ -149,9 +150,17 @@ void BuildGround(Runtime& runtime, SceneObject& group, const LevelData& level) {
 
 }  // namespace
 
-SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level,
-                                 Text& enemyCounter) {
+SceneObject& LevelBuilder::Group(Runtime& runtime, SceneObject& levelsRoot,
+                                 const LevelData& level) {
   SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
+  // Hidden before the level group is attached, so that only the first showing wakes it.
+  group.SetActive(false);
+  group.AddComponent<LevelGroup>();
+  return group;
+}
+
+void LevelBuilder::Fill(Runtime& runtime, SceneObject& group, const LevelData& level,
+                        Text& enemyCounter) {
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
   surface.size = {level.width, 2, level.depth};
@@ -189,8 +198,6 @@ SceneObject& LevelBuilder::Build(Runtime& runtime, SceneObject& levelsRoot, cons
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
-  group.SetActive(false);
-  return group;
 }
 
 }  // namespace sp

@@ -3,7 +3,8 @@
 // it, the solids (walls, sandbags, crates, barrels, containers, buildings, ramps, platforms, cars,
 // trees), the named points of the objectives, the enemies at their posts with their patrol
 // routes, the game-over volumes and the enemy tally. The group carries the level's navigation
-// surface and its soldiers' squad, and stays hidden until the level manager picks it.
+// surface and its soldiers' squad, and stays hidden until the level manager picks it; its objects
+// are built then, the first time it is shown (LevelGroup).
 //
 // The objects of a group, by name: "Ground", "Fence", each solid by its name or its kind and
 // number ("Crate3"; a house's walls and roof are its children), each named point by its name,
@@ -20,9 +21,12 @@ class Text;
 
 class LevelBuilder {
  public:
-  // Builds the group under `levelsRoot`; the tally shows its count on `enemyCounter`.
-  static SceneObject& Build(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level,
-                            Text& enemyCounter);
+  // Makes the level's group under `levelsRoot`, hidden and empty, with the LevelGroup that
+  // fills it when it is first shown.
+  static SceneObject& Group(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level);
+  // Builds the level's objects under its group; the tally shows its count on `enemyCounter`.
+  static void Fill(Runtime& runtime, SceneObject& group, const LevelData& level,
+                   Text& enemyCounter);
 
   // The bodies of the player and the enemies: a sphere over chest and head, reached by shots
   // fired from eye height, and a capsule that walks.
