@@ -39,18 +39,6 @@ ContentErrors LoadText(const std::string& text) {
   return errors;
 }
 
-const LevelData::Solid* SolidNamed(const LevelData& level, const std::string& name) {
-  for (const LevelData::Solid& solid : level.solids)
-    if (solid.name == name) return &solid;
-  return nullptr;
-}
-
-const LevelData::Point* PointNamed(const LevelData& level, const std::string& name) {
-  for (const LevelData::Point& point : level.points)
-    if (point.name == name) return &point;
-  return nullptr;
-}
-
 TEST(LevelContent, ShippedLevelsArePlayable) {
   ContentErrors errors;
   auto file = ContentFile::Read(LevelCatalogue::kFileName, errors);
@@ -82,18 +70,6 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
                 4 + std::max(solid.size.x, solid.size.z) / 2;
       EXPECT_TRUE(covered) << "no cover by the post at " << enemy.position.x << ", "
                            << enemy.position.z;
-    }
-    // What the objectives rely on: the bomb goes down within 8 m of where the player starts, and
-    // the car missions have their special car.
-    if (level.mission == Mission::Mission5) {
-      const LevelData::Point* bomb = PointNamed(level, "_bombPlacingPosition");
-      ASSERT_NE(bomb, nullptr);
-      EXPECT_LT(Vec3::Distance(bomb->position, level.spawnPosition), 8);
-    }
-    if (level.mission == Mission::Mission2) {
-      const LevelData::Solid* car = SolidNamed(level, "SpecialCar");
-      ASSERT_NE(car, nullptr);
-      EXPECT_EQ(car->kind, SolidKind::Car);
     }
     // Each level looks like no other.
     std::set<std::tuple<int, float, float>> layout;
@@ -238,10 +214,41 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
       {withSolids(
            "", R"({"kind": "Guard", "position": [0, 0, 10], "route": [[0, 0, 20]]}, )" + soldier),
        "levels[4].enemies[0].route: only soldiers walk routes"},
-      {withSolids("", soldier,
-                  R"(, "points": [{"name": "Exit", "position": [0, 0, 1]}, )"
-                  R"({"name": "Exit", "position": [0, 0, 2]}])"),
-       "levels[4].points[1].name: \"Exit\" is already points[0]"},
+      // Each objective type brings what it needs, and only that.
+      {level5(R"("number": 5, "mission": "Mission2", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels[4]: a Mission2 level needs \"objective\": {\"car\": ...}"},
+      {level5(R"("number": 5, "mission": "Mission2", )" + spawn +
+              R"(, "objective": {"car": {"route": [[0, 0, 0]], "speed": 5}}, "enemies": [)" +
+              soldier + "], " + volumes),
+       "levels[4].objective.car.route: expected a list of 2 to 32 points"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "objective": {"goal": [0, 0, 50]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.goal: a Mission1 level has no objective entry"},
+      {level5(R"("number": 5, "mission": "Mission4", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -35]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: a Mission4 level has only \"goal\" here"},
+      // The bomb is placed where a player who stays at the start dies, yet not on the start.
+      {level5(R"("number": 5, "mission": "Mission5", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -32]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: the bomb must lie 3 to under 8 m from the spawn point, found 8 "
+       "m"},
+      {level5(R"("number": 5, "mission": "Mission5", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -39]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: the bomb must lie 3 to under 8 m from the spawn point, found 1 "
+       "m"},
+      {level5(R"("number": 5, "mission": "Mission6", )" + spawn +
+              R"(, "objective": {"follower": {"position": [0, 0, 0], "followRange": 2}}, )"
+              R"("enemies": [)" +
+              soldier + "], " + volumes),
+       "levels[4].objective.follower.followRange: expected an integer from 4 to 200, found 2"},
+      // The first six levels have their fixed types, and every mode has all six.
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels[1].mission: level 2 must be Mission2, found Mission1"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels 21 to 30 have no Mission5 level; every mode needs all six mission types"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -6,6 +6,17 @@
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
+namespace {
+
+// Fires the calls when `now` becomes true.
+void Notify(const std::vector<OperationBinding>& calls, bool& was, bool now) {
+  const bool began = now && !was;
+  was = now;
+  if (began)
+    for (const OperationBinding& call : std::vector<OperationBinding>(calls)) call.Fire();
+}
+
+}  // namespace
 
 void FpsController::Start() {
   body_ = Object().GetComponent<CharacterController>();
@@ -17,8 +28,10 @@ void FpsController::Update() {
   const Input& input = runtime.GetInput();
 
   Vec3 angles = Object().LocalEulerAngles();
-  angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+  const float turn = std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f);
+  angles.y += turn * turnSpeed * dt;
   Object().SetLocalEulerAngles(angles);
+  Notify(onLook, turning_, turn != 0);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
   const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
@@ -31,6 +44,7 @@ void FpsController::Update() {
   Vec3 walk = flatForward * ahead + flatRight * strafe;
   if (walk.Length() > 1) walk = walk.Normalized();
   const float speed = crouching ? crouchSpeed : running ? runSpeed : walkSpeed;
+  Notify(onMove, walking_, walk.Length() > 0);
 
   if (!body_) return;
   if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;

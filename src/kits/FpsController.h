@@ -2,10 +2,13 @@
 // The player's body: walks with the virtual axes "Horizontal" (strafe) and "Vertical" (forward),
 // turns with "Turn", jumps, runs and crouches. Moves through its character controller, which
 // keeps it on the ground.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/reflect/OperationBinding.h"
 
 namespace sp {
 
@@ -24,6 +27,10 @@ class FpsController : public Component {
   bool running = false;
   bool crouching = false;
   float verticalSpeed = 0;
+  // What the scene wants told when the player sets off walking and starts turning the view
+  // (the tutorial's first steps).
+  std::vector<OperationBinding> onMove;
+  std::vector<OperationBinding> onLook;
 
   void Start() override;
   void Update() override;
@@ -37,6 +44,8 @@ class FpsController : public Component {
   void PlaceEyes();
 
   Handle<CharacterController> body_;
+  bool walking_ = false;
+  bool turning_ = false;
 };
 
 }  // namespace sp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "kits/SoldierSquad.h"
 #include "mission/EnemyLeft.h"
@@ -150,6 +151,7 @@ void SoldierAI::Die() {
   Halt();
   if (SoldierSquad* squad = squad_.Get()) squad->LeaveCover(*this);
   cover_ = nullptr;
+  for (const OperationBinding& call : std::vector<OperationBinding>(onDeath)) call.Fire();
   // Can no longer be hit, stands in nobody's way and gets no more updates; the body lies where
   // it fell.
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);

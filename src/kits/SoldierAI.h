@@ -7,7 +7,8 @@
 // cannot see, and goes round to flank a player who stays hidden. When he is hit or hears a shot
 // he shouts to his comrades within earshot. He finds his way over the level's navigation mesh,
 // moving with its crowd. His death is reported to the mission once, in the frame his health
-// reaches 0: statistics, coin award, tally, minimap icon, then he lies dead.
+// reaches 0: statistics, coin award, tally, minimap icon, the scene's death calls (`onDeath`),
+// then he lies dead.
 #include <vector>
 
 #include "kits/CoverSpot.h"
@@ -19,6 +20,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/reflect/OperationBinding.h"
 
 namespace sp {
 
@@ -61,6 +63,8 @@ class SoldierAI : public Component {
   std::vector<Handle<SceneObject>> route;  // the points he walks through while unaware
   Handle<SceneObject> minimapIcon;
   AudioClip fireSound;
+  // What the scene wants told of this soldier's death (an objective counting kills).
+  std::vector<OperationBinding> onDeath;
 
   void Start() override;
   void Update() override;

@@ -38,7 +38,6 @@ constexpr ContentFile::Range<float> kAngle{-360, 360};
 constexpr std::size_t kMostEnemies = 64;
 constexpr std::size_t kMostVolumes = 32;
 constexpr std::size_t kMostSolids = 400;
-constexpr std::size_t kMostPoints = 64;
 constexpr std::size_t kMostRoutePoints = 16;
 // The sides of the level's ground, and the sizes of its solids, in metres.
 constexpr ContentFile::Range<float> kSide{20, 400};
@@ -237,27 +236,6 @@ std::optional<LevelData::Solid> ReadSolid(const ContentFile& file, const json& e
   return ok ? std::optional(solid) : std::nullopt;
 }
 
-std::optional<LevelData::Point> ReadPoint(const ContentFile& file, const json& entry,
-                                          const std::string& path, ContentErrors& errors) {
-  CheckKeys(file, entry, path, {"name", "position", "heading"}, errors);
-  LevelData::Point point;
-  bool ok = true;
-  if (auto name = file.Get<std::string>(entry, path, "name", errors); name && !name->empty()) {
-    point.name = *name;
-  } else {
-    if (name) file.Error(errors, path + ".name", "must not be empty");
-    ok = false;
-  }
-  if (auto position = file.Vector(entry, path, "position", kPlace, errors)) {
-    point.position = *position;
-    ok = CheckAboveFloor(file, *position, path + ".position", errors) && ok;
-  } else {
-    ok = false;
-  }
-  ok = ReadHeading(file, entry, path, point.heading, errors) && ok;
-  return ok ? std::optional(point) : std::nullopt;
-}
-
 // Reads the list under `key` with `read`, at most `most` entries, into `out`.
 template <class T, class Read>
 void ReadList(const ContentFile& file, const json& entry, const std::string& path, const char* key,
@@ -296,7 +274,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   const std::size_t errorsBefore = errors.size();
   CheckKeys(file, entry, path,
             {"number", "mission", "width", "depth", "ground", "spawn", "solids", "enemies",
-             "points", "gameOverVolumes"},
+             "objective", "gameOverVolumes"},
             errors);
   LevelData level;
   if (auto number =
@@ -317,13 +295,6 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   if (auto depth = file.Number(entry, path, "depth", kSide, errors)) level.depth = *depth;
   ReadColour(file, entry, path, "ground", level.ground, errors);
   ReadList(file, entry, path, "solids", kMostSolids, ReadSolid, level.solids, errors);
-  if (entry.is_object() && entry.contains("points"))
-    ReadList(file, entry, path, "points", kMostPoints, ReadPoint, level.points, errors);
-  for (std::size_t i = 0; i < level.points.size(); ++i)
-    for (std::size_t j = 0; j < i; ++j)
-      if (level.points[i].name == level.points[j].name)
-        file.Error(errors, path + ".points[" + std::to_string(i) + "].name",
-                   "\"" + level.points[i].name + "\" is already points[" + std::to_string(j) + "]");
   if (auto spawn = file.Get<json>(entry, path, "spawn", errors)) {
     const std::string spawnPath = path + ".spawn";
     CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
@@ -361,9 +332,14 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     }
   }
   if (errors.size() != errorsBefore) return std::nullopt;
+  if (auto objective =
+          LevelObjective::Read(file, entry, path, level.mission, level.spawnPosition, errors))
+    level.objective = std::move(*objective);
+  else
+    return std::nullopt;
 
   // Everyone starts on the level's ground and outside its solids, and so are the points a
-  // soldier walks to and the objectives' points.
+  // soldier walks to and the objective's places.
   CheckPlace(file, level, level.spawnPosition, path + ".spawn.position", errors);
   for (std::size_t e = 0; e < level.enemies.size(); ++e) {
     const std::string enemy = path + ".enemies[" + std::to_string(e) + "]";
@@ -372,11 +348,16 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
       CheckPlace(file, level, level.enemies[e].route[r],
                  enemy + ".route[" + std::to_string(r) + "]", errors);
   }
-  for (std::size_t p = 0; p < level.points.size(); ++p)
-    if (std::abs(level.points[p].position.x) > level.width / 2 ||
-        std::abs(level.points[p].position.z) > level.depth / 2)
-      file.Error(errors, path + ".points[" + std::to_string(p) + "]",
-                 "lies outside the level's ground");
+  const LevelObjective& objective = level.objective;
+  const std::string goal = path + ".objective.";
+  if (objective.car)
+    for (std::size_t r = 0; r < objective.car->route.size(); ++r)
+      CheckPlace(file, level, objective.car->route[r],
+                 goal + "car.route[" + std::to_string(r) + "]", errors);
+  if (objective.goal) CheckPlace(file, level, *objective.goal, goal + "goal", errors);
+  if (objective.bomb) CheckPlace(file, level, *objective.bomb, goal + "bomb", errors);
+  if (objective.follower)
+    CheckPlace(file, level, objective.follower->position, goal + "follower.position", errors);
   for (std::size_t i = 0; i < level.solids.size(); ++i) {
     const Vec3& at = level.solids[i].position;
     if (std::abs(at.x) > level.width / 2 || std::abs(at.z) > level.depth / 2)
@@ -399,6 +380,32 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   return level;
 }
 
+// The first six levels carry one mission type each, in order (the first with the tutorial), and
+// every mode of ten levels has levels of all six types.
+void CheckMissionTypes(const ContentFile& file, const std::vector<LevelData>& levels,
+                       ContentErrors& errors) {
+  const EnumInfo& types = DescribeEnum(Mission{});
+  constexpr int kTypes = static_cast<int>(Mission::Mission6) + 1;
+  for (const LevelData& level : levels)
+    if (level.number <= kTypes && static_cast<int>(level.mission) != level.number - 1)
+      file.Error(errors, "levels[" + std::to_string(level.number - 1) + "].mission",
+                 "level " + std::to_string(level.number) + " must be " +
+                     types.NameOf(level.number - 1) + ", found " +
+                     types.NameOf(static_cast<int>(level.mission)));
+  for (int mode = 0; mode < LevelLadder::kModeCount; ++mode) {
+    std::set<Mission> found;
+    for (const LevelData& level : levels)
+      if (LevelLadder::ModeOf(level.number) == mode) found.insert(level.mission);
+    const int first = LevelLadder::FirstOf(mode);
+    for (int type = 0; type < kTypes; ++type)
+      if (!found.contains(static_cast<Mission>(type)))
+        file.Error(errors, "levels",
+                   "levels " + std::to_string(first) + " to " +
+                       std::to_string(first + LevelLadder::kLevelsPerMode - 1) + " have no " +
+                       types.NameOf(type) + " level; every mode needs all six mission types");
+  }
+}
+
 }  // namespace
 
 bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
@@ -417,6 +424,8 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
   for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), LevelLadder::kLevelCount); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
       levels.push_back(std::move(*level));
+  if (errors.size() != errorsBefore) return false;
+  CheckMissionTypes(file, levels, errors);
   if (errors.size() != errorsBefore) return false;
   Storage() = std::move(levels);
   return true;

@@ -1,12 +1,13 @@
 #pragma once
 // One level of the mission scene as content/levels.json describes it: its ground, the solids that
 // stand on it (walls, crates, buildings, ramps, cars), where the player starts, which enemies
-// stand where and which routes they patrol, the named points the objectives use, the volumes
-// that end the mission when the player walks into them, and the level's objective type.
+// stand where and which routes they patrol, the volumes that end the mission when the player
+// walks into them, and the level's objective type with what its objective needs.
 #include <string>
 #include <vector>
 
 #include "mission/EnemyKind.h"
+#include "mission/LevelObjective.h"
 #include "mission/Mission.h"
 #include "mission/SolidKind.h"
 #include "platform/core/Vec3.h"
@@ -35,13 +36,6 @@ struct LevelData {
     // left).
     std::vector<int> doors;
   };
-  // A named place of the level for the objectives (where the bomb goes, the car's route, a
-  // follower's start): an empty object of that name in the level's group.
-  struct Point {
-    std::string name;
-    Vec3 position;
-    float heading = 0;
-  };
   // An axis-aligned box: walking into it loses the mission.
   struct Volume {
     Vec3 center;
@@ -64,8 +58,8 @@ struct LevelData {
   Vec3 spawnRotation;
   std::vector<Solid> solids;
   std::vector<Enemy> enemies;
-  std::vector<Point> points;
   std::vector<Volume> gameOverVolumes;
+  LevelObjective objective;
 
   // The enemy tally's total: every enemy of the level can die, whichever kit it comes from.
   int EnemyTotal() const { return static_cast<int>(enemies.size()); }

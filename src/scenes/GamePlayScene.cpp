@@ -41,6 +41,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/LevelObjectives.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
 #include "selection/MissionUI.h"
@@ -260,6 +261,12 @@ void BuildGamePlay(Runtime& runtime) {
     score.scoreobjects.push_back(award);
   }
 
+  // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
+  SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
+  Text& timerText = ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
+  Text& subtitle = ui.Label("Subtitle", hud, {240, 548, 800, 40}, "", 24, "white");
+  subtitle.Object().SetActive(false);
+
   for (Button* control : HudControls::BuildLive(ui, hud)) {
     const std::string& name = control->Object().Name();
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
@@ -281,6 +288,9 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
       .AddClick(game, "btn_MainMenu");
   StatDisplays onPause = StatBlock(ui, pause, 650, 200);
+
+  // --- the bomb's kill, under the game-over panel ---
+  SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
 
   // --- game over ---
   SceneObject& lost = ui.Panel("GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
@@ -352,17 +362,19 @@ void BuildGamePlay(Runtime& runtime) {
   // --- the levels, last: every group is inactive until the level manager picks one, and only
   // then are its objects built ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
+  const LevelObjectives::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SceneObject& group = LevelBuilder::Group(runtime, levelsRoot, levels[i]);
-    group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter)](
-                                                 SceneObject& into) {
+    group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter),
+                                              objectiveHud](SceneObject& into) {
       // The levels as they are now: a test may have put others in since the scene was built.
       const std::vector<LevelData>& now = LevelCatalogue::Levels();
       if (i >= now.size() || !counter) {
         runtime.GetLog().Write("GamePlay: level group " + into.Name() + " has nothing to build");
         return;
       }
-      LevelBuilder::Fill(runtime, into, now[i], *counter);
+      UiBuilder ui(runtime);
+      LevelBuilder::Fill(ui, into, now[i], *counter, objectiveHud);
     };
     levelManager.Levels.push_back(group);
   }

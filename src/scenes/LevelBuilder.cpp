@@ -1,5 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
+#include "scenes/UiBuilder.h"
+
 #include <string>
 
 #include "kits/EnemyAnimator.h"
@@ -21,6 +23,7 @@
 #include "platform/render/Meshes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiBuilder.h"
 
 namespace sp {
 namespace {
@@ -159,8 +162,9 @@ SceneObject& LevelBuilder::Group(Runtime& runtime, SceneObject& levelsRoot,
   return group;
 }
 
-void LevelBuilder::Fill(Runtime& runtime, SceneObject& group, const LevelData& level,
-                        Text& enemyCounter) {
+void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& level,
+                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
+  Runtime& runtime = ui.GetRuntime();
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
   surface.size = {level.width, 2, level.depth};
@@ -172,11 +176,6 @@ void LevelBuilder::Fill(Runtime& runtime, SceneObject& group, const LevelData& l
   int count[static_cast<int>(SolidKind::Tree) + 1] = {};
   for (const LevelData::Solid& solid : level.solids)
     BuildSolid(runtime, group, solid, ++count[static_cast<int>(solid.kind)]);
-  for (const LevelData::Point& point : level.points) {
-    SceneObject& marker = runtime.CreateObject(point.name, &group);
-    marker.SetLocalPosition(point.position);
-    marker.SetLocalEulerAngles({0, point.heading, 0});
-  }
   int soldiers = 0, guards = 0;
   for (const LevelData::Enemy& enemy : level.enemies)
     BuildEnemy(runtime, group, enemy, enemy.kind == EnemyKind::Soldier ? ++soldiers : ++guards);
@@ -193,11 +192,13 @@ void LevelBuilder::Fill(Runtime& runtime, SceneObject& group, const LevelData& l
     look.castShadows = false;
     zone.AddComponent<gameover>();
   }
-  // The tally comes last, so it counts the deaths of the frame in which they happen.
+  // The tally comes after the enemies, so it counts the deaths of the frame in which they happen;
+  // the objective comes last.
   SceneObject& tallyObject = runtime.CreateObject("EnemyTally", &group);
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
+  LevelObjectives::Build(ui, group, level, hud);
 }
 
 }  // namespace sp
