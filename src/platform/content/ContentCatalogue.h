@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/content/ContentFile.h"
+#include "platform/core/LineName.h"
 
 namespace sp {
 
@@ -14,12 +15,14 @@ class ContentCatalogue {
   static bool Add(const std::string& fileName, Loader loader);
   // Reads every registered file and runs its loader; returns false when anything failed.
   static bool LoadAll(ContentErrors& errors);
+  // Whether a loader is registered for that file name.
+  static bool Has(const std::string& fileName);
+  // Runs the loader of the file's name on it (the fuzz target of the loaders feeds them so).
+  static bool Load(const ContentFile& file, ContentErrors& errors);
 };
 
 }  // namespace sp
 
-#define SP_CONTENT_JOIN2(a, b) a##b
-#define SP_CONTENT_JOIN(a, b) SP_CONTENT_JOIN2(a, b)
-#define SP_CONTENT(fileName, loader)                                        \
-  [[maybe_unused]] static const bool SP_CONTENT_JOIN(spContent, __LINE__) = \
+#define SP_CONTENT(fileName, loader)                           \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spContent) = \
       ::sp::ContentCatalogue::Add(fileName, loader);
