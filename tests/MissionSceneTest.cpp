@@ -4,10 +4,16 @@
 
 #include "RuntimeFixture.h"
 #include "ads/GoogleAds.h"
+#include "kits/SoldierAI.h"
+#include "mission/EnemyKind.h"
+#include "mission/EnemyLeft.h"
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
+#include "mission/LevelGroup.h"
+#include "mission/LevelManager.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 
 namespace sp {
@@ -45,6 +51,45 @@ TEST_F(MissionSceneTest, TheInterstitialOfAPauseDrawsAboveTheMissionPanels) {
   SceneObject* placeholder = runtime.Find(GameManager::kInterstitialPlaceholder);
   ASSERT_NE(placeholder, nullptr);
   EXPECT_EQ(placeholder->GetComponent<Canvas>()->sortingOrder, 2);
+}
+
+// Only the group of the level played is built; another one is built the first time it is shown,
+// and only then.
+TEST_F(MissionSceneTest, ALevelGroupIsBuiltWhenItIsFirstShown) {
+  runtime.Store().SetInt("level", 7);
+  Load("GamePlay");
+  Frames(2);
+  auto* manager = runtime.FindObjectOfType<LevelManager>();
+  ASSERT_NE(manager, nullptr);
+  const std::vector<LevelData>& levels = LevelCatalogue::Levels();
+  ASSERT_EQ(manager->Levels.size(), levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    SceneObject& group = *manager->Levels[i];
+    const bool played = i == 6;
+    EXPECT_EQ(group.GetComponent<LevelGroup>()->filled, played) << group.Name();
+    EXPECT_EQ(group.Children().empty(), !played) << group.Name();
+  }
+  auto soldiers = [&] {
+    int n = 0;
+    for (Component* c : runtime.AllComponents()) n += dynamic_cast<SoldierAI*>(c) != nullptr;
+    return n;
+  };
+  EXPECT_EQ(soldiers(), levels[6].CountOf(EnemyKind::Soldier));
+
+  SceneObject& third = *manager->Levels[2];
+  third.SetActive(true);
+  const std::size_t built = third.Children().size();
+  EXPECT_GT(built, 0u);
+  EXPECT_EQ(soldiers(),
+            levels[6].CountOf(EnemyKind::Soldier) + levels[2].CountOf(EnemyKind::Soldier));
+  Frames(1);
+  // Its tally was set up by the builder before its Awake and Start.
+  auto* tally = third.GetComponentInChildren<EnemyLeft>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->myenemiesleft, levels[2].EnemyTotal());
+  third.SetActive(false);
+  third.SetActive(true);
+  EXPECT_EQ(third.Children().size(), built);
 }
 
 }  // namespace

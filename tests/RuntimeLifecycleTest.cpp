@@ -417,6 +417,30 @@ TEST_F(RuntimeLifecycle, TemplateCopyAwakesAtOncePlacedWhereAsked) {
   EXPECT_TRUE(Logged("Instantiate: there is no template named 'Nothing'"));
 }
 
+TEST_F(RuntimeLifecycle, PartBuiltOnDemandAwakesWhenItIsDoneAndUpdatesFromTheNextFrame) {
+  Scene("One", [&](Runtime&) {
+    Probe("Builder", "B").onUpdate = [&](RtProbe& self) {
+      if (self.GetRuntime().Time().frameCount != 1) return;
+      self.GetRuntime().Build([&] {
+        SceneObject& part = self.GetRuntime().CreateObject("Part");
+        RtProbe& outer = part.AddComponent<RtProbe>();
+        // A build inside a build: its Awakes wait for the outer one too.
+        self.GetRuntime().Build([&] { Probe("Inner", "I", &part); });
+        outer.label = "O";  // set after AddComponent, seen by Awake
+        journal.push_back("built");
+      });
+    };
+  });
+  Load("One");
+  RunFrames(2);
+  std::vector<std::string> made;
+  for (const std::string& e : journal)
+    if (e[0] != 'B') made.push_back(e);
+  EXPECT_EQ(made, (std::vector<std::string>{"built", "O:Awake@1", "O:OnEnable@1", "I:Awake@1",
+                                            "I:OnEnable@1", "O:Start@1", "I:Start@1", "O:Update@2",
+                                            "I:Update@2", "O:LateUpdate@2", "I:LateUpdate@2"}));
+}
+
 TEST_F(RuntimeLifecycle, FindSeesShownObjectsOnlyAndWalksPaths) {
   Scene("One", [&](Runtime& rt) {
     SceneObject& menu = rt.CreateObject("Menu");

@@ -26,6 +26,7 @@
 #include "mission/EnemyLeft.h"
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
+#include "mission/LevelGroup.h"
 #include "mission/LevelManager.h"
 #include "mission/RadarScreen.h"
 #include "mission/ScoreScript.h"
@@ -456,12 +457,25 @@ void BuildGamePlay(Runtime& runtime) {
            "No internet connection. Please try again later.", 28);
   ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
 
-  // --- the levels, last: every group is inactive until the level manager picks one ---
+  // --- the levels, last: every group is inactive until the level manager picks one, and only
+  // then are its objects built ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
   const LevelObjectives::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
-  for (const LevelData& level : levels)
-    levelManager.Levels.push_back(
-        LevelBuilder::Build(ui, levelsRoot, level, enemyCounter, objectiveHud));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    SceneObject& group = LevelBuilder::Group(runtime, levelsRoot, levels[i]);
+    group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter),
+                                              objectiveHud](SceneObject& into) {
+      // The levels as they are now: a test may have put others in since the scene was built.
+      const std::vector<LevelData>& now = LevelCatalogue::Levels();
+      if (i >= now.size() || !counter) {
+        runtime.GetLog().Write("GamePlay: level group " + into.Name() + " has nothing to build");
+        return;
+      }
+      UiBuilder ui(runtime);
+      LevelBuilder::Fill(ui, into, now[i], *counter, objectiveHud);
+    };
+    levelManager.Levels.push_back(group);
+  }
 
   MarkLevelPoints(levelManager);
   AddTimeScaleKeys(runtime);

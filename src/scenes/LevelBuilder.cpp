@@ -10,6 +10,7 @@
 #include "kits/SoldierSquad.h"
 #include "kits/SoldierTuning.h"
 #include "mission/EnemyLeft.h"
+#include "mission/LevelGroup.h"
 #include "mission/SolidShapes.h"
 #include "mission/gameover.h"
 #include "platform/core/Runtime.h"
@@ -152,10 +153,18 @@ void BuildGround(Runtime& runtime, SceneObject& group, const LevelData& level) {
 
 }  // namespace
 
-SceneObject& LevelBuilder::Build(UiBuilder& ui, SceneObject& levelsRoot, const LevelData& level,
-                                 Text& enemyCounter, const LevelObjectives::Hud& hud) {
-  Runtime& runtime = ui.GetRuntime();
+SceneObject& LevelBuilder::Group(Runtime& runtime, SceneObject& levelsRoot,
+                                 const LevelData& level) {
   SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
+  // Hidden before the level group is attached, so that only the first showing wakes it.
+  group.SetActive(false);
+  group.AddComponent<LevelGroup>();
+  return group;
+}
+
+void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& level,
+                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
+  Runtime& runtime = ui.GetRuntime();
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
   surface.size = {level.width, 2, level.depth};
@@ -190,8 +199,6 @@ SceneObject& LevelBuilder::Build(UiBuilder& ui, SceneObject& levelsRoot, const L
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
   LevelObjectives::Build(ui, group, level, hud);
-  group.SetActive(false);
-  return group;
 }
 
 }  // namespace sp

@@ -438,6 +438,10 @@ SceneObject* Runtime::Instantiate(const std::string& templateName, const Vec3& p
   return root;
 }
 
+void Runtime::Build(const std::function<void()>& build) {
+  impl_->Built(build);
+}
+
 // --- objects ---
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {

@@ -96,6 +96,10 @@ class Runtime {
   // Returns nullptr (and logs) for an unknown template.
   SceneObject* Instantiate(const std::string& templateName, const Vec3& position,
                            const Vec3& eulerAngles);
+  // Runs `build` as a scene is built: the Awakes of what it attaches to shown objects wait until
+  // it has returned, then run in creation order, so a builder sets fields after AddComponent. For
+  // parts of a scene built only when they are first shown.
+  void Build(const std::function<void()>& build);
 
   // --- objects ---
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

@@ -37,6 +37,8 @@ constexpr float kLongestRay = 10000;
 constexpr float kFloorTolerance = 0.001f;
 // Shapes that may join before the broadphase tree is rebalanced.
 constexpr int kTidyAfter = 32;
+// The leaves a rebalanced broadphase tree pairs up bottom-up, below its top-down splits.
+constexpr int kTidyGroup = 8;
 
 // One shape in the collision world.
 struct PhysicsProxy {
@@ -395,7 +397,10 @@ struct CollisionWorld::Impl {
     // After a level's worth of shapes joined, the broadphase tree is rebuilt balanced.
     if (joinedSinceTidy > kTidyAfter) {
       joinedSinceTidy = 0;
-      broadphase->optimize();
+      // Split top-down all the way to small groups: the library's default pairs up to 128 leaves
+      // bottom-up, a search over every pair at each step, which costs millions of instructions
+      // for one level's shapes.
+      for (btDbvt& set : broadphase->m_sets) set.optimizeTopDown(kTidyGroup);
     }
     for (PhysicsProxy* p : dirty) {
       p->dirty = false;
