@@ -48,6 +48,15 @@ class KitControls : public boottest::BootGame {
     In().FingerDown(id, r.CenterX(), UiRect::kReferenceHeight - r.CenterY());
   }
 
+  // The shown soldier of the level standing at `at`, or nullptr.
+  SoldierAI* SoldierAt(const Vec3& at) {
+    for (Component* c : runtime.AllComponents())
+      if (auto* s = dynamic_cast<SoldierAI*>(c);
+          s && s->Object().ActiveInHierarchy() && s->Object().Position() == at)
+        return s;
+    return nullptr;
+  }
+
   SceneObject* player = nullptr;
   FpsController* body = nullptr;
   WeaponHolder* weapons = nullptr;
@@ -150,11 +159,7 @@ TEST_F(KitControls, AFingerHeldOnFireKeepsFiringAndItsReleaseAddsNoShot) {
 
 TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   // The soldier of level 1 standing at 6 0 22; the player 5 m behind him, clear of his crate.
-  SoldierAI* soldier = nullptr;
-  for (Component* c : runtime.AllComponents())
-    if (auto* s = dynamic_cast<SoldierAI*>(c);
-        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(6, 0, 22))
-      soldier = s;
+  SoldierAI* soldier = SoldierAt({6, 0, 22});
   ASSERT_TRUE(soldier);
   player->SetPosition({6, 0, 27});
   Frames(1);
@@ -194,11 +199,7 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
 }
 
 TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefore) {
-  SoldierAI* soldier = nullptr;
-  for (Component* c : runtime.AllComponents())
-    if (auto* s = dynamic_cast<SoldierAI*>(c);
-        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(6, 0, 22))
-      soldier = s;
+  SoldierAI* soldier = SoldierAt({6, 0, 22});
   ASSERT_TRUE(soldier);
   player->SetPosition({6, 0, 42});
   Frames(1);
