@@ -100,7 +100,8 @@ TEST(DesktopKeys, MapToTheRuntimesKeyCodes) {
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LEFT), KeyCode::LeftArrow);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_ESCAPE), KeyCode::Escape);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_SPACE), KeyCode::Space);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LSHIFT), -1);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_RSHIFT), KeyCode::LeftShift);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
 }
 
@@ -358,14 +359,14 @@ TEST_F(DesktopMediatedAds, AnInterstitialClosesAfterItsCountdownAndABannerIsAStr
   EXPECT_FALSE(overlay.Banner());
 }
 
-// Draws scenes with the software renderer of SDL's offscreen driver and reads the pixels back.
+// Draws scenes offscreen with Mesa's software renderer and reads the pixels back.
 class DesktopDrawing : public RuntimeFixture {
  protected:
   void SetUp() override {
     std::string error;
     window = DesktopWindow::Open(DesktopWindow::Mode::Offscreen, 1280, 720, error);
     ASSERT_TRUE(window) << error;
-    view = std::make_unique<GameView>(window->Renderer(), log);
+    view = std::make_unique<GameView>(window->Gl(), log);
     ASSERT_TRUE(view->Ok()) << view->Error();
     view->Fit(1280, 720);
   }
@@ -469,7 +470,8 @@ TEST_F(DesktopDrawing, AButtonLabelTooWideForItsButtonIsDrawnSmallerToFit) {
 }
 
 TEST_F(DesktopDrawing, LetterboxedIntoAWindowOfAnotherShape) {
-  SDL_SetWindowSize(window->Window(), 1280, 1024);
+  std::string error;
+  ASSERT_TRUE(window->Resize(1280, 1024, error)) << error;
   int w = 0, h = 0;
   window->OutputSize(w, h);
   ASSERT_EQ(h, 1024);

@@ -42,7 +42,7 @@ class Launch {
  public:
   Launch(DesktopWindow& window, const std::string& folder)
       : window_(window),
-        view_(window.Renderer(), log_),
+        view_(window.Gl(), log_),
         device_(view_.GetViewport()),
         store_(std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder),
                log_),

@@ -20,6 +20,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/desktop/GameView.h"
+#include "platform/desktop/PictureBook.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/store/SettingsStore.h"
@@ -102,9 +103,24 @@ void ExpectNotBlank(const Picture& p) {
   EXPECT_LT(background, samples * 98 / 100) << "the picture is the empty screen";
 }
 
+int Brightness(const Rgba& c) {
+  return (c.r + c.g + c.b) / 3;
+}
+
+// A round control's icon shows: its light rim stands out from the dark disc just inside it,
+// whatever the view behind.
+bool ShowsItsIcon(GameView& view, const Picture& p, const UiRect& r) {
+  const Viewport& v = view.GetViewport();
+  const float radius = std::min(r.width, r.height) / 2 * v.Scale();
+  const int x = static_cast<int>(v.WindowX(r.CenterX()));
+  const int rim = static_cast<int>(v.WindowY(r.CenterY()) - radius + 2.5f);
+  const int inside = static_cast<int>(v.WindowY(r.CenterY()) - radius * 0.82f);
+  return Brightness(PixelAt(p, x, rim)) > Brightness(PixelAt(p, x, inside)) + 40;
+}
+
 // Every shown button that takes clicks: the colour it is filled with shows near a corner of its
-// rectangle that no panel or image drawn later covers (texts leave the corners alone). Returns
-// how many buttons were checked.
+// rectangle that no panel or image drawn later covers (texts leave the corners alone), and a
+// button that is a picture shows its icon. Returns how many buttons were checked.
 int CheckButtonColours(GameView& view, const Picture& p) {
   const auto& items = view.DrawList().Items();
   int checked = 0;
@@ -112,6 +128,13 @@ int CheckButtonColours(GameView& view, const Picture& p) {
     const UiDrawList::Item& item = items[i];
     auto* button = item.object->GetComponent<Button>();
     if (!button || !button->CanClick() || item.opacity < 1) continue;
+    if (auto* image = item.object->GetComponent<Image>();
+        image && image->sprite && PictureBook::Find(image->sprite.name)) {
+      EXPECT_TRUE(ShowsItsIcon(view, p, *item.object->rect))
+          << "button " << item.object->Name() << " does not show its icon";
+      ++checked;
+      continue;
+    }
     const Rgba fill = view.Ui().FillOf(item);
     if (fill.a != 255) continue;
     const UiRect& r = *item.object->rect;
@@ -164,10 +187,12 @@ struct Shot {
   const char* script;
   int frames;
   bool hasButtons;
+  const char* picture = nullptr;  // the picture's name, when not the scene's
+  std::string Name() const { return picture ? picture : scene; }
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
-  *out << shot.scene;
+  *out << shot.Name();
 }
 
 class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
@@ -197,7 +222,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   std::string sceneShown;
   std::vector<std::string> unknownColours;
   bool drawn = DesktopScreenshot::Take(
-      shot.scene, shot.script, shot.frames,
+      shot.Name(), shot.script, shot.frames,
       [&](ScenarioGame& game, GameView& view, const Picture& p) {
         picture = p;
         sceneShown = game.GetRuntime().ActiveScene();
@@ -217,7 +242,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   }
 
   std::filesystem::create_directories(SP_SCREENSHOT_DIR);
-  const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.scene + ".png";
+  const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.Name() + ".png";
   ASSERT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
   auto back = ReadOwnPng(path);
   ASSERT_TRUE(back) << path << " does not read back as a PNG";
@@ -229,8 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Shot{Splash::kFirstScene, "boot\n", 150, false},
                       Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
                       Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
-                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true}),
-    [](const auto& info) { return std::string(info.param.scene); });
+                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true},
+                      // A fight: level 2, the player before a soldier, firing.
+                      Shot{"GamePlay",
+                           "store int level 2\nload GamePlay\nframes 2\nplayer at 25 0 -6\n"
+                           "frames 1\ntap GameManager.pnGamePlay/Fire\nframes 9\n"
+                           "tap GameManager.pnGamePlay/Fire\nframes 1\n",
+                           2, true, "Mission"}),
+    [](const auto& info) { return info.param.Name(); });
 
 // The mediation kit on screen, pictured over the main menu: its video as a full-screen card (one
 // second into its five, the progress bar a fifth full, its close button red because a video can

@@ -86,7 +86,7 @@ int DesktopApp::Run() {
   Log log;
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
-  GameView view(window->Renderer(), log);
+  GameView view(window->Gl(), log);
   if (!view.Ok()) {
     std::cerr << view.Error() << "\n";
     return 2;
@@ -198,7 +198,7 @@ int DesktopApp::Run() {
 
     const std::string sceneBefore = runtime.ActiveScene();
     ads.Frame();
-    input.FeedSwipeAxis();
+    input.BeforeFrame();
     notifications.BeforeFrame();
     runtime.Frame(seconds);
     notifications.AfterFrame();

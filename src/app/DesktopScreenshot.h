@@ -3,7 +3,7 @@
 // [--script FILE]`): the game starts as a scenario script's game does (a fresh launch with the
 // simulated devices, so pictures come out the same every time), runs the script's commands (or
 // boots the first scene when there is no script), then N frames of 1/60 s, and draws the last
-// frame with SDL's offscreen video driver and software renderer into a PNG file.
+// frame offscreen (Mesa's software OpenGL on its surfaceless EGL platform) into a PNG file.
 #include <cstdint>
 #include <functional>
 #include <ostream>

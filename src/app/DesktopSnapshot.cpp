@@ -30,7 +30,7 @@ void DesktopSnapshot::Watch(ScenarioGame& game) {
 
 bool DesktopSnapshot::MakeView(ScenarioGame& game, std::string& error) {
   if (view_) return true;
-  view_ = std::make_unique<GameView>(window_->Renderer(), game.GetLog());
+  view_ = std::make_unique<GameView>(window_->Gl(), game.GetLog());
   if (!view_->Ok()) {
     error = view_->Error();
     view_.reset();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/render/Camera.h"
 
 namespace sp {
 
@@ -19,6 +20,8 @@ void FpsController::Update() {
   Vec3 angles = Object().LocalEulerAngles();
   angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
   Object().SetLocalEulerAngles(angles);
+  // A frozen game does not look around either.
+  if (dt > 0) Look(input);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
   const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
@@ -36,6 +39,40 @@ void FpsController::Update() {
   if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;
   verticalSpeed -= gravity * dt;
   body_->Move((walk * speed + Vec3(0, verticalSpeed, 0)) * dt);
+  BobEyes(body_->IsGrounded() ? walk.Length() * speed : 0, dt);
+}
+
+void FpsController::Look(const Input& input) {
+  const float dx = input.GetAxis("Mouse X"), dy = input.GetAxis("Mouse Y");
+  if (dx == 0 && dy == 0) return;
+  // Zoomed in, the same drag turns the view less, so the aim stays as steady on screen.
+  float slow = 1;
+  if (eyes)
+    if (const Camera* camera = eyes->GetComponent<Camera>();
+        camera && normalFieldOfView > 0 && camera->fieldOfView < normalFieldOfView)
+      slow = camera->fieldOfView / normalFieldOfView;
+  Vec3 turned = Object().LocalEulerAngles();
+  turned.y += dx * lookSpeed * slow;
+  Object().SetLocalEulerAngles(turned);
+  pitch = std::clamp(pitch - dy * lookSpeed * slow, -maxPitch, maxPitch);
+  if (eyes) {
+    Vec3 pitched = eyes->LocalEulerAngles();
+    pitched.x = pitch;
+    eyes->SetLocalEulerAngles(pitched);
+  }
+}
+
+void FpsController::BobEyes(float speed, float dt) {
+  if (!eyes) return;
+  const bool moving = speed > 0.5f;
+  bob_ = std::clamp(bob_ + (moving ? dt : -dt) * 4, 0.0f, 1.0f);
+  stride_ += speed * dt / 1.6f;  // a step every 0.8 m
+  const float height = crouching ? crouchEyeHeight : eyeHeight;
+  const float rise =
+      bob_ * bobHeight * (running ? 1.8f : 1.0f) * std::abs(std::sin(stride_ * 3.14159265f));
+  Vec3 at = eyes->LocalPosition();
+  at.y = height + rise;
+  eyes->SetLocalPosition(at);
 }
 
 void FpsController::PlaceEyes() {
@@ -68,6 +105,11 @@ SP_DESCRIBE(FpsController, c) {
   c.Field("jumpSpeed", &FpsController::jumpSpeed);
   c.Field("gravity", &FpsController::gravity);
   c.Field("turnSpeed", &FpsController::turnSpeed);
+  c.Field("lookSpeed", &FpsController::lookSpeed);
+  c.Field("maxPitch", &FpsController::maxPitch);
+  c.Field("pitch", &FpsController::pitch);
+  c.Field("normalFieldOfView", &FpsController::normalFieldOfView);
+  c.Field("bobHeight", &FpsController::bobHeight);
   c.Field("eyes", &FpsController::eyes);
   c.Field("eyeHeight", &FpsController::eyeHeight);
   c.Field("crouchEyeHeight", &FpsController::crouchEyeHeight);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "kits/BodyHits.h"
+#include "kits/Effects.h"
+#include "kits/EnemyDamage.h"
+#include "kits/SoldierAI.h"
 #include "mission/Statistics.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -23,18 +27,41 @@ bool Gun::TryFire(const Vec3& origin, const Vec3& direction) {
 }
 
 bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
+  Runtime& runtime = GetRuntime();
   if (ammo > 0) --ammo;
-  if (fireSound) GetRuntime().Audio().PlayOneShot(fireSound);
-  auto hit = GetRuntime().GetPhysics().Raycast(origin, direction.Normalized(), range);
-  if (!hit) return false;
-  HandleHit(*hit);
+  lastShotAt = runtime.Time().time;
+  if (fireSound) runtime.Audio().PlayOneShot(fireSound);
+  const Vec3 way = direction.Normalized();
+  auto hit = runtime.GetPhysics().Raycast(origin, way, range);
+  // A body in the line of fire is hit where it is drawn, unless something stands before it.
+  auto body = BodyHits::Nearest(runtime, origin, way, range);
+  if (body && hit && hit->distance <= body->distance) body.reset();
+  const Vec3 end = body ? body->point : hit ? hit->point : origin + way * range;
+  Effects::Tracer(runtime, muzzle ? muzzle->Position() : origin, end, tracerColor);
+  if (!hit && !body) return false;
+  HandleHit(body ? body->body : hit->collider ? &hit->collider->Object() : nullptr, end, way);
   return true;
 }
 
-void Gun::HandleHit(const RaycastHit& hit) {
+void Gun::HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction) {
   if (Statistics::instance) Statistics::instance->TotalBullets();
+  if (!target) return;
   // Whatever can be hurt there (a soldier, a guard, the player) takes the damage.
-  if (hit.collider) hit.collider->Object().SendMessage("ApplyDamage", damage);
+  auto* soldier = target->GetComponent<SoldierAI>();
+  auto* guard = target->GetComponent<EnemyDamage>();
+  const bool wasAlive = soldier ? soldier->Alive() : guard && guard->Alive();
+  target->SendMessage("ApplyDamage", damage);
+  Runtime& runtime = GetRuntime();
+  if (!soldier && !guard) {
+    Effects::Impact(runtime, point, direction);
+    return;
+  }
+  Effects::Blood(runtime, point, direction);
+  if (!wasAlive) return;
+  lastHitAt = runtime.Time().time;
+  const bool killed = soldier ? !soldier->Alive() : !guard->Alive();
+  if (killed) lastKillAt = lastHitAt;
+  runtime.Audio().PlayOneShot(AudioClip{killed ? "KillConfirmed" : "HitMarker"});
 }
 
 void Gun::StartReload() {
@@ -66,6 +93,9 @@ SP_DESCRIBE(Gun, c) {
   c.Field("reloading", &Gun::reloading);
   c.Field("dropped", &Gun::dropped);
   c.Field("fireSound", &Gun::fireSound);
+  c.Field("model", &Gun::model);
+  c.Field("muzzle", &Gun::muzzle);
+  c.Field("tracerColor", &Gun::tracerColor);
 }
 
 }  // namespace sp

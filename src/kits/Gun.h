@@ -1,8 +1,15 @@
 #pragma once
 // A gun of the player kit: a magazine with spare rounds, a rate of fire, a reload that takes
-// time, a zoom, and shots that are ray casts through the scene. A shot that hits reports itself
-// to the mission statistics and damages what it hit.
+// time, a zoom, and shots that are ray casts through the scene (and through the enemies' bodies
+// as they are drawn, see BodyHits). A shot that hits reports itself
+// to the mission statistics and damages what it hit. Every shot is seen and heard: a tracer from
+// the muzzle, a mark where it struck (blood on a body), and the times of the last hit on an
+// enemy and the last kill, which the HUD shows as hit markers.
+#include <string>
+
 #include "kits/Weapon.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Vec3.h"
 #include "platform/media/AudioClip.h"
 #include "platform/physics/Physics.h"
@@ -22,6 +29,12 @@ class Gun : public Weapon {
   bool reloading = false;
   bool dropped = false;  // put down by the player; picked up again from where it lies
   AudioClip fireSound;
+  std::string model;           // the mesh of the gun in the player's hands
+  Handle<SceneObject> muzzle;  // where its tracers start (the shot's origin without one)
+  std::string tracerColor = "#ffe9a8";
+  double lastShotAt = -1;  // game time of the last shot
+  double lastHitAt = -1;   // ... of the last shot that hit an enemy
+  double lastKillAt = -1;  // ... of the last shot that killed one
 
   // Whether the player can hold this gun now.
   bool Selectable() const { return owned && !dropped; }
@@ -35,7 +48,8 @@ class Gun : public Weapon {
 
  private:
   Routine ReloadRoutine();
-  void HandleHit(const RaycastHit& hit);
+  // A shot that struck `target` (nothing that can be named: null) at `point`.
+  void HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction);
   double nextShotTime_ = 0;
 };
 

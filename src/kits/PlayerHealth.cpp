@@ -15,6 +15,18 @@ namespace sp {
 
 void PlayerHealth::ApplyDamage(float amount) {
   hitPoints -= amount;
+  if (amount <= 0) return;
+  const double now = GetRuntime().Time().time;
+  // A hurt that no attacker announced in this frame has no direction.
+  if (announcedAt_ != now) lastHurtKnown = false;
+  lastHurtAt = now;
+  GetRuntime().Audio().PlayOneShot(AudioClip{"PlayerHurt"});
+}
+
+void PlayerHealth::DamageFrom(const Vec3& source) {
+  lastHurtFrom = source;
+  lastHurtKnown = true;
+  announcedAt_ = GetRuntime().Time().time;
 }
 
 void PlayerHealth::UseHealthPack() {
@@ -43,6 +55,7 @@ SP_DESCRIBE(PlayerHealth, c) {
   c.Field("healthText", &PlayerHealth::healthText);
   c.Field("healthPackText", &PlayerHealth::healthPackText);
   c.Operation("ApplyDamage", &PlayerHealth::ApplyDamage);
+  c.Operation("DamageFrom", &PlayerHealth::DamageFrom);
   c.Operation("UseHealthPack", &PlayerHealth::UseHealthPack);
 }
 

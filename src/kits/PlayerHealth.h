@@ -1,10 +1,12 @@
 #pragma once
 // The player's hit points with the health bar, the hit-point text and the health-pack count on
 // the HUD. At 1.0 hit points or less the mission is lost, checked every frame. A health pack
-// from the stock "GiveHealth" restores full health.
+// from the stock "GiveHealth" restores full health. Each hurt is remembered (when, and from
+// where, when the attacker says) for the HUD's red flash and the arc that points at the danger.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Vec3.h"
 #include "platform/ui/Text.h"
 
 namespace sp {
@@ -21,11 +23,20 @@ class PlayerHealth : public Component {
 
   // Hurt by a shot or a blast.
   void ApplyDamage(float amount);
+  // Where the next hurt comes from (a soldier's gun, a blast); sent before the damage.
+  void DamageFrom(const Vec3& source);
   // Bound to the health-pack button: full health for one pack, when hurt and a pack is owned.
   void UseHealthPack();
   void Update() override;
 
   static constexpr float kDeathThreshold = 1.0f;
+
+  double lastHurtAt = -1;      // game time of the last hurt
+  Vec3 lastHurtFrom;           // where it came from
+  bool lastHurtKnown = false;  // whether the attacker said where it was
+
+ private:
+  double announcedAt_ = -1;
 };
 
 }  // namespace sp

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kits/Effects.h"
 #include "mission/EnemyLeft.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
@@ -19,6 +20,8 @@ constexpr float kMuzzleOffset = 0.8f;
 constexpr float kGiveUpFactor = 2;
 // Once shooting, a soldier closes in again when the player gets this far past the attack range.
 constexpr float kAttackSlack = 1.25f;
+// The colour of the soldiers' tracers.
+constexpr const char* kTracer = "#ffb27a";
 
 bool IsOrIsInside(const SceneObject* object, const SceneObject* root) {
   for (; object; object = object->Parent())
@@ -143,10 +146,21 @@ void SoldierAI::ShootAt(SceneObject& player) {
   Runtime& runtime = GetRuntime();
   if (fireSound) runtime.Audio().PlayOneShot(fireSound);
   const Vec3 direction = (AimPoint(player) - Eye()).Normalized();
-  auto hit = runtime.GetPhysics().Raycast(Eye() + direction * kMuzzleOffset, direction,
-                                          attackRange * kAttackSlack + 1);
-  if (!hit || !hit->collider) return;
-  if (runtime.GetRandom().Range(0.0f, 1.0f) >= accuracy) return;
+  const Vec3 muzzle = Eye() + direction * kMuzzleOffset;
+  Effects::MuzzleFlash(runtime, muzzle);
+  auto hit = runtime.GetPhysics().Raycast(muzzle, direction, attackRange * kAttackSlack + 1);
+  if (!hit || !hit->collider) {
+    Effects::Tracer(runtime, muzzle, muzzle + direction * (attackRange * kAttackSlack), kTracer);
+    return;
+  }
+  if (runtime.GetRandom().Range(0.0f, 1.0f) >= accuracy) {
+    // A miss: the bullet passes close by.
+    Effects::Tracer(runtime, muzzle, hit->point + Vec3(0, 0.6f, 0) + Object().Right() * 0.5f,
+                    kTracer);
+    return;
+  }
+  Effects::Tracer(runtime, muzzle, hit->point, kTracer);
+  hit->collider->Object().SendMessage("DamageFrom", Eye());
   hit->collider->Object().SendMessage("ApplyDamage", shotDamage);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "kits/Effects.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,6 +12,17 @@ namespace sp {
 
 void ThrownGrenade::Start() {
   StartRoutine(Fuse());
+}
+
+void ThrownGrenade::Update() {
+  // A puff of smoke every few frames of its flight draws its arc.
+  const double now = GetRuntime().Time().time;
+  if (thrownAt_ < 0) thrownAt_ = now;
+  // Not in the thrower's face: the trail starts a moment after the throw.
+  if (now - thrownAt_ > kTrailDelay && Object().Position().y > 0.15f && now >= nextPuffAt_) {
+    nextPuffAt_ = now + kPuffSeconds;
+    Effects::Trail(GetRuntime(), Object().Position());
+  }
 }
 
 void ThrownGrenade::FixedUpdate() {
@@ -26,11 +38,13 @@ Routine ThrownGrenade::Fuse() {
 void ThrownGrenade::Explode() {
   Runtime& runtime = GetRuntime();
   if (blastSound) runtime.Audio().PlayOneShot(blastSound);
+  Effects::Blast(runtime, Object().Position(), blastRadius);
   // Each object is hurt once, however many colliders it has.
   std::set<SceneObject*> hurt;
   for (Collider* collider : runtime.GetPhysics().OverlapSphere(Object().Position(), blastRadius)) {
     SceneObject* target = &collider->Object();
     if (target == &Object() || collider->isTrigger || !hurt.insert(target).second) continue;
+    target->SendMessage("DamageFrom", Object().Position());
     target->SendMessage("ApplyDamage", blastDamage);
   }
   runtime.Destroy(Object());

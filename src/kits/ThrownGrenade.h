@@ -1,7 +1,8 @@
 #pragma once
 // A grenade in flight: it rolls to a stop once it lands, bursts when its fuse runs out, and hurts
 // everything within its blast radius that can take damage (enemies, and the player too when
-// standing too close).
+// standing too close). Its flight leaves a trail of smoke, and the blast is a fireball with
+// smoke and flying debris.
 #include "platform/core/Component.h"
 #include "platform/media/AudioClip.h"
 
@@ -17,11 +18,17 @@ class ThrownGrenade : public Component {
   AudioClip blastSound;
 
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
+
+  static constexpr double kPuffSeconds = 0.05;
+  static constexpr double kTrailDelay = 0.2;
 
  private:
   Routine Fuse();
   void Explode();
+  double nextPuffAt_ = 0;
+  double thrownAt_ = -1;
 };
 
 }  // namespace sp

@@ -1,6 +1,7 @@
 #include "kits/VirtualJoystick.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -25,16 +26,33 @@ void VirtualJoystick::OnDrag(float x, float y) {
   runtime.GetInput().SetAxis("Horizontal", h);
   runtime.GetInput().SetAxis("Vertical", v);
   steering_ = true;
+  PlaceKnob(h, v);
+}
+
+void VirtualJoystick::PlaceKnob(float h, float v) {
+  const auto& rect = Object().rect;
+  if (!knob || !knob->rect || !rect) return;
+  // Within the rim: a diagonal push stops at the circle.
+  const float length = std::sqrt(h * h + v * v);
+  if (length > 1) h /= length, v /= length;
+  UiRect& k = *knob->rect;
+  const float reach = rect->width / 2 - k.width / 2;
+  k.x = rect->CenterX() + h * reach - k.width / 2;
+  k.y = rect->CenterY() - v * reach - k.height / 2;
 }
 
 void VirtualJoystick::Update() {
   Input& input = GetRuntime().GetInput();
+  if (!steering_) PlaceKnob(0, 0);  // the stick may have been moved by the layout
   if (!steering_ || input.TouchCount() > 0) return;
   input.SetAxis("Horizontal", 0);
   input.SetAxis("Vertical", 0);
   steering_ = false;
+  PlaceKnob(0, 0);
 }
 
-SP_DESCRIBE(VirtualJoystick, ) {}
+SP_DESCRIBE(VirtualJoystick, c) {
+  c.Field("knob", &VirtualJoystick::knob);
+}
 
 }  // namespace sp

@@ -5,7 +5,10 @@
 
 #include "kits/WeaponPickup.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 
@@ -20,8 +23,26 @@ Vec3 WeaponHolder::MuzzleFor(const Vec3& direction) const {
   return eyes.Position() + direction.Normalized() * muzzleOffset;
 }
 
+bool WeaponHolder::TriggerHeld() const {
+  if (!fireControl || !fireControl->rect || !fireControl->ActiveInHierarchy()) return false;
+  const Device& device = GetRuntime().GetDevice();
+  if (device.ScreenWidth() <= 0 || device.ScreenHeight() <= 0) return false;
+  for (const Touch& touch : GetRuntime().GetInput().Touches()) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+    // Screen pixels (origin bottom left) to the reference screen (origin top left).
+    const float x = touch.x * UiRect::kReferenceWidth / static_cast<float>(device.ScreenWidth());
+    const float y = (static_cast<float>(device.ScreenHeight()) - touch.y) *
+                    UiRect::kReferenceHeight / static_cast<float>(device.ScreenHeight());
+    if (fireControl->rect->Contains(x, y)) return true;
+  }
+  return false;
+}
+
 void WeaponHolder::Update() {
   if (!CurrentGun()) SelectNextFrom(current);
+  // A held trigger fires at the gun's rate; the tap that ends the hold finds the gun not ready
+  // again yet, so it adds no shot.
+  if (TriggerHeld()) Fire();
   if (!ammoText) return;
   if (Gun* gun = CurrentGun())
     ammoText->text = gun->weaponName + "  " + std::to_string(gun->ammo) + "/" +
@@ -87,6 +108,8 @@ void WeaponHolder::GunDrop() {
       kDroppedGunTemplate, Object().Position() + ahead.Normalized() * 1.2f, Vec3{});
   if (!lying) return;
   if (auto* pickup = lying->GetComponent<WeaponPickup>()) pickup->gun = gun;
+  if (auto* look = lying->GetComponent<MeshRenderer>(); look && !gun->model.empty())
+    look->mesh = gun->model;
   lying->SetName(gun->weaponName + "Dropped");
   gun->dropped = true;
   Unzoom();
@@ -124,6 +147,7 @@ SP_DESCRIBE(WeaponHolder, c) {
   c.Field("zoomed", &WeaponHolder::zoomed);
   c.Field("pickupRange", &WeaponHolder::pickupRange);
   c.Field("ammoText", &WeaponHolder::ammoText);
+  c.Field("fireControl", &WeaponHolder::fireControl);
   c.Operation("Fire", &WeaponHolder::Fire);
   c.Operation("Reload", &WeaponHolder::Reload);
   c.Operation("Zoom", &WeaponHolder::Zoom);

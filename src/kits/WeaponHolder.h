@@ -1,7 +1,8 @@
 #pragma once
 // The player's arsenal: the guns in the order the gun-change control walks through them, the
 // grenade, and the on-screen weapon controls (fire, reload, zoom, gun change, pick-up, drop,
-// grenade). Only a gun the player owns and has not put down can be held.
+// grenade). Only a gun the player owns and has not put down can be held. A finger held on the
+// fire control keeps the gun firing at its rate; a tap fires once.
 #include <vector>
 
 #include "kits/GrenadeWeapon.h"
@@ -25,6 +26,7 @@ class WeaponHolder : public Component {
   bool zoomed = false;
   float pickupRange = 2.5f;
   Handle<Text> ammoText;
+  Handle<SceneObject> fireControl;  // the on-screen control that fires while held
 
   void Update() override;
 
@@ -45,6 +47,8 @@ class WeaponHolder : public Component {
   static constexpr const char* kDroppedGunTemplate = "DroppedGun";
 
  private:
+  // Whether a finger rests on the fire control in this frame.
+  bool TriggerHeld() const;
   // Moves to the next gun the player can hold after `from`, if any.
   void SelectNextFrom(int from);
   void Unzoom();

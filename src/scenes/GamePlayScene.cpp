@@ -10,12 +10,17 @@
 #include "behaviours/SceneMusic.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
+#include "kits/FadeAway.h"
 #include "kits/FpsController.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
 #include "kits/GunContent.h"
+#include "kits/KeyboardControls.h"
 #include "kits/PlayerHealth.h"
+#include "kits/PlayerHud.h"
 #include "kits/SoldierAI.h"
+#include "kits/TouchLook.h"
+#include "kits/ViewModel.h"
 #include "kits/VirtualJoystick.h"
 #include "kits/WeaponHolder.h"
 #include "mission/EnemyLeft.h"
@@ -33,6 +38,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MapView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/ui/Button.h"
@@ -141,9 +147,43 @@ struct PlayerParts {
   PlayerHealth* health;
   FpsController* body;
   WeaponHolder* weapons;
+  ViewModel* viewModel;
   std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
 };
+
+// The gun in the player's hands, with the flash and the glow at its muzzle.
+ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& weapons) {
+  SceneObject& held = runtime.CreateObject("HeldGun", &eyes);
+  auto& view = held.AddComponent<ViewModel>();
+  view.weapons = weapons;
+  auto& model = held.AddComponent<MeshRenderer>();
+  model.mesh = meshes::Ak47;
+  model.castShadows = false;
+  model.size = {0.5f, 0.5f, 0.5f};
+  view.model = model;
+  held.SetLocalPosition(view.hip);
+  SceneObject& muzzle = runtime.CreateObject("Muzzle", &held);
+  muzzle.SetLocalPosition({0, 0.025f, 0.36f});
+  SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
+  auto& glow = flash.AddComponent<MeshRenderer>();
+  glow.mesh = meshes::Sphere;
+  glow.color = "#ffd27ae0";
+  glow.emissive = true;
+  glow.castShadows = false;
+  glow.size = {0.05f, 0.05f, 0.12f};
+  flash.SetActive(false);
+  view.flash = flash;
+  SceneObject& glowAhead = runtime.CreateObject("MuzzleGlow", &muzzle);
+  glowAhead.SetLocalPosition({0, 0, 0.5f});  // lights the ground ahead more than the gun
+  auto& light = glowAhead.AddComponent<Light>();
+  light.type = LightType::Point;
+  light.color = "#ffb25a";
+  light.intensity = 0;
+  light.range = 6;
+  view.flashLight = light;
+  return view;
+}
 
 PlayerParts BuildPlayer(Runtime& runtime) {
   PlayerParts p{};
@@ -168,6 +208,14 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   p.weapons = &player.AddComponent<WeaponHolder>();
   p.weapons->aim = *p.camera;
 
+  p.viewModel = &BuildViewModel(runtime, eyes, *p.weapons);
+  SceneObject& muzzle = *eyes.FindChild("HeldGun/Muzzle");
+  auto& keys = player.AddComponent<KeyboardControls>();
+  keys.body = *p.body;
+  keys.weapons = *p.weapons;
+  keys.health = *p.health;
+  player.AddComponent<TouchLook>();
+
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
   const std::vector<GunContent::Stats>& tuning = GunContent::Get().guns;
   if (tuning.empty())
@@ -189,6 +237,8 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     gun.reloadTime = stats.reloadTime;
     gun.zoomFieldOfView = stats.zoomFieldOfView;
     gun.fireSound = AudioClip{name + "Shot"};
+    gun.model = name;  // each gun's model carries the gun's name
+    gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
   }
@@ -271,30 +321,50 @@ void BuildGamePlay(Runtime& runtime) {
   music.AddComponent<SceneMusic>();
   game.Music = music;
 
-  // --- the HUD ---
+  // --- the HUD: a compact bar along the top, the controls as see-through round icons, and the
+  // kit's crosshair and feedback over the view ---
   UiBuilder ui(runtime);
   SceneObject& canvas = ui.ScreenCanvas();
 
   SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   game.pnGamePlay = hud;
-  ui.Press("PauseButton", hud, {1190, 20, 70, 70}, "II").AddClick(game, "btn_pause");
+  auto& feedback = hud.AddComponent<PlayerHud>();
+  feedback.body = *player.body;
+  feedback.weapons = *player.weapons;
+  feedback.health = *player.health;
+  SceneObject& scope = ui.Overlay("Scope", hud, {0, 0, 1280, 720}, "scope", "white", false);
+  player.viewModel->scope = scope;
+  SceneObject& crosshair = ui.Overlay("Crosshair", hud, {612, 332, 56, 56}, "crosshair");
+  feedback.crosshair = crosshair;
+  feedback.hitMarker =
+      ui.Overlay("HitMarker", hud, {615, 335, 50, 50}, "hit marker", "white", false);
+  feedback.killMarker =
+      ui.Overlay("KillMarker", hud, {600, 320, 80, 80}, "kill marker", "white", false);
+
+  ui.Panel("TopBar", hud, {0, 0, 1280, 52}, "#0a0e1478");
+  ui.Panel("HealthBarBack", hud, {20, 15, 240, 22}, "darkred");
+  SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 15, 240, 22}, "green");
+  player.health->healthBar = healthFill;
+  player.health->healthBarWidth = 240;
+  player.health->healthText = ui.Label("HealthText", hud, {266, 10, 70, 32}, "100", 24);
+  ui.Icon("HealthPackButton", hud, {340, 4, 44, 44}, "health pack control", "")
+      .AddClick(*player.health, "UseHealthPack");
+  player.health->healthPackText = ui.Label("HealthPackCount", hud, {386, 10, 40, 32}, "0", 24);
+  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
+  ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
+  score.textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
+  ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "").AddClick(game, "btn_pause");
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
-  ui.Press("SettingsButton", hud, {1110, 20, 70, 70}, "\u2699").AddClick(game, "SettingOn");
+  ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
+      .AddClick(game, "SettingOn");
   // A watched video completes the level.
   ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
-  ui.Panel("HealthBarBack", hud, {20, 20, 300, 24}, "darkred");
-  SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 20, 300, 24}, "green");
-  player.health->healthBar = healthFill;
-  player.health->healthBarWidth = 300;
-  player.health->healthText = ui.Label("HealthText", hud, {330, 16, 100, 32}, "100", 26);
-  ui.Press("HealthPackButton", hud, {20, 56, 70, 70}, "+")
-      .AddClick(*player.health, "UseHealthPack");
-  player.health->healthPackText = ui.Label("HealthPackCount", hud, {96, 74, 60, 36}, "0", 26);
-  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 16, 160, 44}, "0/0", 34, "orange");
-  ui.Label("CoinCaption", hud, {860, 20, 90, 36}, "Coins", 26, "yellow");
-  score.textScore = ui.Label("CoinText", hud, {950, 20, 150, 36}, "0", 28, "yellow");
-  player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 150, 300, 36}, "", 26);
+  player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
+  SceneObject& minimap = ui.Object("Minimap", hud, {20, 62, 150, 150});
+  auto& map = minimap.AddComponent<MapView>();
+  map.follow = *player.root;
+  map.metresAcross = 80;
   // The level's briefing, up when the mission starts, under the coin awards; "i" brings it back.
   SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
   auto& briefing = briefingHolder.AddComponent<MissionUI>();
@@ -312,20 +382,39 @@ void BuildGamePlay(Runtime& runtime) {
     SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
                                   kAwards[i], 28, "yellow")
                              .Object();
+    award.AddComponent<FadeAway>();
     award.SetActive(false);
     score.scoreobjects.push_back(award);
   }
 
   for (Button* control : HudControls::BuildLive(ui, hud)) {
-    const std::string& name = control->Object().Name();
+    SceneObject& object = control->Object();
+    const std::string& name = object.Name();
     if (name == "Fire" || name == "Zoom" || name == "GunChange" || name == "GunPickup" ||
         name == "GunDrop" || name == "Reload" || name == "Gernade")
       control->AddClick(*player.weapons, name);
     else if (name == "Jump" || name == "Run" || name == "Crouch")
       control->AddClick(*player.body, name);
-    else if (name == "Movement")
-      control->Object().AddComponent<VirtualJoystick>();
+    if (name == "Fire") player.weapons->fireControl = object;
+    if (name == "Run") feedback.runControl = *object.GetComponent<Image>();
+    if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
+    if (name == "Movement") {
+      auto& stick = object.AddComponent<VirtualJoystick>();
+      const UiRect& r = *object.rect;
+      stick.knob =
+          ui.Overlay("Knob", object, {r.CenterX() - 45, r.CenterY() - 45, 90, 90}, "stick knob");
+    }
   }
+
+  SceneObject& flash =
+      ui.Overlay("DamageFlash", hud, {0, 0, 1280, 720}, "damage flash", "#dc141400");
+  feedback.damageFlash = *flash.GetComponent<Image>();
+  feedback.damageArc =
+      ui.Overlay("DamageArc", hud, {440, 160, 400, 400}, "damage arc", "#ff281ee6", false);
+  SceneObject& warning =
+      ui.Label("LowHealth", hud, {440, 140, 400, 40}, "LOW HEALTH", 30, "#ff5040").Object();
+  warning.SetActive(false);
+  feedback.lowHealth = warning;
 
   // --- pause ---
   SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);

@@ -9,6 +9,7 @@
 #include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
+#include "kits/TouchLook.h"
 #include "menu/DailyReward.h"
 #include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
@@ -22,6 +23,10 @@
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/ModelPreview.h"
+#include "platform/render/Poses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
@@ -40,6 +45,25 @@ SceneObject& Badge(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   ui.Label("Text", badge, rect, word, 24);
   return badge;
 }
+
+// A 3D model in a place of the UI, drawn through the menu's preview camera, turned a little so
+// its shape shows (a display rotator turns it further).
+SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, UiRect rect,
+                   const char* mesh, Camera& camera, bool shown = true,
+                   const std::string& colour = "white", float turn = -30) {
+  SceneObject& model = ui.Object(name, parent, rect, shown);
+  auto& look = model.AddComponent<MeshRenderer>();
+  look.mesh = mesh;
+  look.color = colour;
+  if (std::string(mesh) == meshes::Soldier) look.pose = poses::Idle;
+  auto& preview = model.AddComponent<ModelPreview>();
+  preview.camera = camera;
+  preview.turn = turn;
+  return model;
+}
+
+// The uniforms of the three teams.
+constexpr const char* kTeamColours[] = {"#5b6640", "#4a5a72", "#7a6a4c"};
 
 constexpr UiRect kScreen{0, 0, 1280, 720};
 constexpr UiRect kBelowTopBar{0, 64, 1280, 656};
@@ -83,12 +107,14 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
 
   // The characters standing on the main panel; the more-games invitation hides them.
   SceneObject& characters = ui.GetRuntime().CreateObject("Characters", &panel);
-  menu.MainMenuCharacter1 =
-      ui.Picture("MainMenuCharacter1", characters, {120, 160, 280, 440}, "soldier 1");
-  menu.MainMenuCharacter2 =
-      ui.Picture("MainMenuCharacter2", characters, {120, 160, 280, 440}, "soldier 2", false);
-  menu.MainMenuCharacter3 =
-      ui.Picture("MainMenuCharacter3", characters, {120, 160, 280, 440}, "soldier 3", false);
+  Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
+  Handle<SceneObject> MainMenuUI::*standing[] = {&MainMenuUI::MainMenuCharacter1,
+                                                 &MainMenuUI::MainMenuCharacter2,
+                                                 &MainMenuUI::MainMenuCharacter3};
+  for (int k = 0; k < 3; ++k)
+    menu.*standing[k] =
+        Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
+              meshes::Soldier, camera, k == 0, kTeamColours[k], 25);
 
   struct Entry {
     const char* name;
@@ -187,6 +213,7 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
 
   struct Gun {
     const char* name;
+    const char* mesh;
     const char* info;
     int price;  // 0: not sold
     Handle<SceneObject> MainMenuUI::*model;
@@ -200,23 +227,26 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
   };
   using M = MainMenuUI;
   const Gun guns[] = {
-      {"Ak47", "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
-      {"Machine", "Machine gun: heavy and fast", 0, &M::MachineGun, &M::MachineGunInfoPanel},
-      {"Pistol", "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel, &M::PistolBuy,
-       &M::PistolBuybt, &M::PistolLocked, &M::PistolUnLocked, &M::PistolEquiped},
-      {"M416", "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel, &M::M416Buy,
-       &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
-      {"Mp5", "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel, &M::Mp5Buy,
-       &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
-      {"Sniper", "Sniper: one shot, long range", 6000, &M::SniperGun, &M::SniperInfoPanel,
-       &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked, &M::SniperEquiped},
+      {"Ak47", meshes::Ak47, "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
+      {"Machine", meshes::MachineGun, "Machine gun: heavy and fast", 0, &M::MachineGun,
+       &M::MachineGunInfoPanel},
+      {"Pistol", meshes::Pistol, "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel,
+       &M::PistolBuy, &M::PistolBuybt, &M::PistolLocked, &M::PistolUnLocked, &M::PistolEquiped},
+      {"M416", meshes::M416, "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel,
+       &M::M416Buy, &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
+      {"Mp5", meshes::Mp5, "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel,
+       &M::Mp5Buy, &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
+      {"Sniper", meshes::Sniper, "Sniper: one shot, long range", 6000, &M::SniperGun,
+       &M::SniperInfoPanel, &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked,
+       &M::SniperEquiped},
   };
   bool first = true;
   for (const Gun& gun : guns) {
     std::string name = gun.name;
     std::string modelName = name == "Machine" ? "MachineGun" : name + "Gun";
     SceneObject& model =
-        ui.Picture(modelName, inventory, {340, 80, 600, 280}, name + " model", first);
+        Model(ui, modelName, inventory, {340, 80, 600, 280}, gun.mesh,
+              *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), first, "white", -70);
     menu.*gun.model = model;
     SceneObject& info =
         ui.Panel(modelName == "MachineGun" ? "MachineGunInfoPanel" : name + "InfoPanel", inventory,
@@ -259,7 +289,8 @@ void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     std::string n = std::to_string(k + 1);
     bool shown = k == 0;
     menu.*models[k] =
-        ui.Picture("Character" + n, team, {490, 140, 300, 320}, "soldier " + n, shown);
+        Model(ui, "Character" + n, team, {490, 140, 300, 320}, meshes::Soldier,
+              *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), shown, kTeamColours[k], 20);
     menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
     SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
     menu.*panels[k] = info;
@@ -275,7 +306,9 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("Back", bonus, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
   ui.Label("Contents", bonus, {390, 140, 500, 40}, "100 coins, 1 grenade and 1 health pack", 24);
 
-  SceneObject& chest = ui.Picture("Chest", bonus, {490, 180, 300, 220}, "chest");
+  SceneObject& chest =
+      Model(ui, "Chest", bonus, {490, 180, 300, 220}, meshes::Chest,
+            *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), true, "white", -25);
   DailyReward& reward = chest.AddComponent<DailyReward>();
   reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
   Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");
@@ -465,9 +498,12 @@ void BuildMainMenu(Runtime& runtime) {
   const auto& content = MenuContent::Get();
   if (!content) runtime.GetLog().Write("MainMenu: menu.json is not loaded; links stay empty");
 
+  // A drag anywhere on the menu is the swipe ("Mouse X") that turns its displays.
+  runtime.CreateObject("TouchInput").AddComponent<TouchLook>().areaLeft = 0;
+
   // The 3D preview and the music sit outside the UI.
   SceneObject& previewCamera = runtime.CreateObject("Watch3DoBjectsCamera");
-  previewCamera.AddComponent<Camera>();
+  previewCamera.AddComponent<Camera>().fieldOfView = 30;
   SceneObject& music = runtime.CreateObject("Music");
   AudioSource& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip.name = "MenuMusic";

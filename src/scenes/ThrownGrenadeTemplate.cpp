@@ -1,9 +1,11 @@
-// The grenade the player throws: a small solid ball under physics with a fuse.
+// The grenade the player throws: a small solid ball under physics with a fuse, seen as a grenade.
 #include "kits/GrenadeWeapon.h"
 #include "kits/ThrownGrenade.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
 
 namespace sp {
 namespace {
@@ -13,6 +15,10 @@ SceneObject& BuildThrownGrenade(Runtime& runtime) {
   grenade.SetTag("Grenade");
   grenade.AddComponent<SphereCollider>().radius = 0.1f;
   grenade.AddComponent<Rigidbody>();
+  auto& look = grenade.AddComponent<MeshRenderer>();
+  look.mesh = meshes::Grenade;
+  look.center = {0, -0.05f, 0};
+  look.size = {1.4f, 1.4f, 1.4f};
   auto& fuse = grenade.AddComponent<ThrownGrenade>();
   fuse.blastSound = AudioClip{"GrenadeBlast"};
   return grenade;

@@ -58,4 +58,19 @@ Button& UiBuilder::Press(const std::string& name, SceneObject& parent, UiRect re
   return button;
 }
 
+Button& UiBuilder::Icon(const std::string& name, SceneObject& parent, UiRect rect,
+                        const std::string& sprite, const std::string& label) {
+  SceneObject& object = Picture(name, parent, rect, sprite);
+  Button& button = object.AddComponent<Button>();
+  button.label = label;
+  return button;
+}
+
+SceneObject& UiBuilder::Overlay(const std::string& name, SceneObject& parent, UiRect rect,
+                                const std::string& sprite, const std::string& tint, bool shown) {
+  SceneObject& overlay = Picture(name, parent, rect, sprite, shown, tint);
+  overlay.GetComponent<Image>()->raycastTarget = false;
+  return overlay;
+}
+
 }  // namespace sp

@@ -36,6 +36,13 @@ class UiBuilder {
   // A button filled with the scene's button colour, its label drawn on it.
   Button& Press(const std::string& name, SceneObject& parent, UiRect rect, const std::string& label,
                 bool shown = true);
+  // A button that is a picture (a round on-screen control), its label a caption under it.
+  Button& Icon(const std::string& name, SceneObject& parent, UiRect rect, const std::string& sprite,
+               const std::string& label);
+  // A picture only to be seen: touches pass through it (a crosshair, a flash over the screen).
+  SceneObject& Overlay(const std::string& name, SceneObject& parent, UiRect rect,
+                       const std::string& sprite, const std::string& tint = "white",
+                       bool shown = true);
 
  private:
   Runtime& runtime_;

@@ -63,7 +63,9 @@ class Runtime {
   AudioService& Audio() { return audio_; }
   Physics& GetPhysics() { return physics_; }
   GameTime& Time() { return time_; }
+  const GameTime& Time() const { return time_; }
   RenderSettings& Render() { return render_; }
+  const RenderSettings& Render() const { return render_; }
   // Further services (ad SDKs, notifications, messaging) by type; nullptr when not provided.
   template <class S>
   void Provide(S* service) {

@@ -22,6 +22,9 @@ int DesktopInput::KeyCodeOf(int key) {
       return KeyCode::RightArrow;
     case SDLK_LEFT:
       return KeyCode::LeftArrow;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return KeyCode::LeftShift;
     default:
       break;
   }
@@ -59,6 +62,10 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID)
+        wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
@@ -79,6 +86,13 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
   }
 }
 
+void DesktopInput::BeforeFrame() {
+  if (wheel_ == 0 && !wheeled_) return;
+  runtime_.GetInput().SetAxis(kWheelAxis, static_cast<float>(wheel_));
+  wheeled_ = wheel_ != 0;
+  wheel_ = 0;
+}
+
 int DesktopInput::FingerOf(long long touchFinger) {
   auto it = touchFingers_.find(touchFinger);
   if (it != touchFingers_.end()) return it->second;
@@ -92,7 +106,7 @@ void DesktopInput::PointerDown(int finger, float wx, float wy) {
   input.SetPointer(sx, sy);
   input.FingerDown(finger, sx, sy);
   SceneObject* hit = drawList_.HitTest(viewport_.ReferenceX(wx), viewport_.ReferenceY(wy));
-  presses_[finger] = {hit, UiDrawList::ButtonOf(hit), viewport_.ReferenceX(wx)};
+  presses_[finger] = {hit, UiDrawList::ButtonOf(hit)};
 }
 
 void DesktopInput::PointerMove(int finger, float wx, float wy) {
@@ -104,9 +118,6 @@ void DesktopInput::PointerMove(int finger, float wx, float wy) {
   auto it = presses_.find(finger);
   if (it == presses_.end()) return;
   input.FingerMove(finger, sx, sy);
-  const float referenceX = viewport_.ReferenceX(viewport_.Left() + sx);
-  swipe_ += referenceX - it->second.referenceX;
-  it->second.referenceX = referenceX;
   if (SceneObject* target = it->second.target.Get()) input.Drag(*target, sx, sy);
 }
 
@@ -120,11 +131,6 @@ void DesktopInput::PointerUp(int finger, float wx, float wy) {
   if (!pressed || !viewport_.Inside(wx, wy)) return;
   SceneObject* hit = drawList_.HitTest(viewport_.ReferenceX(wx), viewport_.ReferenceY(wy));
   if (UiDrawList::ButtonOf(hit) == pressed && pressed->Click()) drawList_.Build(runtime_);
-}
-
-void DesktopInput::FeedSwipeAxis() {
-  runtime_.GetInput().SetAxis(kSwipeAxis, swipe_ * kSwipePerPixel);
-  swipe_ = 0;
 }
 
 void DesktopInput::ReleaseAll() {

@@ -3,8 +3,9 @@
 // button is a finger (id 0) and each real touch a finger of its own; positions are the game's
 // screen pixels (origin bottom left). A press and release over the same shown button clicks it,
 // as a tap would; moving while pressed drags the object that was under the pointer at the press.
-// Keys map to the runtime's key codes (letters lower-case, digits, arrows 273 to 276).
-// The horizontal movement of pressed fingers feeds the swipe axis "Mouse X" once per frame.
+// Keys map to the runtime's key codes (letters lower-case, digits, arrows 273 to 276, either
+// Shift 304). The mouse wheel turns the virtual axis "Mouse ScrollWheel": the notches turned
+// since the last frame, up positive.
 #include <map>
 
 #include "platform/core/Handle.h"
@@ -28,13 +29,10 @@ class DesktopInput {
   void HandleEvent(const SDL_Event& event);
   // Lifts every finger and releases every held key (the window lost focus, or an ad took over).
   void ReleaseAll();
-  // Before each frame: the swipe axis reads the horizontal movement of every pressed finger
-  // since the last frame, kSwipePerPixel per pixel of the reference screen (rightwards
-  // positive), and 0 in a frame without movement.
-  void FeedSwipeAxis();
+  // Before each frame of the runtime: hands over the wheel's turn since the last frame.
+  void BeforeFrame();
 
-  static constexpr const char* kSwipeAxis = "Mouse X";
-  static constexpr float kSwipePerPixel = 0.1f;
+  static constexpr const char* kWheelAxis = "Mouse ScrollWheel";
 
   // The runtime's key code of an SDL key, or -1 for keys the runtime has no code for.
   static int KeyCodeOf(int sdlKey);
@@ -43,7 +41,6 @@ class DesktopInput {
   struct Press {
     Handle<SceneObject> target;  // under the pointer when it went down
     Handle<Button> button;       // the button that target belongs to
-    float referenceX = 0;        // where the finger was at its last event
   };
   void PointerDown(int finger, float windowX, float windowY);
   void PointerMove(int finger, float windowX, float windowY);
@@ -57,7 +54,8 @@ class DesktopInput {
   std::map<long long, int> touchFingers_;  // SDL finger ids to ours
   std::map<int, bool> keysHeld_;
   int nextFinger_ = 1;
-  float swipe_ = 0;  // reference pixels moved since the last frame
+  int wheel_ = 0;
+  bool wheeled_ = false;  // the axis holds a turn that must go back to 0
 };
 
 }  // namespace sp

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
 namespace sp {
 
-FontCache::FontCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), path_(std::move(fontPath)) {
+FontCache::FontCache(std::string fontPath) : path_(std::move(fontPath)) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     error_ = std::string("cannot start the font renderer: ") + TTF_GetError();
     return;
@@ -20,7 +20,7 @@ FontCache::FontCache(SDL_Renderer* renderer, std::string fontPath)
 
 FontCache::~FontCache() {
   for (auto& [key, cached] : texts_)
-    if (cached.rendered.texture) SDL_DestroyTexture(cached.rendered.texture);
+    if (cached.rendered.texture) glDeleteTextures(1, &cached.rendered.texture);
   for (auto& [size, font] : fonts_)
     if (font) TTF_CloseFont(font);
 }
@@ -53,12 +53,24 @@ FontCache::Rendered FontCache::Render(const std::string& text, int pixelSize) {
   }
   Rendered rendered;
   if (TTF_Font* font = Font(pixelSize)) {
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255})) {
-      rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface =
+        glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (glyphs) SDL_FreeSurface(glyphs);
+    if (surface) {
       rendered.width = surface->w;
       rendered.height = surface->h;
+      glGenTextures(1, &rendered.texture);
+      glBindTexture(GL_TEXTURE_2D, rendered.texture);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      // Rows of the converted surface are whole pixels of 4 bytes, so the pitch is width * 4.
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   surface->pixels);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       SDL_FreeSurface(surface);
-      if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     }
   }
   texts_[key] = {rendered, true};
@@ -71,7 +83,7 @@ void FontCache::EndFrame() {
       it->second.used = false;
       ++it;
     } else {
-      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+      if (it->second.rendered.texture) glDeleteTextures(1, &it->second.rendered.texture);
       it = texts_.erase(it);
     }
   }

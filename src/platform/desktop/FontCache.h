@@ -1,13 +1,11 @@
 #pragma once
-// The DejaVu font at every pixel size the window asks for, and the textures of texts rendered
-// with it. A text texture is kept while it is drawn in every frame and dropped after a frame
-// without it, so changing texts (counters, the typewriter) do not pile up.
+// The DejaVu font at every pixel size the window asks for, and the OpenGL textures of texts
+// rendered with it. A text texture is kept while it is drawn in every frame and dropped after a
+// frame without it, so changing texts (counters, the typewriter) do not pile up.
 #include <map>
 #include <string>
 #include <utility>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace sp {
@@ -17,7 +15,7 @@ class FontCache {
   // Where the font lives on Debian (package fonts-dejavu-core).
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  explicit FontCache(SDL_Renderer* renderer, std::string fontPath = kFontPath);
+  explicit FontCache(std::string fontPath = kFontPath);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -32,10 +30,10 @@ class FontCache {
   std::pair<int, int> Measure(const std::string& text, int pixelSize);
 
   struct Rendered {
-    SDL_Texture* texture = nullptr;  // white glyphs on transparent; colour it with a colour mod
+    unsigned texture = 0;  // white glyphs on transparent; coloured where it is drawn
     int width = 0, height = 0;
   };
-  // The text rendered at a pixel size; texture is nullptr for an empty text.
+  // The text rendered at a pixel size; texture is 0 for an empty text.
   Rendered Render(const std::string& text, int pixelSize);
   // Drops the textures not used since the last call (once per frame).
   void EndFrame();
@@ -45,7 +43,6 @@ class FontCache {
     Rendered rendered;
     bool used = true;
   };
-  SDL_Renderer* renderer_;
   std::string path_;
   std::string error_;
   std::map<int, TTF_Font*> fonts_;

@@ -1,7 +1,5 @@
 #include "platform/desktop/GameView.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,23 +10,33 @@
 
 namespace sp {
 
-GameView::GameView(SDL_Renderer* renderer, Log& log)
-    : renderer_(renderer),
-      fonts_(renderer),
-      painter_(renderer, fonts_),
-      ui_(painter_, viewport_, log),
-      mission_(painter_, viewport_) {}
+GameView::GameView(GlContext& gl, Log& log)
+    : gl_(gl), painter_(gl, fonts_), scene_(gl, log), ui_(painter_, viewport_, log) {
+  ui_.SetScene(&scene_);
+}
+
+const std::string& GameView::Error() const {
+  if (!fonts_.Ok()) return fonts_.Error();
+  if (!painter_.Ok()) return painter_.Error();
+  return scene_.Error();
+}
 
 void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
+  gl_.Bind();
+  painter_.Begin(viewport_.WindowWidth(), viewport_.WindowHeight());
   painter_.Clear(UiRenderer::kBars);
-  SDL_Rect screen{viewport_.Left(), viewport_.Top(), viewport_.Width(), viewport_.Height()};
-  SDL_RenderSetClipRect(renderer_, &screen);
-  painter_.FillRect({static_cast<float>(screen.x), static_cast<float>(screen.y),
-                     static_cast<float>(screen.w), static_cast<float>(screen.h)},
-                    UiRenderer::kScreen);
-  if (runtime.ActiveScene() == kMissionScene) mission_.Draw(runtime);
+  const UiRect screen{static_cast<float>(viewport_.Left()), static_cast<float>(viewport_.Top()),
+                      static_cast<float>(viewport_.Width()),
+                      static_cast<float>(viewport_.Height())};
+  painter_.SetClip(&screen);
+  if (const Camera* camera = SceneRenderer::ActiveCamera(runtime)) {
+    scene_.Draw(runtime, *camera, viewport_);
+    painter_.Resume();
+  } else {
+    painter_.FillRect(screen, UiRenderer::kScreen);
+  }
   drawList_.Build(runtime);
-  ui_.Draw(drawList_);
+  ui_.Draw(runtime, drawList_, runtime.Time().unscaledTime);
   if (overlays.mediated)
     if (std::optional<UiRect> strip = overlays.mediated->Banner()) DrawBanner(*strip);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);
@@ -37,7 +45,8 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
                                  static_cast<const FullScreenAd*>(overlays.mediated)})
     if (ad)
       if (std::optional<AdScreen> screen = ad->Screen()) screen->Draw(painter_, viewport_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  painter_.SetClip(nullptr);
+  painter_.Flush();
   fonts_.EndFrame();
 }
 

@@ -1,19 +1,19 @@
 #pragma once
-// One frame of the game as the desktop shows it, drawn into a window's renderer: bars around
-// the letterboxed 1280 x 720 screen, the mission seen from above when "GamePlay" is active, the
-// scene's UI over it, a mediated banner, the busy indicator, the tray's notification, and the
-// full-screen ads over everything (the mediation kit's over the ad network's).
+// One frame of the game as the desktop shows it, drawn with OpenGL: bars around the letterboxed
+// 1280 x 720 screen, the scene in 3D from its active camera (in the mission, the player's eyes),
+// the scene's UI over it (with its model previews), a mediated banner, the busy indicator, the
+// tray's notification, and the full-screen ads over everything (the mediation kit's over the
+// ad network's).
 #include <memory>
 #include <string>
 
 #include "platform/desktop/FontCache.h"
-#include "platform/desktop/MissionView.h"
+#include "platform/desktop/GlContext.h"
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/UiDrawList.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/desktop/Viewport.h"
-
-struct SDL_Renderer;
 
 namespace sp {
 
@@ -24,13 +24,11 @@ class Runtime;
 
 class GameView {
  public:
-  static constexpr const char* kMissionScene = "GamePlay";
+  GameView(GlContext& gl, Log& log);
 
-  GameView(SDL_Renderer* renderer, Log& log);
-
-  // Whether the font could be opened; without it nothing readable can be drawn.
-  bool Ok() const { return fonts_.Ok(); }
-  const std::string& Error() const { return fonts_.Error(); }
+  // Whether the font and the shaders could be had; without them nothing can be drawn.
+  bool Ok() const { return Error().empty(); }
+  const std::string& Error() const;
 
   // Fits the screen into a drawing area of that many pixels.
   void Fit(int width, int height) { viewport_.Fit(width, height); }
@@ -38,6 +36,7 @@ class GameView {
   // The UI of the last drawn frame (rebuilt by Draw), for hit tests.
   UiDrawList& DrawList() { return drawList_; }
   UiRenderer& Ui() { return ui_; }
+  SceneRenderer& Scene() { return scene_; }
 
   struct Overlays {
     bool busy = false;  // the busy indicator spins
@@ -52,13 +51,13 @@ class GameView {
  private:
   void DrawBanner(const UiRect& strip);
 
-  SDL_Renderer* renderer_;
+  GlContext& gl_;
   Viewport viewport_;
   FontCache fonts_;
   Painter painter_;
+  SceneRenderer scene_;
   UiDrawList drawList_;
   UiRenderer ui_;
-  MissionView mission_;
 };
 
 }  // namespace sp

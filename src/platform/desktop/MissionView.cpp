@@ -5,11 +5,10 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/desktop/Painter.h"
-#include "platform/desktop/Viewport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/render/MapView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/ui/Image.h"
@@ -17,147 +16,139 @@
 namespace sp {
 namespace {
 
-constexpr Rgba kOutside{30, 38, 32, 255};
-constexpr Rgba kFloor{62, 76, 58, 255};
-constexpr Rgba kGrid{74, 90, 70, 255};
+constexpr Rgba kOutside{30, 38, 32, 200};
+constexpr Rgba kGrid{120, 140, 110, 60};
 constexpr Rgba kSolid{120, 118, 110, 255};
-constexpr Rgba kSolidEdge{160, 158, 150, 255};
 constexpr Rgba kTrigger{240, 220, 90, 110};
 constexpr Rgba kPlayer{80, 200, 255, 255};
-constexpr Rgba kEnemy{230, 70, 60, 255};
 constexpr Rgba kFallen{90, 60, 60, 255};
 constexpr Rgba kBody{255, 230, 80, 255};
+constexpr Rgba kFrame{255, 255, 255, 110};
 
-// A box whose top lies on the floor plane (or below it) is ground to walk on.
+// A footprint whose top lies on the floor plane (or below it) is ground to walk on.
 constexpr float kFloorTop = 0.05f;
+constexpr float kDegrees = 57.2957795f;
 
 bool Shown(const Component& c) {
   return c.IsAlive() && c.IsActiveAndEnabled();
 }
 
-bool HasSolidCollider(const SceneObject& o) {
-  for (Collider* c : o.GetComponents<Collider>())
-    if (Shown(*c) && !c->isTrigger) return true;
-  return false;
+float YawOf(const SceneObject& o) {
+  const Vec3 f = o.Forward();
+  return std::atan2(f.x, f.z) * kDegrees;
+}
+
+Vec3 Absolute(const Vec3& v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
 }  // namespace
 
-float MissionView::WindowX(float x) const {
-  return viewport_.WindowX(UiRect::kReferenceWidth / 2 + (x - centre_.x) * kPixelsPerMetre);
+glm::vec2 MissionView::ToMap(float x, float z) const {
+  const float dx = x - centre_.x, dz = z - centre_.z;
+  const float across = dx * cos_ - dz * sin_;
+  const float ahead = dx * sin_ + dz * cos_;
+  return {middle_.x + across * pixelsPerMetre_, middle_.y - ahead * pixelsPerMetre_};
 }
 
-float MissionView::WindowY(float z) const {
-  return viewport_.WindowY(UiRect::kReferenceHeight / 2 - (z - centre_.z) * kPixelsPerMetre);
+void MissionView::FillFootprint(const Vec3& centre, const Vec3& size, float yawDegrees,
+                                const Rgba& colour) {
+  const float c = std::cos(yawDegrees / kDegrees), s = std::sin(yawDegrees / kDegrees);
+  glm::vec2 corner[4];
+  const float hx = size.x / 2, hz = size.z / 2;
+  const float xs[4] = {-hx, hx, hx, -hx}, zs[4] = {-hz, -hz, hz, hz};
+  for (int i = 0; i < 4; ++i)
+    corner[i] = ToMap(centre.x + xs[i] * c + zs[i] * s, centre.z - xs[i] * s + zs[i] * c);
+  painter_.Triangle(corner[0].x, corner[0].y, corner[1].x, corner[1].y, corner[2].x, corner[2].y,
+                    colour);
+  painter_.Triangle(corner[0].x, corner[0].y, corner[2].x, corner[2].y, corner[3].x, corner[3].y,
+                    colour);
 }
 
-void MissionView::Draw(const Runtime& runtime) {
-  const float s = viewport_.Scale() * kPixelsPerMetre;  // window pixels per metre
+void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect& box) {
+  if (box.width < 4 || box.height < 4) return;
   const std::vector<Component*>& all = runtime.AllComponents();
+  const SceneObject* follow = map.follow.Get();
+  centre_ = follow ? follow->Position() : Vec3{};
+  const float yaw = follow ? YawOf(*follow) / kDegrees : 0;
+  cos_ = std::cos(yaw), sin_ = std::sin(yaw);
+  middle_ = {box.x + box.width / 2, box.y + box.height / 2};
+  pixelsPerMetre_ = box.width / std::max(1.0f, map.metresAcross);
+  const float s = pixelsPerMetre_;
 
-  // Follow the player when there is one.
-  centre_ = {};
-  for (Component* c : all)
-    if (Shown(*c) && dynamic_cast<CharacterController*>(c) && c->Object().Tag() == "Player") {
-      centre_ = c->Object().Position();
-      break;
-    }
+  const std::optional<UiRect> outer = painter_.Clip();
+  UiRect clip = box;
+  if (outer) {  // within the clip already set (the game's screen)
+    const float right = std::min(box.x + box.width, outer->x + outer->width);
+    const float bottom = std::min(box.y + box.height, outer->y + outer->height);
+    clip.x = std::max(box.x, outer->x), clip.y = std::max(box.y, outer->y);
+    clip.width = std::max(0.0f, right - clip.x), clip.height = std::max(0.0f, bottom - clip.y);
+  }
+  painter_.SetClip(&clip);
+  painter_.FillRect(box, kOutside);
 
-  const UiRect screen{static_cast<float>(viewport_.Left()), static_cast<float>(viewport_.Top()),
-                      static_cast<float>(viewport_.Width()),
-                      static_cast<float>(viewport_.Height())};
-  painter_.FillRect(screen, kOutside);
-
-  auto boxRect = [&](const BoxCollider& box) {
-    Vec3 size = box.size.Scaled(box.Object().LossyScale());
-    size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
-    Vec3 at = box.WorldCenter();
-    return std::pair{
-        UiRect{WindowX(at.x - size.x / 2), WindowY(at.z + size.z / 2), size.x * s, size.z * s},
-        at.y + size.y / 2};
-  };
-
-  // Floors, then a grid line every 5 m over them.
-  for (Component* c : all)
-    if (auto* box = dynamic_cast<BoxCollider*>(c); box && Shown(*box) && !box->isTrigger)
-      if (auto [r, top] = boxRect(*box); top <= kFloorTop) painter_.FillRect(r, kFloor);
-  const float halfW = UiRect::kReferenceWidth / 2 / kPixelsPerMetre;
-  const float halfH = UiRect::kReferenceHeight / 2 / kPixelsPerMetre;
-  for (float x = std::floor((centre_.x - halfW) / 5) * 5; x <= centre_.x + halfW; x += 5)
-    painter_.FillRect({WindowX(x), screen.y, 1, screen.height}, kGrid.WithAlpha(0.5f));
-  for (float z = std::floor((centre_.z - halfH) / 5) * 5; z <= centre_.z + halfH; z += 5)
-    painter_.FillRect({screen.x, WindowY(z), screen.width, 1}, kGrid.WithAlpha(0.5f));
-
-  // What the level declares it looks like: each mesh's footprint in its colour, the floors first
-  // (characters are drawn as bodies below).
-  auto meshRect = [&](const MeshRenderer& mesh) {
-    Vec3 size = mesh.size.Scaled(mesh.Object().LossyScale());
-    size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
-    Vec3 at = mesh.Object().TransformPoint(mesh.center);
-    return std::pair{
-        UiRect{WindowX(at.x - size.x / 2), WindowY(at.z + size.z / 2), size.x * s, size.z * s},
-        at.y + size.y / 2};
-  };
+  // The level's meshes, the floors first; characters are drawn as bodies below.
   for (bool floors : {true, false})
     for (Component* c : all)
       if (auto* mesh = dynamic_cast<MeshRenderer*>(c);
-          mesh && Shown(*mesh) && mesh->mesh != meshes::Soldier)
-        if (auto [r, top] = meshRect(*mesh); (top <= kFloorTop) == floors)
-          painter_.FillRect(r, Rgba::Parse(mesh->color).value_or(kSolid));
-
-  // Walls, blocks and trigger volumes.
-  for (Component* c : all) {
-    if (!Shown(*c)) continue;
-    if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-      auto [r, top] = boxRect(*box);
-      if (box->isTrigger) {
-        painter_.Outline(r, kTrigger, std::max(1.0f, viewport_.Scale() * 2));
-      } else if (top > kFloorTop) {
-        painter_.FillRect(r, kSolid);
-        painter_.Outline(r, kSolidEdge, std::max(1.0f, viewport_.Scale()));
+          mesh && Shown(*mesh) && mesh->mesh != meshes::Soldier && !mesh->emissive) {
+        const Vec3 size = Absolute(mesh->size.Scaled(mesh->Object().LossyScale()));
+        const Vec3 at = mesh->Object().TransformPoint(mesh->center);
+        if ((at.y + size.y / 2 <= kFloorTop) != floors) continue;
+        Rgba colour = Rgba::Parse(mesh->color).value_or(kSolid);
+        FillFootprint(at, size, YawOf(mesh->Object()), floors ? colour.Darker(0.75f) : colour);
       }
-    } else if (auto* sphere = dynamic_cast<SphereCollider*>(c);
-               sphere && sphere->Object().Tag() == "Untagged" &&
-               !sphere->Object().GetComponent<Rigidbody>()) {
-      Vec3 scale = sphere->Object().LossyScale();
-      float radius =
-          sphere->radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-      Vec3 at = sphere->WorldCenter();
-      painter_.FillCircle(WindowX(at.x), WindowY(at.z), radius * s,
-                          sphere->isTrigger ? kTrigger : kSolid);
-    }
+  // A grid line every 10 m.
+  const float reach = map.metresAcross;
+  for (float v = std::floor((-reach) / 10) * 10; v <= reach; v += 10) {
+    const float gx = std::floor(centre_.x / 10) * 10 + v, gz = std::floor(centre_.z / 10) * 10 + v;
+    glm::vec2 a = ToMap(gx, centre_.z - reach), b = ToMap(gx, centre_.z + reach);
+    painter_.Line(a.x, a.y, b.x, b.y, 1, kGrid);
+    a = ToMap(centre_.x - reach, gz), b = ToMap(centre_.x + reach, gz);
+    painter_.Line(a.x, a.y, b.x, b.y, 1, kGrid);
   }
 
-  // Bodies and characters over the level.
-  auto actor = [&](const SceneObject& o, Rgba colour, float radius) {
-    Vec3 at = o.Position();
-    Vec3 facing = o.Forward();
-    float cx = WindowX(at.x), cy = WindowY(at.z),
-          r = std::max(6.0f * viewport_.Scale(), radius * s);
-    painter_.FillCircle(cx, cy, r, colour);
-    painter_.Line(cx, cy, cx + facing.x * r * 2, cy - facing.z * r * 2, std::max(2.0f, r / 3),
-                  colour);
-  };
+  // Solid blocks the meshes did not show, and trigger volumes.
+  for (Component* c : all) {
+    auto* box3 = dynamic_cast<BoxCollider*>(c);
+    if (!box3 || !Shown(*box3)) continue;
+    const SceneObject& o = box3->Object();
+    if (o.GetComponent<MeshRenderer>()) continue;
+    const Vec3 size = Absolute(box3->size.Scaled(o.LossyScale()));
+    const Vec3 at = box3->WorldCenter();
+    if (box3->isTrigger)
+      FillFootprint(at, size, YawOf(o), kTrigger);
+    else if (at.y + size.y / 2 > kFloorTop)
+      FillFootprint(at, size, YawOf(o), kSolid);
+  }
+
+  // Thrown bodies and the fallen.
   for (Component* c : all) {
     if (!c->IsAlive() || !c->Object().ActiveInHierarchy()) continue;
     const SceneObject& o = c->Object();
-    if (auto* body = dynamic_cast<Rigidbody*>(c); body && !o.GetComponent<CharacterController>()) {
-      Vec3 at = o.Position();
-      painter_.FillCircle(WindowX(at.x), WindowY(at.z), std::max(3.0f, 0.25f * s), kBody);
-    } else if (auto* sphere = dynamic_cast<SphereCollider*>(c);
-               sphere && Shown(*sphere) && !sphere->isTrigger && o.Tag() != "Untagged") {
-      actor(o, o.Tag() == "Player" ? kPlayer : kEnemy, sphere->radius);
-    } else if (auto* cc = dynamic_cast<CharacterController*>(c); cc && !HasSolidCollider(o)) {
-      actor(o, o.Tag() == "Player" ? kPlayer : kFallen, cc->radius);
+    if (dynamic_cast<Rigidbody*>(c) && !o.GetComponent<CharacterController>()) {
+      const glm::vec2 p = ToMap(o.Position().x, o.Position().z);
+      painter_.FillCircle(p.x, p.y, std::max(2.5f, 0.3f * s), kBody);
+    } else if (auto* cc = dynamic_cast<CharacterController*>(c);
+               cc && o.Tag() != "Player" && o.GetComponents<Collider>().empty()) {
+      const glm::vec2 p = ToMap(o.Position().x, o.Position().z);
+      painter_.FillCircle(p.x, p.y, std::max(2.5f, 0.35f * s), kFallen);
     }
   }
   // The game's own map markers: images that have no place on the screen.
   for (Component* c : all)
     if (auto* image = dynamic_cast<Image*>(c); image && Shown(*image) && !image->Object().rect) {
-      Vec3 at = image->Object().Position();
-      Rgba colour = Rgba::Parse(image->color).value_or(kEnemy);
-      painter_.FillCircle(WindowX(at.x), WindowY(at.z), std::max(2.5f, 0.2f * s), colour);
+      const Vec3 at = image->Object().Position();
+      const glm::vec2 p = ToMap(at.x, at.z);
+      painter_.FillCircle(p.x, p.y, std::max(3.0f, 0.45f * s),
+                          Rgba::Parse(image->color).value_or(kSolid));
     }
+  // The followed object: an arrow pointing up, the way it faces.
+  const float r = std::max(5.0f, box.width / 28);
+  painter_.Triangle(middle_.x, middle_.y - r * 1.4f, middle_.x + r, middle_.y + r, middle_.x - r,
+                    middle_.y + r, kPlayer);
+  painter_.Outline(box, kFrame, std::max(1.0f, box.width / 160));
+  painter_.SetClip(outer ? &*outer : nullptr);
 }
 
 }  // namespace sp

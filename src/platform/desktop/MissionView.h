@@ -1,36 +1,41 @@
 #pragma once
-// The mission seen from above, drawn under the HUD while "GamePlay" is active: the floors (boxes
-// whose top is the floor plane) over a darker outside with a grid, walls and blocks (other solid
-// colliders), trigger volumes as outlines, the player (tagged "Player") with the way it faces,
-// every other tagged body with a solid sphere as an enemy, characters that lost their collider as
-// the fallen, free moving bodies (grenades) as dots, and the map markers the game hangs on its
-// objects (images without a screen rectangle) in their colours. The view follows the player.
+// The mission seen from above, drawn into the rectangle of a map view: floors (boxes whose top
+// is the floor plane) over a darker outside with a grid, the footprints of the level's meshes
+// in their colours, walls and blocks (other solid colliders), the player (tagged "Player") as
+// an arrow, every other tagged body with a solid sphere as an enemy, characters that lost their
+// collider as the fallen, free moving bodies (grenades) as dots, and the map markers the game
+// hangs on its objects (images without a screen rectangle) in their colours. The followed
+// object sits in the middle, facing up.
+#include <glm/glm.hpp>
+
 #include "platform/core/Vec3.h"
+#include "platform/desktop/Rgba.h"
+#include "platform/ui/UiRect.h"
 
 namespace sp {
 
+class MapView;
 class Painter;
 class Runtime;
-class Viewport;
 
 class MissionView {
  public:
-  // Reference pixels per metre of the level.
-  static constexpr float kPixelsPerMetre = 6;
+  explicit MissionView(Painter& painter) : painter_(painter) {}
 
-  MissionView(Painter& painter, const Viewport& viewport)
-      : painter_(painter), viewport_(viewport) {}
-
-  void Draw(const Runtime& runtime);
+  // Draws the map into a rectangle of window pixels.
+  void Draw(const Runtime& runtime, const MapView& map, const UiRect& box);
 
  private:
-  // A world point on the x-z plane to window pixels, around `centre_`.
-  float WindowX(float worldX) const;
-  float WindowY(float worldZ) const;
+  // A point of the ground (x, z) to window pixels.
+  glm::vec2 ToMap(float x, float z) const;
+  // A footprint: the box of the ground around (x, z) of that size, turned with its object.
+  void FillFootprint(const Vec3& centre, const Vec3& size, float yawDegrees, const Rgba& colour);
 
   Painter& painter_;
-  const Viewport& viewport_;
+  glm::vec2 middle_{0};
   Vec3 centre_;
+  float pixelsPerMetre_ = 1;
+  float cos_ = 1, sin_ = 0;
 };
 
 }  // namespace sp

@@ -51,6 +51,31 @@ std::vector<float> ToneSynth::OneShot(std::string_view name) {
   const bool shot = !explosion && Mentions(name, {"shot", "shoot", "fire", "gun", "bang"});
   const bool click = Mentions(name, {"key", "click", "tap", "button"});
 
+  // The fight's signals: a tick for a hit, a rising pair of notes for a kill, a thump when the
+  // player is hurt, a heartbeat while his health is low.
+  auto tone = [](float seconds, auto sample) {
+    std::vector<float> out(static_cast<std::size_t>(seconds * kSampleRate));
+    for (std::size_t i = 0; i < out.size(); ++i)
+      out[i] = sample(static_cast<float>(i) / kSampleRate);
+    return out;
+  };
+  if (Mentions(name, {"hitmarker"}))
+    return tone(0.05f, [](float t) { return 0.35f * std::exp(-t * 80) * Wave(1, 2400 * t); });
+  if (Mentions(name, {"kill"}))
+    return tone(0.22f, [](float t) {
+      const float f = t < 0.08f ? 990.0f : 1480.0f;
+      return 0.3f * std::exp(-std::fmod(t, 0.08f) * 25) * Wave(2, f * t);
+    });
+  if (Mentions(name, {"hurt"}))
+    return tone(0.2f, [](float t) {
+      return 0.6f * std::exp(-t * 18) * std::sin(kTwoPi * (140 - 200 * t) * t);
+    });
+  if (Mentions(name, {"heart", "lowhealth"}))
+    return tone(0.42f, [](float t) {
+      const float beat = t < 0.2f ? t : t - 0.2f;
+      return 0.5f * std::exp(-beat * 30) * std::sin(kTwoPi * 62 * t);
+    });
+
   if (explosion || shot) {
     // Noise through a one-pole low-pass: darker and longer for explosions.
     const float seconds = explosion ? 0.7f : 0.12f;

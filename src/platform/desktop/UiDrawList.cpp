@@ -41,7 +41,8 @@ SceneObject* UiDrawList::HitTest(float x, float y) const {
     SceneObject& object = *it->object;
     if (it->opacity < kInvisible || !object.rect->Contains(x, y)) continue;
     auto* image = object.GetComponent<Image>();
-    if ((image && image->Enabled()) || object.GetComponent<Button>()) return &object;
+    if ((image && image->Enabled() && image->raycastTarget) || object.GetComponent<Button>())
+      return &object;
   }
   return nullptr;
 }

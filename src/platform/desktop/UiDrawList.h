@@ -26,8 +26,8 @@ class UiDrawList {
   void Build(const Runtime& runtime);
   const std::vector<Item>& Items() const { return items_; }
 
-  // The topmost visible object under a reference point that would catch a touch (an image or a
-  // button; texts let touches through), or nullptr.
+  // The topmost visible object under a reference point that would catch a touch (a button, or an
+  // image that is a touch target; texts let touches through), or nullptr.
   SceneObject* HitTest(float referenceX, float referenceY) const;
   // The button that a touch on `hit` reaches: the first on it or its parents, or nullptr.
   static Button* ButtonOf(SceneObject* hit);

@@ -7,7 +7,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/PictureBook.h"
+#include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/Viewport.h"
+#include "platform/render/MapView.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelPreview.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,7 +45,10 @@ Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
   auto* image = object.GetComponent<Image>();
   if (image && image->Enabled()) {
     Rgba tint = Colour(image->color, object);
-    fill = image->sprite ? Rgba::ForName(image->sprite.name).Tinted(tint) : tint;
+    if (!image->sprite)
+      fill = tint;
+    else if (!PictureBook::Find(image->sprite.name))
+      fill = Rgba::ForName(image->sprite.name).Tinted(tint);  // a plain shape until it has art
   } else if (object.GetComponent<Button>()) {
     fill = kButton;
   }
@@ -48,7 +56,9 @@ Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
   return fill.WithAlpha(item.opacity);
 }
 
-void UiRenderer::Draw(const UiDrawList& list) {
+void UiRenderer::Draw(const Runtime& runtime, const UiDrawList& list, double seconds) {
+  runtime_ = &runtime;
+  seconds_ = seconds;
   for (const UiDrawList::Item& item : list.Items()) DrawItem(item);
 }
 
@@ -58,28 +68,51 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
   const float scale = viewport_.Scale();
   auto faded = [&](Rgba c) { return (item.dimmed ? c.Dimmed() : c).WithAlpha(item.opacity); };
 
+  if (auto* preview = object.GetComponent<ModelPreview>()) {
+    auto* model = object.GetComponent<MeshRenderer>();
+    if (scene_ && model && preview->Visible() && item.opacity > 0.5f) {
+      painter_.Flush();
+      scene_->DrawPreview(*preview, *model, box, viewport_);
+      painter_.Resume();
+    }
+  }
+
   Rgba fill = FillOf(item);
   painter_.FillRect(box, fill);
+  if (auto* map = object.GetComponent<MapView>(); map && map->Enabled() && runtime_)
+    map_.Draw(*runtime_, *map, box);
 
   auto* image = object.GetComponent<Image>();
   auto* button = object.GetComponent<Button>();
   auto* text = object.GetComponent<Text>();
 
-  // A sprite without art: its name, small, along the bottom edge.
-  if (image && image->Enabled() && image->sprite && box.height >= 14 * scale && fill.a > 0) {
-    int px = static_cast<int>(std::clamp(box.height * 0.2f, 10 * scale, 16 * scale));
-    UiRect strip{box.x + 2, box.y + box.height - px * 1.3f, box.width - 4, px * 1.2f};
-    painter_.Text(image->sprite.name, kWhite.WithAlpha(0.55f * item.opacity), strip, px);
+  const PictureBook::Draw* picture = nullptr;
+  if (image && image->Enabled() && image->sprite) {
+    picture = PictureBook::Find(image->sprite.name);
+    if (picture) {
+      (*picture)(painter_, {box, faded(Colour(image->color, object)), object.LocalEulerAngles().z,
+                            scale, seconds_});
+    } else if (missingPictures_.insert(image->sprite.name).second) {
+      log_.Write("No picture for the sprite \"" + image->sprite.name + "\" (on " + object.Name() +
+                 "), drawn as a plain shape");
+    }
   }
 
   if (button) {
-    Rgba frame = item.dimmed ? Rgba{90, 90, 90, 255} : Lighter(fill.a ? fill : kButton);
-    painter_.Outline(box, frame.WithAlpha(item.opacity), std::max(1.0f, 2 * scale));
+    // A button with a picture is that picture; others get a frame.
+    if (!picture) {
+      Rgba frame = item.dimmed ? Rgba{90, 90, 90, 255} : Lighter(fill.a ? fill : kButton);
+      painter_.Outline(box, frame.WithAlpha(item.opacity), std::max(1.0f, 2 * scale));
+    }
     if (!button->label.empty() && !object.GetComponentInChildren<Text>()) {
-      const int px =
-          LabelSize(button->label, box, std::min(28.0f, object.rect->height * 0.45f) * scale);
-      painter_.Text(button->label, (item.dimmed ? kGreyLabel : kWhite).WithAlpha(item.opacity), box,
-                    px);
+      // Under a picture the label is a caption along the bottom.
+      const UiRect room =
+          picture ? UiRect{box.x, box.y + box.height * 0.64f, box.width, box.height * 0.26f} : box;
+      const float largest = picture ? std::min(20.0f, object.rect->height * 0.17f)
+                                    : std::min(28.0f, object.rect->height * 0.45f);
+      const int px = LabelSize(button->label, room, largest * scale);
+      painter_.Text(button->label, (item.dimmed ? kGreyLabel : kWhite).WithAlpha(item.opacity),
+                    room, px);
     }
   }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Draws the UI of the runtime's scene into the viewport: every item of the draw list from its
-// rectangle. Images are filled with their colour (a sprite without art gets a colour of its own
-// and its name written on it), buttons get a frame and their label and look greyed when they
-// take no clicks, texts are drawn in their rich-text colours. Opacity comes from the animations
+// rectangle. Images are filled with their colour, or show their sprite's picture (a sprite
+// without a picture is a plain shape of a colour of its own, and is named once in the log);
+// buttons get a frame and their label (a caption under their picture) and look greyed when
+// they take no clicks; texts are drawn in their rich-text colours; a model preview shows its 3D
+// model, and a map view shows the level from above. Opacity comes from the animations
 // playing on the object and its parents (toasts fade with their clips).
 #include <set>
 #include <string>
 
+#include "platform/desktop/MissionView.h"
 #include "platform/desktop/Rgba.h"
 #include "platform/desktop/UiDrawList.h"
 #include "platform/device/Device.h"
@@ -15,7 +18,9 @@
 namespace sp {
 
 class Log;
+class Runtime;
 class Painter;
+class SceneRenderer;
 class Viewport;
 
 class UiRenderer {
@@ -27,9 +32,12 @@ class UiRenderer {
   static constexpr Rgba kButton{47, 111, 168, 255};
 
   UiRenderer(Painter& painter, const Viewport& viewport, Log& log)
-      : painter_(painter), viewport_(viewport), log_(log) {}
+      : painter_(painter), viewport_(viewport), log_(log), map_(painter) {}
 
-  void Draw(const UiDrawList& list);
+  // Where model previews are drawn (none: they are left out).
+  void SetScene(SceneRenderer* scene) { scene_ = scene; }
+  // Draws the list; `seconds` of real time move the pictures that move.
+  void Draw(const Runtime& runtime, const UiDrawList& list, double seconds = 0);
   // The colour that fills an item's rectangle before its children are drawn (alpha 0: none).
   Rgba FillOf(const UiDrawList::Item& item);
   // The system busy indicator: a ring of spokes turning with real time; the small styles are half
@@ -50,6 +58,11 @@ class UiRenderer {
   const Viewport& viewport_;
   Log& log_;
   std::set<std::string> unknownColours_;
+  std::set<std::string> missingPictures_;
+  SceneRenderer* scene_ = nullptr;
+  MissionView map_;
+  const Runtime* runtime_ = nullptr;
+  double seconds_ = 0;
 };
 
 }  // namespace sp

@@ -30,6 +30,7 @@ void MeshRenderer::Awake() {
 SP_DESCRIBE(MeshRenderer, c) {
   c.Field("mesh", &MeshRenderer::mesh);
   c.Field("color", &MeshRenderer::color);
+  c.Field("opacity", &MeshRenderer::opacity);
   c.Field("emissive", &MeshRenderer::emissive);
   c.Field("castShadows", &MeshRenderer::castShadows);
   c.Field("center", &MeshRenderer::center);

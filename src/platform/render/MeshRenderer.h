@@ -17,6 +17,7 @@ class MeshRenderer : public Component {
   std::string mesh = "Cube";
   // A colour name or hex code; "#rrggbbaa" with alpha below ff is drawn see-through.
   std::string color = "white";
+  float opacity = 1;  // times the colour's alpha (effects fade out with it)
   // Glows in its own colour: no shading, little fog (muzzle flashes, tracers, fire).
   bool emissive = false;
   bool castShadows = true;

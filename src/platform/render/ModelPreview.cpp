@@ -12,6 +12,7 @@ bool ModelPreview::Visible() const {
 SP_DESCRIBE(ModelPreview, c) {
   c.Field("camera", &ModelPreview::camera);
   c.Field("elevation", &ModelPreview::elevation);
+  c.Field("turn", &ModelPreview::turn);
 }
 
 }  // namespace sp

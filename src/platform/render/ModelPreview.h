@@ -18,6 +18,9 @@ class ModelPreview : public Component {
   Handle<Camera> camera;
   // Degrees the view looks down on the model from.
   float elevation = 12;
+  // Degrees about the upright axis the model is turned by while its object is not turned (a
+  // gun shows its side): the object's own rotation comes on top.
+  float turn = 0;
 
   // Whether the model shows now: this object and the camera's are shown.
   bool Visible() const;

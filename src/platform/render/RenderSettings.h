@@ -12,7 +12,7 @@ struct RenderSettings {
   std::string fogColor = "#a9b1b8";
   std::string skyColor = "#3d78c2";
   std::string horizonColor = "#c8dbee";
-  std::string ambientColor = "#6b7382";
+  std::string ambientColor = "#8a93a3";
 };
 
 }  // namespace sp

@@ -7,6 +7,7 @@ namespace sp {
 SP_DESCRIBE(Image, c) {
   c.Field("sprite", &Image::sprite);
   c.Field("color", &Image::color);
+  c.Field("raycastTarget", &Image::raycastTarget);
 }
 
 }  // namespace sp

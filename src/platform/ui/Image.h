@@ -1,5 +1,6 @@
 #pragma once
-// A UI image showing a sprite, tinted by a colour.
+// A UI image showing a sprite, tinted by a colour. It catches touches unless it is only there to
+// be seen (a crosshair, a flash over the screen, a knob over its stick).
 #include <string>
 
 #include "platform/core/Component.h"
@@ -12,6 +13,7 @@ class Image : public Component {
  public:
   Sprite sprite;
   std::string color = "white";
+  bool raycastTarget = true;
 };
 
 }  // namespace sp

@@ -1,0 +1,214 @@
+// The player kit in the mission as a player works it: dragging on the right half of the screen
+// turns and pitches the view, the keys walk, run and jump, a finger held on FIRE keeps firing,
+// and the HUD answers hits, kills and hurts.
+#include <memory>
+#include <string>
+
+#include "BootGame.h"
+#include "kits/FpsController.h"
+#include "kits/PlayerHealth.h"
+#include "kits/PlayerHud.h"
+#include "kits/SoldierAI.h"
+#include "kits/WeaponHolder.h"
+#include "mission/GameManager.h"
+#include "platform/device/KeyCode.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+
+namespace sp {
+namespace {
+
+class KitControls : public boottest::BootGame {
+ protected:
+  // Level 1, the player at a spot in its open field looking along +z.
+  void SetUp() override {
+    store.SetInt("level", 1);
+    Load("GamePlay");
+    Frames(2);
+    player = runtime.FindWithTag("Player");
+    ASSERT_TRUE(player);
+    player->SetPosition({10, 0, -30});
+    player->SetEulerAngles({0, 0, 0});
+    body = player->GetComponent<FpsController>();
+    weapons = player->GetComponent<WeaponHolder>();
+    health = player->GetComponent<PlayerHealth>();
+    hud = runtime.FindObjectOfType<PlayerHud>();
+    ASSERT_TRUE(body && weapons && health && hud);
+  }
+  Input& In() { return runtime.GetInput(); }
+  float Yaw() const { return player->LocalEulerAngles().y; }
+  // A finger at the centre of an on-screen control (screen pixels, origin bottom left).
+  void FingerOn(int id, const std::string& control) {
+    const UiRect& r = *GameManager::instance->pnGamePlay->Child(control)->rect;
+    In().FingerDown(id, r.CenterX(), UiRect::kReferenceHeight - r.CenterY());
+  }
+
+  SceneObject* player = nullptr;
+  FpsController* body = nullptr;
+  WeaponHolder* weapons = nullptr;
+  PlayerHealth* health = nullptr;
+  PlayerHud* hud = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KitControls, ADragOnTheRightHalfTurnsAndPitchesTheView) {
+  In().FingerDown(1, 900, 300);
+  Frames(1);
+  In().FingerMove(1, 1000, 250);  // 100 px right, 50 px down
+  Frames(2);                      // the look axes reach the body a frame after the drag
+  EXPECT_NEAR(Yaw(), 14, 1e-3f);
+  EXPECT_NEAR(body->pitch, 7, 1e-3f);
+  Frames(5);  // resting, the view stays
+  EXPECT_NEAR(Yaw(), 14, 1e-3f);
+  In().FingerMove(1, 1000, 1250);  // far up: the pitch stops at the limit
+  Frames(2);
+  EXPECT_FLOAT_EQ(body->pitch, -body->maxPitch);
+  EXPECT_FLOAT_EQ(body->eyes->LocalEulerAngles().x, -body->maxPitch);
+  In().FingerUp(1);
+  Frames(2);
+
+  // A finger that lands on the left half (the stick's side) does not look.
+  In().FingerDown(2, 400, 300);
+  Frames(1);
+  In().FingerMove(2, 600, 300);
+  Frames(3);
+  EXPECT_NEAR(Yaw(), 14, 1e-3f);
+  In().FingerUp(2);
+  Frames(1);
+
+  // Zoomed in, the same drag turns the view less.
+  weapons->Zoom();
+  In().FingerDown(3, 900, 300);
+  Frames(1);
+  In().FingerMove(3, 1000, 300);
+  Frames(2);
+  EXPECT_NEAR(Yaw(), 14 + 14 * 40.0f / 60.0f, 1e-3f);
+}
+
+TEST_F(KitControls, TheKeysWalkRunAndJumpAndLeaveTheStickAlone) {
+  In().SetAxis("Horizontal", 0.5f);  // the stick pushed to the side
+  Frames(2);
+  EXPECT_FLOAT_EQ(In().GetAxis("Horizontal"), 0.5f);  // no key held: the keys take nothing
+  In().SetAxis("Horizontal", 0);
+  In().KeyDown('w');
+  Frames(31);
+  EXPECT_NEAR(player->Position().z, -30 + 4 * 0.5f, 0.1f);
+  In().KeyUp('w');
+  Frames(2);
+  const float stopped = player->Position().z;
+  Frames(10);
+  EXPECT_FLOAT_EQ(player->Position().z, stopped);
+
+  In().KeyDown(KeyCode::LeftShift);
+  Frames(1);
+  EXPECT_TRUE(body->running);
+  In().KeyUp(KeyCode::LeftShift);
+  Frames(1);
+  EXPECT_FALSE(body->running);
+
+  In().KeyPress(KeyCode::Space);
+  Frames(2);
+  EXPECT_GT(player->Position().y, 0);
+}
+
+TEST_F(KitControls, AFingerHeldOnFireKeepsFiringAndItsReleaseAddsNoShot) {
+  Gun* gun = weapons->CurrentGun();
+  ASSERT_TRUE(gun);
+  const int full = gun->ammo;
+  FingerOn(1, "Fire");
+  Frames(60);
+  const int held = full - gun->ammo;
+  EXPECT_GE(held, 7);  // one shot each 0.12 s for a second
+  EXPECT_LE(held, 9);
+  // Lifting the finger is also the button's click, as the window makes it.
+  In().FingerUp(1);
+  GameManager::instance->pnGamePlay->Child("Fire")->GetComponent<Button>()->Click();
+  EXPECT_EQ(full - gun->ammo, held);
+  Frames(30);
+  // A tap fires one shot.
+  GameManager::instance->pnGamePlay->Child("Fire")->GetComponent<Button>()->Click();
+  EXPECT_EQ(full - gun->ammo, held + 1);
+}
+
+TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
+  // The soldier of level 1 standing at -2 0 -5; the player 5 m in front of him.
+  SoldierAI* soldier = nullptr;
+  for (Component* c : runtime.AllComponents())
+    if (auto* s = dynamic_cast<SoldierAI*>(c);
+        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(-2, 0, -5))
+      soldier = s;
+  ASSERT_TRUE(soldier);
+  player->SetPosition({-2, 0, -10});
+  Frames(1);
+  Gun& gun = *weapons->CurrentGun();
+  auto shoot = [&] {
+    const Vec3 eye = weapons->aim->Object().Position();
+    const Vec3 chest{-2, 1.2f, -5};
+    gun.Shoot(weapons->MuzzleFor(chest - eye), chest - eye);
+    Frames(1);
+  };
+  shoot();
+  EXPECT_TRUE(hud->hitMarker->ActiveSelf());
+  EXPECT_FALSE(hud->killMarker->ActiveSelf());
+  shoot();
+  shoot();
+  EXPECT_FALSE(soldier->Alive());
+  EXPECT_TRUE(hud->killMarker->ActiveSelf());
+  EXPECT_FALSE(hud->hitMarker->ActiveSelf());
+  Frames(60);
+  EXPECT_FALSE(hud->killMarker->ActiveSelf());
+
+  // A shot from the player's right: the arc points right, and the edges flash red.
+  health->DamageFrom(player->Position() + Vec3(8, 1.5f, 0));
+  health->ApplyDamage(10);
+  Frames(1);
+  ASSERT_TRUE(hud->damageArc->ActiveSelf());
+  EXPECT_NEAR(hud->damageArc->LocalEulerAngles().z, 90, 0.5f);
+  EXPECT_NE(hud->damageFlash->color.substr(7), "00");
+  Frames(120);
+  EXPECT_FALSE(hud->damageArc->ActiveSelf());
+  EXPECT_EQ(hud->damageFlash->color.substr(7), "00");
+  // A blast nobody announced: red edges, but no arc.
+  health->ApplyDamage(65);
+  Frames(1);
+  EXPECT_FALSE(hud->damageArc->ActiveSelf());
+  EXPECT_TRUE(hud->lowHealth->ActiveSelf());  // 25 hit points left
+}
+
+TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefore) {
+  SoldierAI* soldier = nullptr;
+  for (Component* c : runtime.AllComponents())
+    if (auto* s = dynamic_cast<SoldierAI*>(c);
+        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(-2, 0, -5))
+      soldier = s;
+  ASSERT_TRUE(soldier);
+  player->SetPosition({-2, 0, -25});
+  Frames(1);
+  Gun& gun = *weapons->CurrentGun();
+  const Vec3 eye = weapons->aim->Object().Position();
+  auto shotAt = [&](const Vec3& target) {
+    const float before = soldier->health;
+    gun.Shoot(weapons->MuzzleFor(target - eye), target - eye);
+    return soldier->health < before;
+  };
+  struct Case {
+    Vec3 aim;
+    bool hits;
+  } cases[] = {
+      {{-2, 1.7f, -5}, true},      // his helmet
+      {{-2, 0.3f, -5}, true},      // his boots
+      {{-2.2f, 1.0f, -5}, true},   // his arm
+      {{-2.8f, 1.2f, -5}, false},  // beside him
+      {{-2, 2.1f, -5}, false},     // over his head
+  };
+  for (const Case& c : cases) EXPECT_EQ(shotAt(c.aim), c.hits) << c.aim.x << " " << c.aim.y;
+  SceneObject& wall = runtime.CreateObject("Wall");
+  wall.SetLocalPosition({-2, 1, -10});
+  wall.AddComponent<BoxCollider>().size = {4, 2, 0.3f};
+  Frames(1);
+  EXPECT_FALSE(shotAt({-2, 0.3f, -5}));
+}
+
+}  // namespace sp
