@@ -309,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
              Menu("tap MainMenuUI.MainmenuPanel/GunsButton\n"
                   "tap MainMenuUI.InventoryPanel/Next\n"
                   "tap MainMenuUI.InventoryPanel/Next\n"
+                  "frames 1\n"  // the wallet sees the gun shop open
                   "tap MainMenuUI.InventoryPanel/PistolGun/PistolBuybt\n"),
              30, true, "Guns"},
         Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/TeamButton\n"), 2, true, "Team"},
