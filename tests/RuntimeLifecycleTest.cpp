@@ -1,6 +1,7 @@
 // Object and component lifecycle: Awake, OnEnable/OnDisable, Start, Update, destroying, scene
 // loads and templates.
 #include "RuntimeFixture.h"
+#include "platform/headless/RuntimeHooks.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
@@ -388,7 +389,7 @@ TEST_F(RuntimeLifecycle, UnknownSceneLogsAndChangesNothing) {
 
 TEST_F(RuntimeLifecycle, ConfigHookRunsJustBeforeEachAwake) {
   std::vector<std::string> labelsAtAwake;
-  runtime.SetBeforeAwake([](Component& c) {
+  RuntimeHooks::SetBeforeAwake(runtime, [](Component& c) {
     if (auto* p = dynamic_cast<RtProbe*>(&c)) p->label = "configured " + p->label;
   });
   Scene("One", [&](Runtime&) {

@@ -61,6 +61,18 @@ TEST(RuntimeDevice, OnlyNonEmptyAddressesAreOpened) {
   EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://example.org/privacy"}));
 }
 
+TEST(RuntimeLog, AWindowThatReadsNothingBackKeepsNoLinesButStillEchoesThem) {
+  Log log;
+  std::vector<std::string> echoed;
+  log.SetEcho([&](const std::string& line) { echoed.push_back(line); });
+  log.Write("kept");
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{"kept"});
+  log.SetKeepLines(false);
+  for (int i = 0; i < 1000; ++i) log.Write("true");
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(echoed.size(), 1001u);
+}
+
 TEST(RuntimeValue, ValuesAreWrittenAsScriptsWriteThem) {
   EXPECT_EQ(ValueToString(Value{}), "");
   EXPECT_EQ(ValueToString(true), "true");

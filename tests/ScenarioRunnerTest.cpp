@@ -438,30 +438,6 @@ TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
   }
 }
 
-// The commands and checks of the simulated devices and kits answer clearly until they come.
-TEST(ScenarioScript, NamesWhatIsNotAvailableYet) {
-  struct Case {
-    const char* name;
-    bool registered;
-    const char* line;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"enter-gameover", ScenarioVerbs::Find("enter-gameover") != nullptr, "enter-gameover",
-       "`enter-gameover` is not available yet"},
-      {"tray", ScenarioChecks::Find("tray") != nullptr, "expect tray 1",
-       "`expect tray` is not available yet"},
-      {"ammo", ScenarioProperties::Find("ammo") != nullptr, "expect ScenarioProbe:ammo 3",
-       "the property ammo is not available yet"},
-  };
-  for (const Case& c : cases) {
-    if (c.registered) continue;  // it came
-    ScriptRun run =
-        RunScript(std::string("load ProbeScene\n") + c.line + "\nexpect scene ProbeScene\n");
-    EXPECT_EQ(run.out, std::string("probe.scenario:2: ") + c.message + "\nFAIL probe.scenario\n");
-  }
-}
-
 TEST(ScenarioScript, TapsClickAtOnceAndTouchTheButtonCentre) {
   ExpectPasses(R"(
 load ProbeScene

@@ -84,6 +84,7 @@ int DesktopApp::Run() {
   }
 
   Log log;
+  log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
   GameView view(window->Gl(), log);

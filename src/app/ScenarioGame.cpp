@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/headless/MemoryStoreBackend.h"
+#include "platform/headless/RuntimeHooks.h"
 #include "platform/reflect/ClassTable.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
@@ -79,7 +80,7 @@ void ScenarioGame::Launch() {
   if (options_.traceStore) TraceLoaded();
   runtime_ = std::make_unique<Runtime>(*store_, device_, log_);
   runtime_->GetRandom().Seed(1);
-  runtime_->SetBeforeAwake([this](Component& component) { ApplyConfig(component); });
+  RuntimeHooks::SetBeforeAwake(*runtime_, [this](Component& component) { ApplyConfig(component); });
   SceneCatalogue::RegisterAll(*runtime_);
   for (const auto& [name, builder] : options_.scenes) runtime_->RegisterScene(name, builder);
   for (const auto& [name, builder] : options_.templates) runtime_->RegisterTemplate(name, builder);

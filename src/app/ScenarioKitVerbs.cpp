@@ -34,9 +34,9 @@ template <class T>
 std::vector<T*> LivingEnemies(Runtime& runtime) {
   std::vector<T*> found;
   for (Component* component : runtime.AllComponents())
-    if (auto* enemy = dynamic_cast<T*>(component);
-        enemy && enemy->IsAlive() && enemy->Object().ActiveInHierarchy() && enemy->Alive())
-      found.push_back(enemy);
+    if (component->Object().ActiveInHierarchy())
+      if (auto* enemy = dynamic_cast<T*>(component); enemy && enemy->IsAlive() && enemy->Alive())
+        found.push_back(enemy);
   return found;
 }
 

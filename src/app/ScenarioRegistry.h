@@ -2,11 +2,11 @@
 // A table of scenario handlers by name, filled at program start by the SP_SCENARIO_* macros of
 // the files that define them. `Kind` is the class that uses the table: it names its entries in
 // `Kind::kWhat` ("command", "check", "property") for the message of a name registered twice.
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "platform/core/DuplicateName.h"
 
 namespace sp {
 
@@ -17,10 +17,8 @@ class ScenarioRegistry {
 
   // Registers a handler; a name registered twice stops the program with a message.
   static bool Add(const std::string& name, Handler handler) {
-    if (!Table().emplace(name, std::move(handler)).second) {
-      std::fprintf(stderr, "the scenario %s %s is registered twice\n", Kind::kWhat, name.c_str());
-      std::abort();
-    }
+    if (!Table().emplace(name, std::move(handler)).second)
+      DuplicateName::Refuse(std::string("scenario ") + Kind::kWhat, name);
     return true;
   }
 

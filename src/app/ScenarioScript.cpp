@@ -1,7 +1,5 @@
 #include "app/ScenarioScript.h"
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <sstream>
 #include <vector>
@@ -15,20 +13,6 @@
 #include "app/ScenarioVerbs.h"
 
 namespace sp {
-namespace {
-
-// Commands, checks and properties of the simulated devices and kits that come with them; until
-// one is registered, a script using it fails with a clear message rather than "unknown".
-constexpr std::array kComingVerbs = {"ai",      "kill", "kill-kit", "shoot",
-                                     "grenade", "heal", "player",   "enter-gameover"};
-constexpr std::array kComingProperties = {"owned", "ammo"};
-
-template <std::size_t N>
-bool IsComing(const std::array<const char*, N>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 ScenarioResult ScenarioScript::Run(const std::string& text) {
   result_ = {};
@@ -71,10 +55,7 @@ void ScenarioScript::RunLine(ScenarioGame& game, const std::string& text, int li
 
   if (verb != "expect") {
     const ScenarioVerbs::Handler* handler = ScenarioVerbs::Find(verb);
-    if (!handler) {
-      if (IsComing(kComingVerbs, verb)) throw ScenarioError("`" + verb + "` is not available yet");
-      throw ScenarioError("unknown command `" + verb + "`");
-    }
+    if (!handler) throw ScenarioError("unknown command `" + verb + "`");
     tokens.erase(tokens.begin());
     ScenarioContext ctx(game, ScenarioArgs(verb, std::move(tokens)), file_, line, out_,
                         result_.failed);
@@ -119,11 +100,7 @@ void ScenarioScript::CheckAddress(ScenarioContext& ctx) {
   }
 
   const ScenarioProperties::Handler* property = ScenarioProperties::Find(address.property);
-  if (!property) {
-    if (IsComing(kComingProperties, address.property))
-      ctx.Abort("the property " + address.property + " is not available yet");
-    ctx.Abort("unknown property " + address.property);
-  }
+  if (!property) ctx.Abort("unknown property " + address.property);
   ctx.SetDetail(address.propertyDetail);
   // Whether something exists is the one question an address that leads to nothing answers.
   AddressResolver::Result resolved = ctx.Resolver().Resolve(address);

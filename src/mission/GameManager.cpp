@@ -40,19 +40,29 @@ void GameManager::Start() {
 void GameManager::Update() {
   SettingsStore& store = GetRuntime().Store();
   // Guns bought in the shop are available in every mission; a gun is never taken away here.
-  const std::pair<const IntKey*, const Handle<SceneObject>*> guns[] = {{&keys::pistol, &PistolGun},
-                                                                       {&keys::m146, &M416Gun},
-                                                                       {&keys::mp5, &Mp5Gun},
-                                                                       {&keys::sniper, &SniperGun}};
-  for (const auto& [key, gun] : guns)
-    if (Read(store, *key) == 1 && *gun)
-      if (Weapon* weapon = (*gun)->GetComponent<Weapon>()) weapon->owned = true;
+  const std::pair<const IntKey*, const Handle<SceneObject>*> guns[kGuns] = {
+      {&keys::pistol, &PistolGun},
+      {&keys::m146, &M416Gun},
+      {&keys::mp5, &Mp5Gun},
+      {&keys::sniper, &SniperGun}};
+  // The stock and the guns bought change only with the store, so they are read again only when
+  // it changed; what they give the guns and the counter is given every frame.
+  if (storeRevision_ != store.Revision() || !storeRead_) {
+    for (int i = 0; i < kGuns; ++i) gunsBought_[i] = Read(store, *guns[i].first) == 1;
+    if (Read(store, keys::grenade) <= 0) Write(store, keys::grenade, 0);
+    grenades_ = Read(store, keys::grenade);
+    grenadesText_ = std::to_string(grenades_);
+    storeRevision_ = store.Revision();
+    storeRead_ = true;
+  }
+  for (int i = 0; i < kGuns; ++i)
+    if (gunsBought_[i] && *guns[i].second)
+      if (Weapon* weapon = (*guns[i].second)->GetComponent<Weapon>()) weapon->owned = true;
 
-  if (Read(store, keys::grenade) <= 0) Write(store, keys::grenade, 0);
-  const int grenades = Read(store, keys::grenade);
   if (Grenade)
-    if (Weapon* weapon = Grenade->GetComponent<Weapon>()) weapon->ammo = grenades;
-  if (TotalGrenadeLeft) TotalGrenadeLeft->text = std::to_string(grenades);
+    if (Weapon* weapon = Grenade->GetComponent<Weapon>()) weapon->ammo = grenades_;
+  if (TotalGrenadeLeft && TotalGrenadeLeft->text != grenadesText_)
+    TotalGrenadeLeft->text = grenadesText_;
 }
 
 void GameManager::GameOver() {

@@ -3,6 +3,8 @@
 // settings, customization, game-over and level-complete panels, the freeze through the time
 // scale, progress when a level is won, and the way out to the next level, a replay or the menu.
 // A mission ends once: the first of LevelComplete() and GameOver() wins.
+#include <string>
+
 #include "ads/LevelCompletion.h"
 #include "behaviours/SettingsOverlay.h"
 #include "mission/LevelManager.h"
@@ -63,6 +65,14 @@ class GameManager : public SettingsOverlay, public LevelCompletion {
   static constexpr const char* kInterstitialPlaceholder = "1024x768(Clone)";
 
  private:
+  static constexpr int kGuns = 4;  // the guns the shop sells keys for
+  // What Update last read of the store, and the store's revision then.
+  bool storeRead_ = false;
+  unsigned long long storeRevision_ = 0;
+  bool gunsBought_[kGuns] = {};
+  int grenades_ = 0;
+  std::string grenadesText_;
+
   Routine GameOverSequence();
   Routine LevelCompleteSequence();
   Routine PauseInterstitial();

@@ -1,17 +1,11 @@
 #include "profile/Preferences.h"
 
-#include "platform/core/Runtime.h"
-
 namespace sp {
 
 Preferences Preferences::Instance(SettingsStore& store) {
   Preferences profile(store);
   profile.Load();
   return profile;
-}
-
-Preferences Preferences::Instance() {
-  return Instance(Runtime::Current().Store());
 }
 
 void Preferences::Load() {

@@ -13,8 +13,6 @@ class Preferences {
  public:
   // A new profile loaded from store; every call makes a fresh one.
   static Preferences Instance(SettingsStore& store);
-  // A new profile loaded from the store of the running game (Runtime::Current()).
-  static Preferences Instance();
 
   // Reads the eight keys into the fields, each with its absent value.
   void Load();

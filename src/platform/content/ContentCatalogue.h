@@ -6,7 +6,8 @@
 
 namespace sp {
 
-// The loaders of every content file, registered with SP_CONTENT.
+// The loaders of every content file, registered with SP_CONTENT: one loader a file; a file
+// registered twice stops the program with a message (DuplicateName).
 class ContentCatalogue {
  public:
   using Loader = std::function<bool(const ContentFile&, ContentErrors&)>;

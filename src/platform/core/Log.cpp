@@ -4,7 +4,7 @@ namespace sp {
 
 void Log::Write(std::string line) {
   if (echo_) echo_(line);
-  lines_.push_back(std::move(line));
+  if (keep_) lines_.push_back(std::move(line));
 }
 
 }  // namespace sp

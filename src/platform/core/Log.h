@@ -1,6 +1,7 @@
 #pragma once
 // The runtime log: plain diagnostic lines, kept in order so that tests and scenarios can read
-// them back, and echoed to an optional sink (the terminal of ./play).
+// them back, and echoed to an optional sink (the terminal of ./play). A game that nobody reads
+// back (the desktop window) keeps none, so a line written every frame costs no memory.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +16,14 @@ class Log {
   // Forgets the lines written so far (the scenario command `clear log`).
   void Clear() { lines_.clear(); }
   void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
+  // Whether written lines are kept for Lines() (they are unless told otherwise).
+  void SetKeepLines(bool keep) {
+    keep_ = keep;
+    if (!keep_) lines_.clear();
+  }
 
  private:
+  bool keep_ = true;
   std::vector<std::string> lines_;
   std::function<void(const std::string&)> echo_;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/core/ComponentList.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,23 @@ struct Runtime::Impl {
   };
   std::vector<Contact> contacts, contactsNow;
   std::vector<Collider*> colliders;  // every collider, in creation order
+  // What each class of component is to the physics steps, found once per class: a type test
+  // per attached component costs more than the rest of attaching it.
+  enum class PhysicsRole : unsigned char { kNone, kCollider, kController, kRigidbody };
+  std::unordered_map<const ClassInfo*, PhysicsRole> physicsRoles;
+
+  PhysicsRole RoleOf(Component& component) {
+    auto [at, added] = physicsRoles.try_emplace(&component.GetClass(), PhysicsRole::kNone);
+    if (added) {
+      if (dynamic_cast<Collider*>(&component))
+        at->second = PhysicsRole::kCollider;
+      else if (dynamic_cast<CharacterController*>(&component))
+        at->second = PhysicsRole::kController;
+      else if (dynamic_cast<Rigidbody*>(&component))
+        at->second = PhysicsRole::kRigidbody;
+    }
+    return at->second;
+  }
   std::vector<SceneObject*> bodies;  // scratch lists of one physics step
   std::vector<Collider*> triggers;
 
@@ -605,13 +623,21 @@ void Runtime::ApplicationQuit() {
 void Runtime::OnComponentAttached(Component& component) {
   component.creationOrder_ = impl_->nextCreationOrder++;
   components_.push_back(&component);
-  if (auto* collider = dynamic_cast<Collider*>(&component)) {
-    component.collider_ = true;
-    impl_->colliders.push_back(collider);
-  } else if (dynamic_cast<CharacterController*>(&component)) {
-    component.bodyPart_ = component.controller_ = true;
-  } else if (dynamic_cast<Rigidbody*>(&component)) {
-    component.bodyPart_ = true;
+  // A class's entry in the class table stands for the class: a class without an entry of its own
+  // has its base's, and so the same place among colliders, rigid bodies and controllers.
+  switch (impl_->RoleOf(component)) {
+    case Impl::PhysicsRole::kCollider:
+      component.collider_ = true;
+      impl_->colliders.push_back(static_cast<Collider*>(&component));
+      break;
+    case Impl::PhysicsRole::kController:
+      component.bodyPart_ = component.controller_ = true;
+      break;
+    case Impl::PhysicsRole::kRigidbody:
+      component.bodyPart_ = true;
+      break;
+    case Impl::PhysicsRole::kNone:
+      break;
   }
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {

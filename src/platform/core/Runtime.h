@@ -49,8 +49,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime of this thread (the last one constructed and not yet destroyed). Game code that
-  // is not a component (the profile) reaches its services through it.
+  // The runtime of this thread (the last one constructed and not yet destroyed). Code that is not
+  // a component (a button binding whose target is gone) reaches its services through it.
   static Runtime& Current();
   static bool HasCurrent();
 
@@ -112,9 +112,10 @@ class Runtime {
   // The first component of type T on a shown object, in creation order.
   template <class T>
   T* FindObjectOfType() const {
+    // The shown test first: it is a flag, the type test is not.
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && c->Object().ActiveInHierarchy())
-        return t;
+      if (c->Object().ActiveInHierarchy())
+        if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive()) return t;
     return nullptr;
   }
   // Every living component, in creation order.
@@ -128,6 +129,9 @@ class Runtime {
   // Living root objects, in creation order.
   std::vector<SceneObject*> Roots() const;
 
+  // The waits a routine resumes after: game time, real time, the next frame.
+  enum class WaitKind { GameTime, RealTime, NextFrame };
+
   // --- frames ---
   // Runs one frame that took `realSeconds` of real time.
   void Frame(double realSeconds);
@@ -136,10 +140,17 @@ class Runtime {
   void ApplicationFocus(bool focused);
   void ApplicationQuit();
 
-  // The scenario runner's `config` overrides: called for each component just before its Awake.
-  void SetBeforeAwake(std::function<void(Component&)> hook) { beforeAwake_ = std::move(hook); }
+ private:
+  // The runtime's own entry points. Game code does not reach them: components, objects and
+  // routines call them from their own operations (StartRoutine, SetActive, co_await ...), and
+  // the scenario runner sets its `config` overrides through RuntimeHooks (platform/headless).
+  friend class Component;
+  friend class SceneObject;
+  friend struct Seconds;
+  friend struct RealSeconds;
+  friend struct NextFrame;
+  friend class RuntimeHooks;
 
-  // --- used by components, objects and routines (not by game code) ---
   void OnComponentAttached(Component& component);
   void OnActiveChanged(SceneObject& object);
   void OnEnabledChanged(Component& component);
@@ -147,10 +158,7 @@ class Runtime {
   void StopRoutines(Component& owner);
   void Invoke(Component& owner, std::function<void()> fn, double seconds);
   void CancelInvoke(Component& owner);
-  enum class WaitKind { GameTime, RealTime, NextFrame };
   void ScheduleResume(Routine::HandleType routine, WaitKind kind, double seconds);
-
- private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 

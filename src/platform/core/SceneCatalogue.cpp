@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/DuplicateName.h"
+
 namespace sp {
 namespace {
 
@@ -19,11 +21,14 @@ std::map<std::string, Runtime::TemplateBuilder>& Templates() {
 }  // namespace
 
 bool SceneCatalogue::AddScene(const std::string& name, Runtime::SceneBuilder builder) {
-  return Scenes().emplace(name, std::move(builder)).second;
+  if (!Scenes().emplace(name, std::move(builder)).second) DuplicateName::Refuse("scene", name);
+  return true;
 }
 
 bool SceneCatalogue::AddTemplate(const std::string& name, Runtime::TemplateBuilder builder) {
-  return Templates().emplace(name, std::move(builder)).second;
+  if (!Templates().emplace(name, std::move(builder)).second)
+    DuplicateName::Refuse("template", name);
+  return true;
 }
 
 bool SceneCatalogue::HasScene(const std::string& name) {

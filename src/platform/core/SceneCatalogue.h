@@ -13,6 +13,7 @@ namespace sp {
 
 class SceneCatalogue {
  public:
+  // A name added twice stops the program with a message (DuplicateName).
   static bool AddScene(const std::string& name, Runtime::SceneBuilder builder);
   static bool AddTemplate(const std::string& name, Runtime::TemplateBuilder builder);
   // Whether a scene of that name was added (content checks scene names they refer to).

@@ -1,7 +1,6 @@
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
+#include "platform/core/DuplicateName.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/reflect/ClassTable.h"
 
@@ -27,8 +26,7 @@ void ClassTable::Register(const ClassInfo& info) {
     registry.all.push_back(&info);
   } else if (it->second != &info) {
     // Two classes with one name would make scene bindings and scripts ambiguous.
-    std::fprintf(stderr, "class table: two component classes are named %s\n", info.name.c_str());
-    std::abort();
+    DuplicateName::Refuse("component class", info.name);
   }
 }
 

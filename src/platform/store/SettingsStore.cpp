@@ -75,6 +75,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
   Tell(key, nullptr);
   values_.erase(it);
   dirty_ = true;
+  ++revision_;
 }
 
 void SettingsStore::DeleteAll() {
@@ -82,6 +83,7 @@ void SettingsStore::DeleteAll() {
   for (const auto& [key, value] : values_) Tell(key, nullptr);
   values_.clear();
   dirty_ = true;
+  ++revision_;
 }
 
 std::optional<StoredValue> SettingsStore::Get(const std::string& key) const {
@@ -123,6 +125,7 @@ void SettingsStore::Put(const std::string& key, StoredValue value) {
   else
     it->second = std::move(value);
   dirty_ = true;
+  ++revision_;
 }
 
 }  // namespace sp

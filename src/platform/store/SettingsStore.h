@@ -48,6 +48,9 @@ class SettingsStore {
   // The value under key with its type, or nothing (for the scenario checks).
   std::optional<StoredValue> Get(const std::string& key) const;
   const std::map<std::string, StoredValue>& All() const { return values_; }
+  // Counts the changes of values since the store was made: whoever reads the same keys every
+  // frame can read them again only when it moved.
+  unsigned long long Revision() const { return revision_; }
 
   // Writes everything to persistent storage when something changed since the last successful
   // save. A failed save keeps every value, logs the failure and is retried by the next Save().
@@ -72,6 +75,7 @@ class SettingsStore {
   Log& log_;
   std::map<std::string, StoredValue> values_;
   bool dirty_ = false;
+  unsigned long long revision_ = 0;
   Clock clock_;
   Observer observer_;
   // When the last save was tried, by the clock; nothing before the first.
