@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/media/Animation.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -79,6 +80,11 @@ void BuildLevelSelection(Runtime& runtime) {
 
   SceneObject& start = ui.Picture("StartMission", canvas, kStartPanel, "start mission", false);
   start.AddComponent<Animator>();
+  // It rises and fades in the first time a level is chosen.
+  auto& rise = start.AddComponent<Animation>();
+  const float t = content.startPanelSeconds;
+  rise.AddClip({"Rise", t, false, {}, {{0, 0}, {t, 1}}, {{0, 0, 60}, {t, 0, 0}}});
+  rise.playAutomatically = "Rise";
   ui.Label("Prompt", start, {kStartPanel.x + 20, kStartPanel.y + 20, 332, 40}, "Start the mission",
            28);
   ui.Press("Play", start, {kStartPanel.x + 66, kStartPanel.y + 110, 240, 70}, "Play")
