@@ -78,6 +78,18 @@ TEST_F(KitControls, ADragOnTheRightHalfTurnsAndPitchesTheView) {
   In().FingerUp(2);
   Frames(1);
 
+  // A mouse lifted and pressed again elsewhere within one frame (the same finger) is a new
+  // touch, not a jump of the old one: the view does not turn towards the new place.
+  In().FingerDown(4, 900, 300);
+  Frames(1);
+  In().FingerUp(4);
+  In().FingerDown(4, 1200, 100);
+  Frames(3);
+  EXPECT_NEAR(Yaw(), 14, 1e-3f);
+  EXPECT_FLOAT_EQ(body->pitch, -body->maxPitch);
+  In().FingerUp(4);
+  Frames(1);
+
   // Zoomed in, the same drag turns the view less.
   weapons->Zoom();
   In().FingerDown(3, 900, 300);

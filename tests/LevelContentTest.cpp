@@ -53,7 +53,6 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
     EXPECT_EQ(level.EnemyTotal(),
               level.CountOf(EnemyKind::Soldier) + level.CountOf(EnemyKind::Guard));
     EXPECT_FALSE(level.gameOverVolumes.empty());
-    EXPECT_EQ(level.mission, Mission::Mission1);
     // No two enemies share a spot.
     std::set<std::pair<float, float>> spots;
     for (const LevelData::Enemy& enemy : level.enemies)
@@ -135,6 +134,41 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
       {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
               "], " + R"("gameoverVolumes": [])"),
        "levels[4].gameoverVolumes: unknown key"},
+      // Each objective type brings what it needs, and only that.
+      {level5(R"("number": 5, "mission": "Mission2", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels[4]: a Mission2 level needs \"objective\": {\"car\": ...}"},
+      {level5(R"("number": 5, "mission": "Mission2", )" + spawn +
+              R"(, "objective": {"car": {"route": [[0, 0, 0]], "speed": 5}}, "enemies": [)" +
+              soldier + "], " + volumes),
+       "levels[4].objective.car.route: expected a list of 2 to 32 points"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn +
+              R"(, "objective": {"goal": [0, 0, 50]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.goal: a Mission1 level has no objective entry"},
+      {level5(R"("number": 5, "mission": "Mission4", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -35]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: a Mission4 level has only \"goal\" here"},
+      // The bomb is placed where a player who stays at the start dies, yet not on the start.
+      {level5(R"("number": 5, "mission": "Mission5", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -32]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: the bomb must lie 3 to under 8 m from the spawn point, found 8 "
+       "m"},
+      {level5(R"("number": 5, "mission": "Mission5", )" + spawn +
+              R"(, "objective": {"bomb": [0, 0, -39]}, "enemies": [)" + soldier + "], " + volumes),
+       "levels[4].objective.bomb: the bomb must lie 3 to under 8 m from the spawn point, found 1 "
+       "m"},
+      {level5(R"("number": 5, "mission": "Mission6", )" + spawn +
+              R"(, "objective": {"follower": {"position": [0, 0, 0], "followRange": 2}}, )"
+              R"("enemies": [)" +
+              soldier + "], " + volumes),
+       "levels[4].objective.follower.followRange: expected an integer from 4 to 200, found 2"},
+      // The first six levels have their fixed types, and every mode has all six.
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels[1].mission: level 2 must be Mission2, found Mission1"},
+      {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
+              "], " + volumes),
+       "levels 21 to 30 have no Mission5 level; every mode needs all six mission types"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

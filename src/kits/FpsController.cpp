@@ -7,6 +7,17 @@
 #include "platform/render/Camera.h"
 
 namespace sp {
+namespace {
+
+// Fires the calls when `now` becomes true.
+void Notify(const std::vector<OperationBinding>& calls, bool& was, bool now) {
+  const bool began = now && !was;
+  was = now;
+  if (began)
+    for (const OperationBinding& call : std::vector<OperationBinding>(calls)) call.Fire();
+}
+
+}  // namespace
 
 void FpsController::Start() {
   body_ = Object().GetComponent<CharacterController>();
@@ -18,10 +29,12 @@ void FpsController::Update() {
   const Input& input = runtime.GetInput();
 
   Vec3 angles = Object().LocalEulerAngles();
-  angles.y += std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f) * turnSpeed * dt;
+  const float turn = std::clamp(input.GetAxis("Turn"), -1.0f, 1.0f);
+  angles.y += turn * turnSpeed * dt;
   Object().SetLocalEulerAngles(angles);
   // A frozen game does not look around either.
-  if (dt > 0) Look(input);
+  const bool looked = dt > 0 && Look(input);
+  Notify(onLook, turning_, turn != 0 || looked);
 
   const float strafe = std::clamp(input.GetAxis("Horizontal"), -1.0f, 1.0f);
   const float ahead = std::clamp(input.GetAxis("Vertical"), -1.0f, 1.0f);
@@ -34,6 +47,7 @@ void FpsController::Update() {
   Vec3 walk = flatForward * ahead + flatRight * strafe;
   if (walk.Length() > 1) walk = walk.Normalized();
   const float speed = crouching ? crouchSpeed : running ? runSpeed : walkSpeed;
+  Notify(onMove, walking_, walk.Length() > 0);
 
   if (!body_) return;
   if (body_->IsGrounded() && verticalSpeed < 0) verticalSpeed = 0;
@@ -42,9 +56,9 @@ void FpsController::Update() {
   BobEyes(body_->IsGrounded() ? walk.Length() * speed : 0, dt);
 }
 
-void FpsController::Look(const Input& input) {
+bool FpsController::Look(const Input& input) {
   const float dx = input.GetAxis("Mouse X"), dy = input.GetAxis("Mouse Y");
-  if (dx == 0 && dy == 0) return;
+  if (dx == 0 && dy == 0) return false;
   // Zoomed in, the same drag turns the view less, so the aim stays as steady on screen.
   float slow = 1;
   if (eyes)
@@ -60,6 +74,7 @@ void FpsController::Look(const Input& input) {
     pitched.x = pitch;
     eyes->SetLocalEulerAngles(pitched);
   }
+  return true;
 }
 
 void FpsController::BobEyes(float speed, float dt) {

@@ -4,11 +4,14 @@
 // (pitches the eyes), jumps, runs and crouches. Moves through its character controller, which
 // keeps it on the ground. The eyes bob with the stride, harder when running, and sink when
 // crouching; looking slows down as the camera zooms in.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/reflect/OperationBinding.h"
 
 namespace sp {
 
@@ -32,6 +35,10 @@ class FpsController : public Component {
   bool crouching = false;
   float verticalSpeed = 0;
   float bobHeight = 0.035f;  // how far the eyes rise and fall with each step
+  // What the scene wants told when the player sets off walking and starts turning the view
+  // (the tutorial's first steps).
+  std::vector<OperationBinding> onMove;
+  std::vector<OperationBinding> onLook;
 
   void Start() override;
   void Update() override;
@@ -41,7 +48,8 @@ class FpsController : public Component {
   void Crouch();
 
  private:
-  void Look(const Input& input);
+  // Turns and pitches with the look axes; false when they rest.
+  bool Look(const Input& input);
   // Puts the eyes at the standing or crouching height.
   void PlaceEyes();
   // Eyes at their height, rising and falling with the stride at `speed`.
@@ -50,6 +58,8 @@ class FpsController : public Component {
   Handle<CharacterController> body_;
   float stride_ = 0;  // the phase of the walk, in steps
   float bob_ = 0;     // how much of the bob shows now (it eases in and out)
+  bool walking_ = false;
+  bool turning_ = false;
 };
 
 }  // namespace sp

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "kits/Effects.h"
 #include "mission/EnemyLeft.h"
@@ -67,6 +68,7 @@ void SoldierAI::Die() {
   Runtime& runtime = GetRuntime();
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   state = SoldierState::Dead;
+  for (const OperationBinding& call : std::vector<OperationBinding>(onDeath)) call.Fire();
   // Can no longer be hit and gets no more updates; the body lies where it fell.
   for (Collider* collider : Object().GetComponents<Collider>()) runtime.Destroy(*collider);
   SetEnabled(false);

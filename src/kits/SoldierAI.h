@@ -2,13 +2,16 @@
 // An enemy soldier of the NPC kit. It stands until it sees the player within its notice range,
 // reacts, closes in to its attack range and shoots while it has a clear line of fire. Its
 // death is reported to the mission once, in the frame its health reaches 0: statistics, coin
-// award, tally, minimap icon, then it lies dead.
+// award, tally, minimap icon, the scene's death calls (`onDeath`), then it lies dead.
+#include <vector>
+
 #include "kits/SoldierState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/AudioClip.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/reflect/OperationBinding.h"
 
 namespace sp {
 
@@ -31,6 +34,8 @@ class SoldierAI : public Component {
   float distanceToPlayer = 0;
   Handle<SceneObject> minimapIcon;
   AudioClip fireSound;
+  // What the scene wants told of this soldier's death (an objective counting kills).
+  std::vector<OperationBinding> onDeath;
 
   void Start() override;
   void Update() override;

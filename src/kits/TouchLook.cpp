@@ -24,8 +24,10 @@ float TouchLook::ReferenceY(const Touch& touch) const {
 void TouchLook::Update() {
   Input& input = GetRuntime().GetInput();
   const Touch* look = nullptr;
+  // A touch that began this frame under the looking finger's id is the finger put down again
+  // (a mouse lifted and pressed within one frame): it is chosen afresh, from where it landed.
   for (const Touch& touch : input.Touches())
-    if (touch.fingerId == finger_) look = &touch;
+    if (touch.fingerId == finger_ && touch.phase != TouchPhase::Began) look = &touch;
   if (!look) {
     finger_ = -1;
     for (const Touch& touch : input.Touches())

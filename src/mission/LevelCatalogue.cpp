@@ -91,8 +91,8 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
                                    ContentErrors& errors) {
   const std::string path = "levels[" + std::to_string(index) + "]";
   const std::size_t errorsBefore = errors.size();
-  CheckKeys(file, entry, path, {"number", "mission", "spawn", "enemies", "gameOverVolumes"},
-            errors);
+  CheckKeys(file, entry, path,
+            {"number", "mission", "spawn", "enemies", "gameOverVolumes", "objective"}, errors);
   LevelData level;
   if (auto number =
           file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
@@ -145,6 +145,11 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     }
   }
   if (errors.size() != errorsBefore) return std::nullopt;
+  if (auto objective =
+          LevelObjective::Read(file, entry, path, level.mission, level.spawnPosition, errors))
+    level.objective = std::move(*objective);
+  else
+    return std::nullopt;
 
   // A level must be playable: the player may not start in a game-over volume, and no enemy may
   // stand where the player would lose by walking up to it.
@@ -158,6 +163,32 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   }
   if (errors.size() != errorsBefore) return std::nullopt;
   return level;
+}
+
+// The first six levels carry one mission type each, in order (the first with the tutorial), and
+// every mode of ten levels has levels of all six types.
+void CheckMissionTypes(const ContentFile& file, const std::vector<LevelData>& levels,
+                       ContentErrors& errors) {
+  const EnumInfo& types = DescribeEnum(Mission{});
+  constexpr int kTypes = static_cast<int>(Mission::Mission6) + 1;
+  for (const LevelData& level : levels)
+    if (level.number <= kTypes && static_cast<int>(level.mission) != level.number - 1)
+      file.Error(errors, "levels[" + std::to_string(level.number - 1) + "].mission",
+                 "level " + std::to_string(level.number) + " must be " +
+                     types.NameOf(level.number - 1) + ", found " +
+                     types.NameOf(static_cast<int>(level.mission)));
+  for (int mode = 0; mode < LevelLadder::kModeCount; ++mode) {
+    std::set<Mission> found;
+    for (const LevelData& level : levels)
+      if (LevelLadder::ModeOf(level.number) == mode) found.insert(level.mission);
+    const int first = LevelLadder::FirstOf(mode);
+    for (int type = 0; type < kTypes; ++type)
+      if (!found.contains(static_cast<Mission>(type)))
+        file.Error(errors, "levels",
+                   "levels " + std::to_string(first) + " to " +
+                       std::to_string(first + LevelLadder::kLevelsPerMode - 1) + " have no " +
+                       types.NameOf(type) + " level; every mode needs all six mission types");
+  }
 }
 
 }  // namespace
@@ -178,6 +209,8 @@ bool LevelCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
   for (std::size_t i = 0; i < std::min<std::size_t>(list->size(), LevelLadder::kLevelCount); ++i)
     if (auto level = ReadLevel(file, (*list)[i], static_cast<int>(i), errors))
       levels.push_back(std::move(*level));
+  if (errors.size() != errorsBefore) return false;
+  CheckMissionTypes(file, levels, errors);
   if (errors.size() != errorsBefore) return false;
   Storage() = std::move(levels);
   return true;

@@ -1,10 +1,11 @@
 #pragma once
 // One level of the mission scene as content/levels.json describes it: where the player starts,
 // which enemies stand where, the volumes that end the mission when the player walks into them,
-// and the level's objective type.
+// and the level's objective type with what its objective needs.
 #include <vector>
 
 #include "mission/EnemyKind.h"
+#include "mission/LevelObjective.h"
 #include "mission/Mission.h"
 #include "platform/core/Vec3.h"
 
@@ -34,6 +35,7 @@ struct LevelData {
   Vec3 spawnRotation;
   std::vector<Enemy> enemies;
   std::vector<Volume> gameOverVolumes;
+  LevelObjective objective;
 
   // The enemy tally's total: every enemy of the level can die, whichever kit it comes from.
   int EnemyTotal() const { return static_cast<int>(enemies.size()); }

@@ -45,6 +45,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
+#include "scenes/LevelObjectives.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
 #include "selection/MissionUI.h"
@@ -116,10 +117,11 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   }
 }
 
-// One level group, inactive until the level manager picks it. Its tally comes last, so it
-// counts the deaths of the frame in which they happen.
-SceneObject& BuildLevel(Runtime& runtime, SceneObject& levelsRoot, const LevelData& level,
-                        Text& enemyCounter) {
+// One level group, inactive until the level manager picks it. Its tally comes after the enemies,
+// so it counts the deaths of the frame in which they happen; the objective comes last.
+SceneObject& BuildLevel(UiBuilder& ui, SceneObject& levelsRoot, const LevelData& level,
+                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
+  Runtime& runtime = ui.GetRuntime();
   SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
   int soldiers = 0, guards = 0;
   for (const LevelData::Enemy& enemy : level.enemies)
@@ -137,6 +139,7 @@ SceneObject& BuildLevel(Runtime& runtime, SceneObject& levelsRoot, const LevelDa
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
+  LevelObjectives::Build(ui, group, level, hud);
   group.SetActive(false);
   return group;
 }
@@ -387,6 +390,12 @@ void BuildGamePlay(Runtime& runtime) {
     score.scoreobjects.push_back(award);
   }
 
+  // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
+  SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
+  Text& timerText = ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
+  Text& subtitle = ui.Label("Subtitle", hud, {240, 548, 800, 40}, "", 24, "white");
+  subtitle.Object().SetActive(false);
+
   for (Button* control : HudControls::BuildLive(ui, hud)) {
     SceneObject& object = control->Object();
     const std::string& name = object.Name();
@@ -426,6 +435,9 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
       .AddClick(game, "btn_MainMenu");
   StatDisplays onPause = StatBlock(ui, pause, 650, 200);
+
+  // --- the bomb's kill, under the game-over panel ---
+  SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
 
   // --- game over ---
   SceneObject& lost = ui.Panel("GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
@@ -496,8 +508,9 @@ void BuildGamePlay(Runtime& runtime) {
 
   // --- the levels, last: every group is inactive until the level manager picks one ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
+  const LevelObjectives::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
   for (const LevelData& level : levels)
-    levelManager.Levels.push_back(BuildLevel(runtime, levelsRoot, level, enemyCounter));
+    levelManager.Levels.push_back(BuildLevel(ui, levelsRoot, level, enemyCounter, objectiveHud));
 
   MarkLevelPoints(levelManager);
   AddTimeScaleKeys(runtime);
