@@ -27,6 +27,7 @@
 #include "mission/GameManager.h"
 #include "mission/LevelCatalogue.h"
 #include "mission/LevelManager.h"
+#include "mission/RadarScreen.h"
 #include "mission/ScoreScript.h"
 #include "mission/Statistics.h"
 #include "mission/gameover.h"
@@ -393,8 +394,15 @@ void BuildGamePlay(Runtime& runtime) {
   // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
   SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
   Text& timerText = ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
-  Text& subtitle = ui.Label("Subtitle", hud, {240, 548, 800, 40}, "", 24, "white");
+  Text& subtitle = ui.Label("Subtitle", hud, {300, 540, 680, 56}, "", 22, "white");
   subtitle.Object().SetActive(false);
+
+  // The radar under the health pack; tapping it is the last step of the level-1 tutorial.
+  Button& radarButton = ui.Press("Minimap", hud, {20, 140, 130, 130}, "");
+  radarButton.Object().GetComponent<Image>()->color = "#0c1c12c8";
+  auto& radar = radarButton.Object().AddComponent<RadarScreen>();
+  radar.player = *player.root;
+  ui.Panel("PlayerMark", radarButton.Object(), {81, 201, 8, 8}, "white");
 
   for (Button* control : HudControls::BuildLive(ui, hud)) {
     SceneObject& object = control->Object();

@@ -22,13 +22,24 @@ bool ContentCatalogue::Add(const std::string& fileName, Loader loader) {
 
 bool ContentCatalogue::LoadAll(ContentErrors& errors) {
   std::size_t before = errors.size();
-  for (const auto& [fileName, loader] : Loaders()) {
-    std::optional<ContentFile> file = ContentFile::Read(fileName, errors);
-    if (!file) continue;
-    std::size_t already = errors.size();
-    if (!loader(*file, errors) && errors.size() == already)
-      errors.push_back(fileName + ": could not be loaded");
+  for (const auto& [fileName, loader] : Loaders())
+    if (std::optional<ContentFile> file = ContentFile::Read(fileName, errors)) Load(*file, errors);
+  return errors.size() == before;
+}
+
+bool ContentCatalogue::Has(const std::string& fileName) {
+  return Loaders().contains(fileName);
+}
+
+bool ContentCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
+  auto found = Loaders().find(file.Name());
+  if (found == Loaders().end()) {
+    errors.push_back(file.Name() + ": no loader reads this file");
+    return false;
   }
+  std::size_t before = errors.size();
+  if (!found->second(file, errors) && errors.size() == before)
+    errors.push_back(file.Name() + ": could not be loaded");
   return errors.size() == before;
 }
 

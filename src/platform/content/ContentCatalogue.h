@@ -14,6 +14,10 @@ class ContentCatalogue {
   static bool Add(const std::string& fileName, Loader loader);
   // Reads every registered file and runs its loader; returns false when anything failed.
   static bool LoadAll(ContentErrors& errors);
+  // Whether a loader is registered for that file name.
+  static bool Has(const std::string& fileName);
+  // Runs the loader of the file's name on it (the fuzz target of the loaders feeds them so).
+  static bool Load(const ContentFile& file, ContentErrors& errors);
 };
 
 }  // namespace sp

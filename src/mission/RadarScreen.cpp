@@ -1,0 +1,73 @@
+#include "mission/RadarScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kits/EnemyDamage.h"
+#include "kits/SoldierAI.h"
+#include "platform/core/Runtime.h"
+#include "platform/reflect/ClassBuilder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiLayout.h"
+
+namespace sp {
+
+void RadarScreen::Start() {
+  Runtime& runtime = GetRuntime();
+  std::vector<Handle<SceneObject>> found;
+  for (Component* component : runtime.AllComponents()) {
+    if (auto* soldier = dynamic_cast<SoldierAI*>(component); soldier && soldier->minimapIcon)
+      found.push_back(soldier->minimapIcon);
+    else if (auto* guard = dynamic_cast<EnemyDamage*>(component); guard && guard->minimapIcon)
+      found.push_back(guard->minimapIcon);
+  }
+  for (const Handle<SceneObject>& icon : found) {
+    SceneObject& blip = runtime.CreateObject("Blip", &Object());
+    blip.rect = UiRect{0, 0, blipSize, blipSize};
+    Image& dot = blip.AddComponent<Image>();
+    if (const Image* look = icon->GetComponent<Image>()) dot.color = look->color;
+    blip.SetActive(false);
+    icons.push_back(icon);
+    blips.push_back(blip);
+  }
+}
+
+void RadarScreen::LateUpdate() {
+  if (!player || !Object().rect || range <= 0) return;
+  const UiRect& map = *Object().rect;
+  const Vec3 centre = player->Position();
+  Vec3 ahead = player->Forward();
+  ahead.y = 0;
+  if (ahead.Length() < 1e-4f) return;
+  ahead = ahead.Normalized();
+  const Vec3 right(ahead.z, 0, -ahead.x);
+  const float half = map.width / 2 - blipSize / 2;
+  const float scale = half / range;
+  for (std::size_t i = 0; i < icons.size() && i < blips.size(); ++i) {
+    if (!blips[i]) continue;
+    const bool standing = icons[i] && icons[i]->ActiveInHierarchy();
+    blips[i]->SetActive(standing);
+    if (!standing) continue;
+    Vec3 offset = icons[i]->Position() - centre;
+    offset.y = 0;
+    float across = offset.Dot(right) * scale;
+    float up = offset.Dot(ahead) * scale;
+    // Beyond the range the dot keeps its direction on the map's edge.
+    const float reach = std::max(std::abs(across), std::abs(up));
+    if (reach > half) {
+      across *= half / reach;
+      up *= half / reach;
+    }
+    UiLayout::CenterAt(*blips[i], map.CenterX() + across, map.CenterY() - up);
+  }
+}
+
+SP_DESCRIBE(RadarScreen, c) {
+  c.Field("player", &RadarScreen::player);
+  c.Field("range", &RadarScreen::range);
+  c.Field("blipSize", &RadarScreen::blipSize);
+  c.Field("icons", &RadarScreen::icons);
+  c.Field("blips", &RadarScreen::blips);
+}
+
+}  // namespace sp

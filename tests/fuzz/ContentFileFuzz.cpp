@@ -1,0 +1,18 @@
+// Fuzzes the content loaders: the input's first line names one of the content files, the rest
+// is taken for its text. No text may crash a loader or throw out of it; a bad one is errors.
+#include <cstdint>
+#include <string>
+
+#include "platform/content/ContentCatalogue.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t newline = input.find('\n');
+  if (newline == std::string::npos) return 0;
+  const std::string name = input.substr(0, newline);
+  if (!sp::ContentCatalogue::Has(name)) return 0;
+  sp::ContentErrors errors;
+  if (auto file = sp::ContentFile::Parse(name, input.substr(newline + 1), errors))
+    sp::ContentCatalogue::Load(*file, errors);
+  return 0;
+}
