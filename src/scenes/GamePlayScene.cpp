@@ -365,10 +365,6 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
   game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
-  SceneObject& minimap = ui.Object("Minimap", hud, {20, 62, 150, 150});
-  auto& map = minimap.AddComponent<MapView>();
-  map.follow = *player.root;
-  map.metresAcross = 80;
   // The level's briefing, up when the mission starts, under the coin awards; "i" brings it back.
   SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
   auto& briefing = briefingHolder.AddComponent<MissionUI>();
@@ -402,6 +398,11 @@ void BuildGamePlay(Runtime& runtime) {
   radarButton.Object().GetComponent<Image>()->color = "#0c1c12c8";
   auto& radar = radarButton.Object().AddComponent<RadarScreen>();
   radar.player = *player.root;
+  // Under the radar's dots, the level seen from above, turning with the player as they do.
+  SceneObject& terrain = ui.Object("RadarMap", radarButton.Object(), {20, 140, 130, 130});
+  auto& map = terrain.AddComponent<MapView>();
+  map.follow = *player.root;
+  map.metresAcross = 2 * radar.range;
   ui.Panel("PlayerMark", radarButton.Object(), {81, 201, 8, 8}, "white");
 
   for (Button* control : HudControls::BuildLive(ui, hud)) {
