@@ -14,6 +14,7 @@
 
 #include "app/ScenarioContext.h"
 #include "app/ScenarioRegistry.h"
+#include "platform/core/LineName.h"
 
 namespace sp {
 
@@ -25,6 +26,6 @@ class ScenarioChecks
 
 }  // namespace sp
 
-#define SP_SCENARIO_CHECK(name, ...)                                               \
-  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioCheck, __LINE__) = \
+#define SP_SCENARIO_CHECK(name, ...)                                 \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spScenarioCheck) = \
       ::sp::ScenarioChecks::Add(name, __VA_ARGS__);

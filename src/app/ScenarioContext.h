@@ -69,6 +69,3 @@ class ScenarioContext {
 };
 
 }  // namespace sp
-
-#define SP_SCENARIO_JOIN2(a, b) a##b
-#define SP_SCENARIO_JOIN(a, b) SP_SCENARIO_JOIN2(a, b)

@@ -15,6 +15,7 @@
 #include "app/ScenarioRegistry.h"
 #include "app/ScenarioTarget.h"
 #include "app/ScenarioValue.h"
+#include "platform/core/LineName.h"
 #include "platform/core/SceneObject.h"
 
 namespace sp {
@@ -41,6 +42,6 @@ class ScenarioProperties : public ScenarioRegistry<ScenarioProperties, ScenarioP
 
 }  // namespace sp
 
-#define SP_SCENARIO_PROPERTY(name, ...)                                               \
-  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioProperty, __LINE__) = \
+#define SP_SCENARIO_PROPERTY(name, ...)                                 \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spScenarioProperty) = \
       ::sp::ScenarioProperties::Add(name, __VA_ARGS__);

@@ -15,7 +15,8 @@
 // not depend on each other.
 #include <functional>
 
-#include "app/ScenarioContext.h"  // ScenarioGame, SP_SCENARIO_JOIN
+#include "app/ScenarioContext.h"  // ScenarioGame
+#include "platform/core/LineName.h"
 
 namespace sp {
 
@@ -30,6 +31,6 @@ class ScenarioSetup {
 
 }  // namespace sp
 
-#define SP_SCENARIO_SETUP(...)                                                     \
-  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioSetup, __LINE__) = \
+#define SP_SCENARIO_SETUP(...)                                       \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spScenarioSetup) = \
       ::sp::ScenarioSetup::Add(__VA_ARGS__);

@@ -22,6 +22,7 @@
 
 #include "app/ScenarioContext.h"
 #include "app/ScenarioRegistry.h"
+#include "platform/core/LineName.h"
 
 namespace sp {
 
@@ -33,6 +34,6 @@ class ScenarioVerbs
 
 }  // namespace sp
 
-#define SP_SCENARIO_VERB(name, ...)                                               \
-  [[maybe_unused]] static const bool SP_SCENARIO_JOIN(spScenarioVerb, __LINE__) = \
+#define SP_SCENARIO_VERB(name, ...)                                 \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spScenarioVerb) = \
       ::sp::ScenarioVerbs::Add(name, __VA_ARGS__);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {
@@ -14,7 +15,6 @@ MissionContent& Data() {
 }
 
 // A slide is seen, and ends before a closed panel is hidden.
-constexpr int kLevelCount = 30;
 constexpr double kShortestSlide = 0.05, kLongestSlide = 1.5;
 
 // A list under `key` of the root; nothing (and an error) when it is missing or not a list.
@@ -44,6 +44,8 @@ void ReadModes(const ContentFile& file, MissionContent& data, ContentErrors& err
   auto modes = ReadList(file, "modes", errors);
   if (!modes) return;
   constexpr std::size_t count = std::size(MissionContent::kModePanels);
+  static_assert(count == static_cast<std::size_t>(LevelLadder::kModeCount),
+                "one mode panel per mode of the ladder");
   if (modes->size() != count) {
     file.Error(
         errors, "modes",
@@ -75,7 +77,8 @@ void ReadBriefings(const ContentFile& file, MissionContent& data, ContentErrors&
     const nlohmann::json& entry = (*briefings)[i];
     MissionContent::Briefing briefing;
     // Briefings run from level 1 without gaps, so the list reads by level number.
-    if (auto level = file.Number<int>(entry, path, "level", {1, kLevelCount}, errors)) {
+    if (auto level =
+            file.Number<int>(entry, path, "level", {1, LevelLadder::kLevelCount}, errors)) {
       if (*level != static_cast<int>(i) + 1)
         file.Error(errors, path + ".level",
                    "expected " + std::to_string(i + 1) + ", found " + std::to_string(*level));

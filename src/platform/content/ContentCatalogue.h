@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/content/ContentFile.h"
+#include "platform/core/LineName.h"
 
 namespace sp {
 
@@ -22,8 +23,6 @@ class ContentCatalogue {
 
 }  // namespace sp
 
-#define SP_CONTENT_JOIN2(a, b) a##b
-#define SP_CONTENT_JOIN(a, b) SP_CONTENT_JOIN2(a, b)
-#define SP_CONTENT(fileName, loader)                                        \
-  [[maybe_unused]] static const bool SP_CONTENT_JOIN(spContent, __LINE__) = \
+#define SP_CONTENT(fileName, loader)                           \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spContent) = \
       ::sp::ContentCatalogue::Add(fileName, loader);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LineName.h"
 #include "platform/core/Runtime.h"
 
 namespace sp {
@@ -26,11 +27,9 @@ class SceneCatalogue {
 
 }  // namespace sp
 
-#define SP_CATALOGUE_JOIN2(a, b) a##b
-#define SP_CATALOGUE_JOIN(a, b) SP_CATALOGUE_JOIN2(a, b)
-#define SP_SCENE(name, builder)                                             \
-  [[maybe_unused]] static const bool SP_CATALOGUE_JOIN(spScene, __LINE__) = \
+#define SP_SCENE(name, builder)                              \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spScene) = \
       ::sp::SceneCatalogue::AddScene(name, builder);
-#define SP_TEMPLATE(name, builder)                                             \
-  [[maybe_unused]] static const bool SP_CATALOGUE_JOIN(spTemplate, __LINE__) = \
+#define SP_TEMPLATE(name, builder)                              \
+  [[maybe_unused]] static const bool SP_LINE_NAME(spTemplate) = \
       ::sp::SceneCatalogue::AddTemplate(name, builder);

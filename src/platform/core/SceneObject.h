@@ -47,7 +47,6 @@ class SceneObject : public Tracked {
 
   // The local placement. World values are cached and recomputed only after the object or one of
   // its parents moved, turned or scaled, so the local values are set through these calls.
-  const Transform& LocalTransform() const { return transform_; }
   const Vec3& LocalPosition() const { return transform_.localPosition; }
   void SetLocalPosition(const Vec3& position);
   const Vec3& LocalEulerAngles() const { return transform_.localEulerAngles; }

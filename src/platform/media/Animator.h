@@ -25,7 +25,6 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
   // A parameter never set reads false.
   bool GetBool(const std::string& name) const;
-  const std::map<std::string, bool>& Parameters() const { return parameters_; }
 
   void LateUpdate() override;
 

@@ -38,8 +38,6 @@ class Scheduler {
   // Destroys every routine and forgets every call.
   void Clear();
 
-  std::size_t RoutineCount() const { return routines_.size(); }
-
  private:
   struct RoutineEntry {
     Routine::HandleType handle;
