@@ -83,6 +83,23 @@ float Sunlit(vec3 n) {
   return lit * 0.25;
 }
 
+float Hash(vec2 p) {
+  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
+             mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+
+// Lighter and darker patches of soil, so that walking over a flat field shows.
+float Soil(vec2 p) {
+  return 0.9 + 0.13 * Noise(p * 0.3) + 0.07 * Noise(p * 1.9);
+}
+
 void main() {
   vec3 base = vColour.a > 0.5 ? vColour.rgb * material.rgb : vColour.rgb;
   vec3 c;
@@ -92,6 +109,7 @@ void main() {
     fog *= 0.35;  // things that glow shine through the fog
   } else {
     vec3 n = normalize(vNormal);
+    if (n.y > 0.9 && abs(vWorld.y) < 0.05) base *= Soil(vWorld.xz);
     float sun = max(dot(n, toSun), 0.0);
     if (sun > 0.0) sun *= Sunlit(n);
     vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
