@@ -44,6 +44,15 @@ class KitControls : public boottest::BootGame {
     In().FingerDown(id, r.CenterX(), UiRect::kReferenceHeight - r.CenterY());
   }
 
+  // The shown soldier of the level standing at `at`, or nullptr.
+  SoldierAI* SoldierAt(const Vec3& at) {
+    for (Component* c : runtime.AllComponents())
+      if (auto* s = dynamic_cast<SoldierAI*>(c);
+          s && s->Object().ActiveInHierarchy() && s->Object().Position() == at)
+        return s;
+    return nullptr;
+  }
+
   SceneObject* player = nullptr;
   FpsController* body = nullptr;
   WeaponHolder* weapons = nullptr;
@@ -146,11 +155,7 @@ TEST_F(KitControls, AFingerHeldOnFireKeepsFiringAndItsReleaseAddsNoShot) {
 
 TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   // The soldier of level 1 standing at -2 0 -5; the player 5 m in front of him.
-  SoldierAI* soldier = nullptr;
-  for (Component* c : runtime.AllComponents())
-    if (auto* s = dynamic_cast<SoldierAI*>(c);
-        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(-2, 0, -5))
-      soldier = s;
+  SoldierAI* soldier = SoldierAt({-2, 0, -5});
   ASSERT_TRUE(soldier);
   player->SetPosition({-2, 0, -10});
   Frames(1);
@@ -190,11 +195,7 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
 }
 
 TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefore) {
-  SoldierAI* soldier = nullptr;
-  for (Component* c : runtime.AllComponents())
-    if (auto* s = dynamic_cast<SoldierAI*>(c);
-        s && s->Object().ActiveInHierarchy() && s->Object().Position() == Vec3(-2, 0, -5))
-      soldier = s;
+  SoldierAI* soldier = SoldierAt({-2, 0, -5});
   ASSERT_TRUE(soldier);
   player->SetPosition({-2, 0, -25});
   Frames(1);
