@@ -1,6 +1,8 @@
 // One frame of the mission scene "GamePlay" on level 30 in a fight: the player stands among the
-// soldiers, who have noticed and closed in, with every component of the scene live (the HUD,
-// the tally, statistics, score, the flow controller, the ad service on the simulated network).
+// soldiers, who have heard his shot and closed in, with every component of the scene live (their
+// cover, peeks and flanks, the navigation crowd, their shots, sight lines and every step through
+// the collision world, the HUD, the tally, statistics, score, the flow controller, the ad service
+// on the simulated network).
 //
 //   BM_GamePlayFrame      level 30 as shipped (22 enemies)
 //   BM_SoldierCount/N     level 30 with N soldiers around the player (22 to 352): how the frame
@@ -19,6 +21,7 @@
 
 #include "kits/PlayerHealth.h"
 #include "kits/SoldierAI.h"
+#include "kits/WeaponHolder.h"
 #include "mission/LevelCatalogue.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
@@ -61,7 +64,8 @@ std::string LoadContent(int soldiers) {
       level.enemies.push_back({EnemyKind::Soldier,
                                Vec3(kPlayerAt.x + static_cast<float>(radius * std::cos(angle)), 0,
                                     kPlayerAt.z + static_cast<float>(radius * std::sin(angle))),
-                               180});
+                               180,
+                               {}});
     }
   }
   LevelCatalogue::Replace(std::move(levels));
@@ -90,18 +94,20 @@ void Fight(benchmark::State& state, int soldiers) {
   };
   frame();
 
-  // The player does not die, so the fight goes on.
+  // The player fires a shot that the soldiers hear, and does not die, so the fight goes on.
   SoldierAI::aiActive = true;
   PlayerHealth* player = runtime.FindObjectOfType<PlayerHealth>();
   player->Object().SetPosition(kPlayerAt);
   player->maxHitPoints = player->hitPoints = 1e9f;
-  for (int i = 0; i < 600; ++i) frame();  // the soldiers notice and close in
+  frame();
+  runtime.FindObjectOfType<WeaponHolder>()->Fire();
+  for (int i = 0; i < 600; ++i) frame();  // the soldiers take cover and close in
 
   int inLevel = 0, fighting = 0;
   for (Component* c : runtime.AllComponents())
     if (auto* soldier = dynamic_cast<SoldierAI*>(c); soldier && soldier->IsActiveAndEnabled()) {
       ++inLevel;
-      fighting += soldier->state == SoldierState::Attack || soldier->state == SoldierState::Chase;
+      fighting += soldier->Aware();
     }
 
   const auto began = std::chrono::steady_clock::now();

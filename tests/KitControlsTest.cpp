@@ -21,8 +21,11 @@ namespace {
 
 class KitControls : public boottest::BootGame {
  protected:
-  // Level 1, the player at a spot in its open field looking along +z.
+  // Level 1, the player at a spot in its open field looking along +z. The soldiers stand still
+  // (they would hear the shots and fight back): these tests are about the player's controls and
+  // HUD.
   void SetUp() override {
+    SoldierAI::aiActive = false;
     store.SetInt("level", 1);
     Load("GamePlay");
     Frames(2);
@@ -36,6 +39,7 @@ class KitControls : public boottest::BootGame {
     hud = runtime.FindObjectOfType<PlayerHud>();
     ASSERT_TRUE(body && weapons && health && hud);
   }
+  void TearDown() override { SoldierAI::aiActive = true; }
   Input& In() { return runtime.GetInput(); }
   float Yaw() const { return player->LocalEulerAngles().y; }
   // A finger at the centre of an on-screen control (screen pixels, origin bottom left).
@@ -154,15 +158,15 @@ TEST_F(KitControls, AFingerHeldOnFireKeepsFiringAndItsReleaseAddsNoShot) {
 }
 
 TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
-  // The soldier of level 1 standing at -2 0 -5; the player 5 m in front of him.
-  SoldierAI* soldier = SoldierAt({-2, 0, -5});
+  // The soldier of level 1 standing at 6 0 22; the player 5 m behind him, clear of his crate.
+  SoldierAI* soldier = SoldierAt({6, 0, 22});
   ASSERT_TRUE(soldier);
-  player->SetPosition({-2, 0, -10});
+  player->SetPosition({6, 0, 27});
   Frames(1);
   Gun& gun = *weapons->CurrentGun();
   auto shoot = [&] {
     const Vec3 eye = weapons->aim->Object().Position();
-    const Vec3 chest{-2, 1.2f, -5};
+    const Vec3 chest{6, 1.2f, 22};
     gun.Shoot(weapons->MuzzleFor(chest - eye), chest - eye);
     Frames(1);
   };
@@ -195,9 +199,9 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
 }
 
 TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefore) {
-  SoldierAI* soldier = SoldierAt({-2, 0, -5});
+  SoldierAI* soldier = SoldierAt({6, 0, 22});
   ASSERT_TRUE(soldier);
-  player->SetPosition({-2, 0, -25});
+  player->SetPosition({6, 0, 42});
   Frames(1);
   Gun& gun = *weapons->CurrentGun();
   const Vec3 eye = weapons->aim->Object().Position();
@@ -210,18 +214,18 @@ TEST_F(KitControls, AShotHitsASoldierWhereverHisBodyIsDrawnUnlessAWallStandsBefo
     Vec3 aim;
     bool hits;
   } cases[] = {
-      {{-2, 1.7f, -5}, true},      // his helmet
-      {{-2, 0.3f, -5}, true},      // his boots
-      {{-2.2f, 1.0f, -5}, true},   // his arm
-      {{-2.8f, 1.2f, -5}, false},  // beside him
-      {{-2, 2.1f, -5}, false},     // over his head
+      {{6, 1.7f, 22}, true},      // his helmet
+      {{6, 0.3f, 22}, true},      // his boots
+      {{5.8f, 1.0f, 22}, true},   // his arm
+      {{5.2f, 1.2f, 22}, false},  // beside him
+      {{6, 2.1f, 22}, false},     // over his head
   };
   for (const Case& c : cases) EXPECT_EQ(shotAt(c.aim), c.hits) << c.aim.x << " " << c.aim.y;
   SceneObject& wall = runtime.CreateObject("Wall");
-  wall.SetLocalPosition({-2, 1, -10});
+  wall.SetLocalPosition({6, 1, 27});
   wall.AddComponent<BoxCollider>().size = {4, 2, 0.3f};
   Frames(1);
-  EXPECT_FALSE(shotAt({-2, 0.3f, -5}));
+  EXPECT_FALSE(shotAt({6, 0.3f, 22}));
 }
 
 }  // namespace sp

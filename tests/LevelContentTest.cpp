@@ -1,10 +1,12 @@
 // The shipped level content, and the loader's answer to broken level files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "mission/LevelCatalogue.h"
+#include "mission/SolidShapes.h"
 #include "profile/LevelLadder.h"
 
 namespace sp {
@@ -22,9 +24,10 @@ std::string LevelFile(const std::string& broken, int brokenIndex) {
       continue;
     }
     file += R"({"number": )" + number + R"(, "mission": "Mission1",
+      "width": 100, "depth": 100, "solids": [],
       "spawn": {"position": [0, 0, -40], "rotation": [0, 0, 0]},
       "enemies": [{"kind": "Soldier", "position": [0, 0, 10]}],
-      "gameOverVolumes": [{"center": [0, 1, 75], "size": [160, 4, 10]}]})";
+      "gameOverVolumes": [{"center": [0, 1, 45], "size": [60, 4, 10]}]})";
   }
   return file + "\n]\n}\n";
 }
@@ -45,6 +48,8 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
   ASSERT_EQ(levels.size(), 30u);
 
   int levelsWithGuards = 0;
+  std::set<std::set<std::tuple<int, float, float>>> layouts;
+  std::set<std::pair<int, Mission>> typesByMode;
   for (const LevelData& level : levels) {
     SCOPED_TRACE("level " + std::to_string(level.number));
     EXPECT_GT(level.CountOf(EnemyKind::Soldier), 0);
@@ -52,17 +57,58 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
     // The tally's total is every enemy that can die, so the level completes on the last kill.
     EXPECT_EQ(level.EnemyTotal(),
               level.CountOf(EnemyKind::Soldier) + level.CountOf(EnemyKind::Guard));
-    EXPECT_FALSE(level.gameOverVolumes.empty());
-    // No two enemies share a spot.
+    typesByMode.insert({(level.number - 1) / 10, level.mission});
+    // No two enemies share a spot, and every post has cover beside it.
     std::set<std::pair<float, float>> spots;
-    for (const LevelData::Enemy& enemy : level.enemies)
+    for (const LevelData::Enemy& enemy : level.enemies) {
       EXPECT_TRUE(spots.insert({enemy.position.x, enemy.position.z}).second);
+      bool covered = false;
+      for (const LevelData::Solid& solid : level.solids)
+        covered |=
+            solid.size.y >= 1 && solid.position.y <= enemy.position.y + 0.1f &&
+            std::hypot(solid.position.x - enemy.position.x, solid.position.z - enemy.position.z) <=
+                4 + std::max(solid.size.x, solid.size.z) / 2;
+      EXPECT_TRUE(covered) << "no cover by the post at " << enemy.position.x << ", "
+                           << enemy.position.z;
+    }
+    // Each level looks like no other.
+    std::set<std::tuple<int, float, float>> layout;
+    for (const LevelData::Solid& solid : level.solids)
+      layout.insert({static_cast<int>(solid.kind), solid.position.x, solid.position.z});
+    EXPECT_TRUE(layouts.insert(layout).second);
   }
   EXPECT_GT(levelsWithGuards, 0);
   EXPECT_LT(levelsWithGuards, 30);
+  // The first six levels have the six objective types in order, and every mode has every type.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(levels[static_cast<std::size_t>(i)].mission, Mission(i));
+  EXPECT_EQ(typesByMode.size(), 18u);
   // The busiest level is the last one, where the benchmark plays.
   ASSERT_NE(LevelCatalogue::Busiest(), nullptr);
   EXPECT_EQ(LevelCatalogue::Busiest()->number, 30);
+}
+
+// A point inside a turned solid is found inside it; a house holds nobody but in its walls.
+TEST(LevelContent, SolidsHoldWhatStandsInThem) {
+  LevelData::Solid wall;
+  wall.kind = SolidKind::Wall;
+  wall.position = {0, 0, 0};
+  wall.size = {10, 3, 1};
+  wall.heading = 90;  // it runs along z
+  EXPECT_TRUE(SolidShapes::Contains(wall, {0, 0, 4}));
+  EXPECT_FALSE(SolidShapes::Contains(wall, {4, 0, 0}));
+  EXPECT_FALSE(SolidShapes::Contains(wall, {0, 3.5f, 4}));  // standing on its top
+  LevelData::Solid house;
+  house.kind = SolidKind::House;
+  house.size = {8, 3.2f, 6};
+  house.doors = {0};
+  EXPECT_FALSE(SolidShapes::Contains(house, {0, 0, 0}));     // inside the room
+  EXPECT_FALSE(SolidShapes::Contains(house, {0, 0, 2.9f}));  // in the front door
+  EXPECT_TRUE(SolidShapes::Contains(house, {3, 0, 2.9f}));   // in the front wall
+  EXPECT_TRUE(SolidShapes::Contains(house, {0, 0, -2.9f}));  // in the back wall
+  LevelData::Solid road;
+  road.kind = SolidKind::Wall;
+  road.size = {6, 0.001f, 40};
+  EXPECT_FALSE(SolidShapes::Contains(road, {0, 0, 0}));
 }
 
 TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
@@ -78,7 +124,16 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
   const std::string spawn = R"("spawn": {"position": [0, 0, -40], "rotation": [0, 0, 0]})";
   const std::string soldier = R"({"kind": "Soldier", "position": [0, 0, 10]})";
   const std::string volumes = R"("gameOverVolumes": [])";
-  auto level5 = [&](const std::string& body) { return LevelFile("{" + body + "}", 4); };
+  const std::string ground = R"("width": 100, "depth": 100, "solids": [], )";
+  auto level5 = [&](const std::string& body) { return LevelFile("{" + ground + body + "}", 4); };
+  auto withSolids = [&](const std::string& solids, const std::string& enemies,
+                        const std::string& more = "") {
+    return LevelFile(R"({"number": 5, "mission": "Mission1", "width": 100, "depth": 100, )"
+                     R"("solids": [)" +
+                         solids + "], " + spawn + R"(, "enemies": [)" + enemies + "], " + volumes +
+                         more + "}",
+                     4);
+  };
   const Case cases[] = {
       {"{\"levels\": [\n  {\"number\": 1,,}\n]}", "levels.json:2: not valid JSON"},
       {R"({"levelz": []})", "levels.json: (file).levels: missing"},
@@ -134,6 +189,31 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
       {level5(R"("number": 5, "mission": "Mission1", )" + spawn + R"(, "enemies": [)" + soldier +
               "], " + R"("gameoverVolumes": [])"),
        "levels[4].gameoverVolumes: unknown key"},
+      // The ground and the solids on it.
+      {LevelFile(R"({"number": 5, "mission": "Mission1", "solids": [], )" + spawn +
+                     R"(, "enemies": [)" + soldier + "], " + volumes + "}",
+                 4),
+       "levels[4].width: missing"},
+      {withSolids(R"({"kind": "Tank", "position": [0, 0, 0]})", soldier),
+       "levels[4].solids[0].kind: unknown kind \"Tank\" (Wall, Sandbags, Crate"},
+      {withSolids(R"({"kind": "Wall", "position": [0, 0, 0]})", soldier),
+       "levels[4].solids[0].size: missing: a Wall needs its size"},
+      {withSolids(R"({"kind": "Crate", "position": [0, 0, 0], "doors": ["front"]})", soldier),
+       "levels[4].solids[0].doors: only a House has doors"},
+      {withSolids(R"({"kind": "House", "position": [0, 0, 0], "doors": ["up"]})", soldier),
+       "levels[4].solids[0].doors[0]: expected a side (front, right, back, left), found \"up\""},
+      {withSolids(R"({"kind": "Crate", "position": [0, 0, 0], "color": "#12345"})", soldier),
+       "levels[4].solids[0].color: expected a colour"},
+      {withSolids(R"({"kind": "Crate", "position": [80, 0, 0]})", soldier),
+       "levels[4].solids[0]: stands outside the level's ground"},
+      {withSolids(R"({"kind": "Wall", "position": [0, 0, 10], "size": [6, 3, 1], "heading": 90})",
+                  soldier),
+       "levels[4].enemies[0].position: stands inside solids[0]"},
+      {withSolids("", R"({"kind": "Soldier", "position": [0, 0, 10], "route": [[0, 0, 70]]})"),
+       "levels[4].enemies[0].route[0]: lies outside the level's ground"},
+      {withSolids(
+           "", R"({"kind": "Guard", "position": [0, 0, 10], "route": [[0, 0, 20]]}, )" + soldier),
+       "levels[4].enemies[0].route: only soldiers walk routes"},
       // Each objective type brings what it needs, and only that.
       {level5(R"("number": 5, "mission": "Mission2", )" + spawn + R"(, "enemies": [)" + soldier +
               "], " + volumes),

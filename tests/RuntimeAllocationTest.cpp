@@ -1,12 +1,28 @@
 // A mission frame runs hundreds of components: once a scene is running, frames must not touch the
-// heap. Counts allocations made while frames run.
+// heap, collisions included. Counts allocations made while frames run.
 #include "AllocationCounter.h"
 #include "RuntimeFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
+
+// Walks its character controller to and fro across a wall's face, sliding along it.
+class RtPacer : public Component {
+  SP_COMPONENT(RtPacer)
+ public:
+  void Update() override {
+    const float side = (GetRuntime().Time().frameCount / 60) % 2 ? -1.0f : 1.0f;
+    Object().GetComponent<CharacterController>()->Move({side * 0.05f, 0, 0.05f});
+  }
+};
+
+SP_DESCRIBE(RtPacer, c) {
+  (void)c;
+}
 
 // A busy component: updates every frame, waits a frame in a loop, and moves.
 class RtBusy : public Component {
@@ -49,6 +65,13 @@ TEST_F(RuntimeAllocation, SteadyFramesDoNotAllocate) {
         }
       }
     }
+    SceneObject& wall = rt.CreateObject("Wall");
+    wall.SetLocalPosition({0, 1, 3});
+    wall.AddComponent<BoxCollider>().size = {20, 2, 1};
+    SceneObject& walker = rt.CreateObject("Walker");
+    walker.AddComponent<CharacterController>();
+    walker.AddComponent<SphereCollider>();
+    walker.AddComponent<RtPacer>();
   });
   Load("Busy");
   RunFrames(120);  // lists reach their working size

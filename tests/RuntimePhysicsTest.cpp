@@ -1,8 +1,9 @@
-// Time and physics-lite: frame clocks, physics steps per frame, rigid bodies, character
-// controllers, trigger contacts and ray casts.
+// Time and physics: frame clocks, physics steps per frame, rigid bodies, character controllers,
+// trigger contacts, ray casts, and which colliders the collision world holds.
 #include "RuntimeFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/CollisionWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -166,6 +167,102 @@ TEST_F(RuntimePhysics, RaycastHitsTheNearestShownSolidCollider) {
   auto touching = runtime.GetPhysics().OverlapSphere({0, 0, 2}, 0.1f);
   ASSERT_EQ(touching.size(), 1u);
   EXPECT_EQ(touching[0]->Object().Name(), "Trigger");
+}
+
+TEST_F(RuntimePhysics, TurnedBoxesAreHitAndEnteredWhereTheyLie) {
+  // A long box turned a quarter: it runs along z, not x.
+  SceneObject& beam = runtime.CreateObject("Beam");
+  beam.SetLocalEulerAngles({0, 90, 0});
+  beam.AddComponent<BoxCollider>().size = {8, 1, 1};
+  auto hit = runtime.GetPhysics().Raycast({-5, 0, 3}, {1, 0, 0}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->Object().Name(), "Beam");
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.x, -1, 1e-3f);
+  EXPECT_FALSE(runtime.GetPhysics().Raycast({-5, 0, 0}, {0, 0, 1}, 4.4f));
+
+  SceneObject& zone = runtime.CreateObject("Zone");
+  zone.SetLocalEulerAngles({0, 90, 0});
+  auto& trigger = zone.AddComponent<BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.size = {8, 1, 1};
+  RtContact& zoneProbe = zone.AddComponent<RtContact>();
+  SceneObject& ball = runtime.CreateObject("Ball");
+  ball.SetLocalPosition({0, 0, 3.2f});
+  ball.AddComponent<Rigidbody>().useGravity = false;
+  ball.AddComponent<SphereCollider>().radius = 0.1f;
+  RunFrames(3);
+  EXPECT_EQ(zoneProbe.entered, (std::vector<std::string>{"Ball"}));
+}
+
+TEST_F(RuntimePhysics, QueriesSeeMovesAndDestroysAtOnce) {
+  SceneObject& carrier = runtime.CreateObject("Carrier");
+  SceneObject& target = runtime.CreateObject("Target", &carrier);
+  target.SetLocalPosition({0, 0, 5});
+  SphereCollider& shape = target.AddComponent<SphereCollider>();
+  Physics& physics = runtime.GetPhysics();
+  ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100));
+  // Moved itself, or with its parent, between two queries of one frame.
+  target.SetPosition({3, 0, 5});
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100));
+  EXPECT_TRUE(physics.Raycast({3, 0, 0}, {0, 0, 1}, 100));
+  carrier.SetPosition({-3, 0, 0});
+  EXPECT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100));
+  // A larger shape once refreshed.
+  shape.radius = 2;
+  physics.Refresh(shape);
+  EXPECT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100)->distance, 3, 0.01f);
+  // The shooter's own body is passed through.
+  EXPECT_FALSE(physics.Raycast({0, 0, 5}, {0, 0, 1}, 100, &carrier));
+  // Asked to be destroyed, it is gone for every query of the rest of the frame.
+  runtime.Destroy(shape);
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 100));
+  EXPECT_TRUE(physics.OverlapSphere({0, 0, 5}, 1).empty());
+}
+
+TEST_F(RuntimePhysics, OnlyTheCollidersOfShownObjectsAreInTheWorld) {
+  // Thirty level groups of ten solids, all hidden but one.
+  std::vector<SceneObject*> levels;
+  for (int level = 0; level < 30; ++level) {
+    SceneObject& group = runtime.CreateObject("Level");
+    group.SetActive(level == 0);
+    for (int i = 0; i < 10; ++i) runtime.CreateObject("Crate", &group).AddComponent<BoxCollider>();
+    levels.push_back(&group);
+  }
+  CollisionWorld& world = runtime.GetPhysics().World();
+  EXPECT_EQ(world.ShapeCount(), 10);
+  levels[0]->SetActive(false);
+  levels[7]->SetActive(true);
+  EXPECT_EQ(world.ShapeCount(), 10);
+  levels[7]->GetComponentInChildren<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(world.ShapeCount(), 9);
+}
+
+TEST_F(RuntimePhysics, RigidBodiesBounceOffSolidsAndComeToRestOnThem) {
+  SceneObject& wall = runtime.CreateObject("Wall");
+  wall.SetLocalPosition({5, 1.5f, 0});
+  wall.AddComponent<BoxCollider>().size = {1, 3, 10};
+  SceneObject& crate = runtime.CreateObject("Crate");
+  crate.SetLocalPosition({-4, 0.5f, 0});
+  crate.AddComponent<BoxCollider>();
+
+  SceneObject& thrown = runtime.CreateObject("Thrown");
+  thrown.SetLocalPosition({0, 1, 0});
+  thrown.AddComponent<SphereCollider>().radius = 0.1f;
+  Rigidbody& throwBody = thrown.AddComponent<Rigidbody>();
+  throwBody.velocity = {12, 2, 0};
+  SceneObject& dropped = runtime.CreateObject("Dropped");
+  dropped.SetLocalPosition({-4, 3, 0});
+  dropped.AddComponent<SphereCollider>().radius = 0.1f;
+  Rigidbody& dropBody = dropped.AddComponent<Rigidbody>();
+  RunFrames(40);
+  EXPECT_LT(throwBody.velocity.x, 0);  // back off the wall
+  EXPECT_LT(thrown.Position().x, 4.5f);
+  RunFrames(300);
+  EXPECT_NEAR(dropped.Position().y, 1.1f, 0.02f);  // on the crate's top
+  EXPECT_TRUE(dropBody.IsGrounded());
+  EXPECT_EQ(dropBody.velocity, Vec3{});
+  EXPECT_EQ(thrown.Position().y, 0);
 }
 
 }  // namespace sp

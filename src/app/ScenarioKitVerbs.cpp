@@ -1,6 +1,11 @@
 // Scenario commands and properties of the stand-in kits: the soldiers' AI switch, deaths of
 // enemies of either kit, the player's shots, grenade, health pack, hit points and position, a
-// walk into a game-over volume, and the weapons' ownership and ammunition.
+// walk into a game-over volume, the weapons' ownership and ammunition, and how close characters
+// come to each other.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,8 @@
 #include "mission/gameover.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace sp {
 namespace {
@@ -70,7 +77,29 @@ T& PlayerPart(ScenarioContext& ctx) {
   return *part;
 }
 
-// A shot that hits aims at the ground a few steps ahead; a shot that misses goes straight up.
+// Where a shot that hits aims: the body of the nearest living soldier the player sees within his
+// gun's range, else the ground a few steps ahead.
+Vec3 ShotTarget(Runtime& runtime, const WeaponHolder& holder, const Gun& gun, const Vec3& eyes) {
+  const SceneObject& player = holder.Object();
+  std::optional<Vec3> nearest;
+  float best = gun.range;
+  for (SoldierAI* soldier : LivingEnemies<SoldierAI>(runtime)) {
+    const auto* body = soldier->Object().GetComponent<SphereCollider>();
+    if (!body) continue;
+    const Vec3 line = body->WorldCenter() - eyes;
+    const float distance = line.Length();
+    if (distance >= best) continue;
+    const auto hit = runtime.GetPhysics().Raycast(eyes, line, distance + 1, &player);
+    if (hit && hit->collider == body) best = distance, nearest = body->WorldCenter();
+  }
+  if (nearest) return *nearest;
+  Vec3 ahead = player.Forward();
+  ahead.y = 0;
+  return player.Position() + ahead.Normalized() * 4.0f;
+}
+
+// A shot that hits aims at the nearest soldier in view (or the ground a few steps ahead); a shot
+// that misses goes straight up.
 SP_SCENARIO_VERB("shoot", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   const bool hit = ctx.Args().Choice(0, {"miss", "hit"}) == 1;
@@ -82,11 +111,11 @@ SP_SCENARIO_VERB("shoot", [](ScenarioContext& ctx) {
   Gun* gun = holder.CurrentGun();
   if (!gun) ctx.Abort("the player holds no gun");
   const SceneObject& eyes = holder.aim ? holder.aim->Object() : holder.Object();
-  Vec3 ahead = holder.Object().Forward();
-  ahead.y = 0;
-  const Vec3 ground = holder.Object().Position() + ahead.Normalized() * 4.0f;
   for (int i = 0; i < n; ++i) {
-    const Vec3 direction = hit ? (ground - eyes.Position()).Normalized() : Vec3(0, 1, 0);
+    const Vec3 direction =
+        hit ? (ShotTarget(ctx.GetRuntime(), holder, *gun, eyes.Position()) - eyes.Position())
+                  .Normalized()
+            : Vec3(0, 1, 0);
     if (gun->Shoot(holder.MuzzleFor(direction), direction) != hit)
       ctx.Abort(hit ? "the shot found nothing to hit" : "the shot hit something overhead");
   }
@@ -139,6 +168,25 @@ ScenarioReading WeaponReading(ScenarioContext& ctx, const ScenarioTarget& target
     reading.value = weapon->ammo;
   return reading;
 }
+
+// How far a character's capsule is from the nearest other character's (metres, along the
+// ground; negative when they overlap).
+SP_SCENARIO_PROPERTY("clearance", [](ScenarioContext& ctx, const ScenarioTarget& target) {
+  const auto* body = ScenarioProperties::ComponentOf<CharacterController>(target);
+  if (!body) ctx.Abort(target.address + " has no character controller");
+  const Vec3 at = body->Object().Position();
+  float nearest = std::numeric_limits<float>::max();
+  for (Component* component : ctx.GetRuntime().AllComponents()) {
+    auto* other = dynamic_cast<CharacterController*>(component);
+    if (!other || other == body || !other->IsActiveAndEnabled()) continue;
+    const Vec3 there = other->Object().Position();
+    nearest = std::min(nearest,
+                       std::hypot(there.x - at.x, there.z - at.z) - body->radius - other->radius);
+  }
+  ScenarioReading reading;
+  reading.value = nearest;
+  return reading;
+})
 
 SP_SCENARIO_PROPERTY("owned", [](ScenarioContext& ctx, const ScenarioTarget& target) {
   return WeaponReading(ctx, target, true);

@@ -43,14 +43,21 @@ void EnemyAnimator::LateUpdate() {
   const char* pose = poses::Idle;
   if (soldier_) {
     switch (soldier_->state) {
+      case SoldierState::Idle:
+        pose = soldier_->Moving() ? poses::Walk : poses::Idle;
+        break;
       case SoldierState::Chase:
+      case SoldierState::Flank:
         pose = poses::Run;
         break;
       case SoldierState::Alert:
       case SoldierState::Attack:
         pose = poses::Aim;
         break;
-      default:
+      case SoldierState::Cover:
+        pose = soldier_->Moving() ? poses::Run : soldier_->crouching ? poses::Crouch : poses::Aim;
+        break;
+      case SoldierState::Dead:
         break;
     }
   }

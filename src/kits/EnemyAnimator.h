@@ -1,7 +1,8 @@
 #pragma once
-// Shows on an enemy's model what the enemy does: a soldier stands, runs after the player or
-// aims, a guard stands at his post; each hurt makes the model flinch, and the death plays the
-// fall, after which the body lies where it fell.
+// Shows on an enemy's model what the enemy does: a soldier stands at his post or walks his
+// route, runs in the fight, aims and fires, or kneels behind cover; a guard stands at his post;
+// each hurt makes the model flinch, and the death plays the fall, after which the body lies where
+// it fell.
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "platform/core/Component.h"

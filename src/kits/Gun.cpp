@@ -6,6 +6,7 @@
 #include "kits/Effects.h"
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
+#include "kits/SoldierSquad.h"
 #include "mission/Statistics.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -31,8 +32,13 @@ bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
   if (ammo > 0) --ammo;
   lastShotAt = runtime.Time().time;
   if (fireSound) runtime.Audio().PlayOneShot(fireSound);
+  // Soldiers within earshot hear it.
+  SoldierSquad::Noise(origin);
+  // The shot passes through the body of whoever carries the gun.
+  const SceneObject* shooter = &Object();
+  while (shooter->Parent()) shooter = shooter->Parent();
   const Vec3 way = direction.Normalized();
-  auto hit = runtime.GetPhysics().Raycast(origin, way, range);
+  auto hit = runtime.GetPhysics().Raycast(origin, way, range, shooter);
   // A body in the line of fire is hit where it is drawn, unless something stands before it.
   auto body = BodyHits::Nearest(runtime, origin, way, range);
   if (body && hit && hit->distance <= body->distance) body.reset();

@@ -3,12 +3,19 @@
 #include <set>
 
 #include "kits/Effects.h"
+#include "kits/SoldierSquad.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
+namespace {
+
+// Where the blast spreads from: a little above the grenade lying on the ground.
+constexpr float kBurstHeight = 0.3f;
+
+}  // namespace
 
 void ThrownGrenade::Start() {
   StartRoutine(Fuse());
@@ -26,8 +33,8 @@ void ThrownGrenade::Update() {
 }
 
 void ThrownGrenade::FixedUpdate() {
-  if (Object().Position().y > 0) return;
-  if (Rigidbody* body = Object().GetComponent<Rigidbody>()) body->drag = rollingDrag;
+  if (Rigidbody* body = Object().GetComponent<Rigidbody>(); body && body->IsGrounded())
+    body->drag = rollingDrag;
 }
 
 Routine ThrownGrenade::Fuse() {
@@ -39,11 +46,19 @@ void ThrownGrenade::Explode() {
   Runtime& runtime = GetRuntime();
   if (blastSound) runtime.Audio().PlayOneShot(blastSound);
   Effects::Blast(runtime, Object().Position(), blastRadius);
-  // Each object is hurt once, however many colliders it has.
+  SoldierSquad::Noise(Object().Position());
+  // Each object is hurt once, however many colliders it has, and only when the blast reaches it:
+  // a wall or a crate between them takes it.
+  Physics& physics = runtime.GetPhysics();
+  const Vec3 burst = Object().Position() + Vec3(0, kBurstHeight, 0);
   std::set<SceneObject*> hurt;
-  for (Collider* collider : runtime.GetPhysics().OverlapSphere(Object().Position(), blastRadius)) {
+  for (Collider* collider : physics.OverlapSphere(Object().Position(), blastRadius)) {
     SceneObject* target = &collider->Object();
-    if (target == &Object() || collider->isTrigger || !hurt.insert(target).second) continue;
+    if (target == &Object() || collider->isTrigger || hurt.contains(target)) continue;
+    const Vec3 line = collider->WorldCenter() - burst;
+    const auto first = physics.Raycast(burst, line, line.Length() + 0.5f, &Object());
+    if (first && first->collider && &first->collider->Object() != target) continue;
+    hurt.insert(target);
     target->SendMessage("DamageFrom", Object().Position());
     target->SendMessage("ApplyDamage", blastDamage);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // A grenade in flight: it rolls to a stop once it lands, bursts when its fuse runs out, and hurts
-// everything within its blast radius that can take damage (enemies, and the player too when
-// standing too close). Its flight leaves a trail of smoke, and the blast is a fireball with
-// smoke and flying debris.
+// everything within its blast radius that can take damage and that the blast reaches (enemies,
+// and the player too when standing too close in the open); soldiers within earshot hear it. Its
+// flight leaves a trail of smoke, and the blast is a fireball with smoke and flying debris.
 #include "platform/core/Component.h"
 #include "platform/media/AudioClip.h"
 

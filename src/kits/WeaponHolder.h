@@ -19,9 +19,9 @@ class WeaponHolder : public Component {
  public:
   std::vector<Handle<Gun>> guns;
   Handle<GrenadeWeapon> grenade;
-  int current = 0;            // index into guns of the gun in hand
-  Handle<Camera> aim;         // shots leave from the camera along its view
-  float muzzleOffset = 0.8f;  // how far in front of the eyes a shot starts
+  int current = 0;         // index into guns of the gun in hand
+  Handle<Camera> aim;      // shots leave from the camera along its view
+  float muzzleOffset = 0;  // how far in front of the eyes a shot starts
   float normalFieldOfView = 60;
   bool zoomed = false;
   float pickupRange = 2.5f;
@@ -41,7 +41,8 @@ class WeaponHolder : public Component {
 
   // The gun in hand, or nullptr when the player holds none.
   Gun* CurrentGun() const;
-  // Where a shot starts for a given direction: in front of the eyes, clear of the player's body.
+  // Where a shot starts for a given direction: at the eyes (the shot passes through the player's
+  // own body), or `muzzleOffset` in front of them.
   Vec3 MuzzleFor(const Vec3& direction) const;
 
   static constexpr const char* kDroppedGunTemplate = "DroppedGun";

@@ -1,8 +1,11 @@
 #include "mission/LevelCatalogue.h"
+#include "mission/SolidShapes.h"
 #include "platform/content/ContentCatalogue.h"
 #include "profile/LevelLadder.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,6 +37,64 @@ constexpr ContentFile::Range<float> kAngle{-360, 360};
 // frame of the busiest level stays quick.
 constexpr std::size_t kMostEnemies = 64;
 constexpr std::size_t kMostVolumes = 32;
+constexpr std::size_t kMostSolids = 400;
+constexpr std::size_t kMostRoutePoints = 16;
+// The sides of the level's ground, and the sizes of its solids, in metres.
+constexpr ContentFile::Range<float> kSide{20, 400};
+constexpr ContentFile::Range<float> kSolidSize{0.0005f, 200};
+// The house sides a door may be on, in the order SolidShapes counts them.
+constexpr const char* kSides[] = {"front", "right", "back", "left"};
+
+// A colour as the renderers take it: "#rrggbb", "#rrggbbaa" or a name of letters.
+bool IsColour(const std::string& text) {
+  auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!text.empty() && text[0] == '#')
+    return (text.size() == 7 || text.size() == 9) && std::all_of(text.begin() + 1, text.end(), hex);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+  });
+}
+
+// An optional colour member; false when it is there and not a colour.
+bool ReadColour(const ContentFile& file, const json& object, const std::string& path,
+                const char* key, std::string& colour, ContentErrors& errors) {
+  if (!object.is_object() || !object.contains(key)) return true;
+  auto text = file.Get<std::string>(object, path, key, errors);
+  if (!text) return false;
+  if (!IsColour(*text)) {
+    file.Error(errors, path + "." + key,
+               "expected a colour (\"#rrggbb\", \"#rrggbbaa\" or a name), found \"" + *text + "\"");
+    return false;
+  }
+  colour = *text;
+  return true;
+}
+
+// An optional heading in degrees; false when it is there and not one.
+bool ReadHeading(const ContentFile& file, const json& object, const std::string& path,
+                 float& heading, ContentErrors& errors) {
+  if (!object.is_object() || !object.contains("heading")) return true;
+  auto value = file.Number(object, path, "heading", kAngle, errors);
+  if (value) heading = *value;
+  return value.has_value();
+}
+
+// A point given as a list element [x, y, z].
+std::optional<Vec3> ReadPlace(const ContentFile& file, const json& value, const std::string& where,
+                              ContentErrors& errors) {
+  if (!value.is_array() || value.size() != 3) {
+    file.Error(errors, where,
+               "expected three numbers [x, y, z], found " + ContentFile::Excerpt(value));
+    return std::nullopt;
+  }
+  float xyz[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto n = file.NumberAt(value[i], where + "[" + std::to_string(i) + "]", kPlace, errors);
+    if (!n) return std::nullopt;
+    xyz[i] = *n;
+  }
+  return Vec3(xyz[0], xyz[1], xyz[2]);
+}
 
 // A point of the level must stand on or above the floor.
 bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& where,
@@ -45,7 +106,7 @@ bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& 
 
 std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& entry,
                                           const std::string& path, ContentErrors& errors) {
-  CheckKeys(file, entry, path, {"kind", "position", "heading"}, errors);
+  CheckKeys(file, entry, path, {"kind", "position", "heading", "route"}, errors);
   LevelData::Enemy enemy;
   bool ok = true;
   if (auto kind = file.Get<std::string>(entry, path, "kind", errors)) {
@@ -64,11 +125,26 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
   } else {
     ok = false;
   }
-  if (entry.is_object() && entry.contains("heading")) {
-    if (auto heading = file.Number(entry, path, "heading", kAngle, errors))
-      enemy.heading = *heading;
-    else
+  ok = ReadHeading(file, entry, path, enemy.heading, errors) && ok;
+  if (entry.is_object() && entry.contains("route")) {
+    const json& route = entry["route"];
+    if (!route.is_array() || route.empty() || route.size() > kMostRoutePoints) {
+      file.Error(errors, path + ".route",
+                 "expected a list of 1 to " + std::to_string(kMostRoutePoints) + " points");
       ok = false;
+    } else if (enemy.kind != EnemyKind::Soldier) {
+      file.Error(errors, path + ".route", "only soldiers walk routes; guards stand at their post");
+      ok = false;
+    } else {
+      for (std::size_t i = 0; i < route.size(); ++i) {
+        auto point = ReadPlace(file, route[i], path + ".route[" + std::to_string(i) + "]", errors);
+        if (point &&
+            CheckAboveFloor(file, *point, path + ".route[" + std::to_string(i) + "]", errors))
+          enemy.route.push_back(*point);
+        else
+          ok = false;
+      }
+    }
   }
   return ok ? std::optional(enemy) : std::nullopt;
 }
@@ -87,12 +163,119 @@ std::optional<LevelData::Volume> ReadVolume(const ContentFile& file, const json&
   return LevelData::Volume{*center, *size};
 }
 
+std::optional<LevelData::Solid> ReadSolid(const ContentFile& file, const json& entry,
+                                          const std::string& path, ContentErrors& errors) {
+  CheckKeys(file, entry, path, {"kind", "position", "size", "heading", "name", "color", "doors"},
+            errors);
+  LevelData::Solid solid;
+  bool ok = true;
+  if (auto kind = file.Get<std::string>(entry, path, "kind", errors)) {
+    if (auto value = SolidShapes::KindNamed(*kind)) {
+      solid.kind = *value;
+    } else {
+      file.Error(errors, path + ".kind",
+                 "unknown kind \"" + *kind + "\" (" + SolidShapes::KindNames() + ")");
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (auto position = file.Vector(entry, path, "position", kPlace, errors)) {
+    solid.position = *position;
+    ok = CheckAboveFloor(file, *position, path + ".position", errors) && ok;
+  } else {
+    ok = false;
+  }
+  if (entry.is_object() && entry.contains("size")) {
+    if (auto size = file.Vector(entry, path, "size", kSolidSize, errors))
+      solid.size = *size;
+    else
+      ok = false;
+  } else if (auto size = SolidShapes::DefaultSize(solid.kind)) {
+    solid.size = *size;
+  } else {
+    file.Error(errors, path + ".size",
+               std::string("missing: a ") + SolidShapes::NameOf(solid.kind) + " needs its size");
+    ok = false;
+  }
+  ok = ReadHeading(file, entry, path, solid.heading, errors) && ok;
+  if (entry.is_object() && entry.contains("name")) {
+    auto name = file.Get<std::string>(entry, path, "name", errors);
+    if (name && !name->empty())
+      solid.name = *name;
+    else {
+      if (name) file.Error(errors, path + ".name", "must not be empty");
+      ok = false;
+    }
+  }
+  ok = ReadColour(file, entry, path, "color", solid.color, errors) && ok;
+  if (entry.is_object() && entry.contains("doors")) {
+    const json& doors = entry["doors"];
+    if (solid.kind != SolidKind::House) {
+      file.Error(errors, path + ".doors", "only a House has doors");
+      ok = false;
+    } else if (!doors.is_array()) {
+      file.Error(errors, path + ".doors", "expected a list of sides (front, right, back, left)");
+      ok = false;
+    } else {
+      for (std::size_t i = 0; i < doors.size(); ++i) {
+        const std::string where = path + ".doors[" + std::to_string(i) + "]";
+        auto side = doors[i].is_string() ? doors[i].get<std::string>() : std::string();
+        auto found = std::find(std::begin(kSides), std::end(kSides), side);
+        if (found == std::end(kSides)) {
+          file.Error(errors, where,
+                     "expected a side (front, right, back, left), found " +
+                         ContentFile::Excerpt(doors[i]));
+          ok = false;
+        } else {
+          solid.doors.push_back(static_cast<int>(found - std::begin(kSides)));
+        }
+      }
+    }
+  }
+  return ok ? std::optional(solid) : std::nullopt;
+}
+
+// Reads the list under `key` with `read`, at most `most` entries, into `out`.
+template <class T, class Read>
+void ReadList(const ContentFile& file, const json& entry, const std::string& path, const char* key,
+              std::size_t most, Read read, std::vector<T>& out, ContentErrors& errors) {
+  auto list = file.Get<json>(entry, path, key, errors);
+  if (!list) return;
+  if (!list->is_array() || list->size() > most) {
+    file.Error(errors, path + "." + key,
+               "expected a list of at most " + std::to_string(most) + " entries" +
+                   (list->is_array() ? ", found " + std::to_string(list->size()) : ""));
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if (auto item =
+            read(file, (*list)[i], path + "." + key + "[" + std::to_string(i) + "]", errors))
+      out.push_back(std::move(*item));
+}
+
+// Where a level's points may not be: outside its ground, or inside one of its solids.
+void CheckPlace(const ContentFile& file, const LevelData& level, const Vec3& p,
+                const std::string& where, ContentErrors& errors) {
+  if (std::abs(p.x) > level.width / 2 || std::abs(p.z) > level.depth / 2) {
+    file.Error(errors, where, "lies outside the level's ground");
+    return;
+  }
+  for (std::size_t i = 0; i < level.solids.size(); ++i)
+    if (SolidShapes::Contains(level.solids[i], p)) {
+      file.Error(errors, where, "stands inside solids[" + std::to_string(i) + "]");
+      return;
+    }
+}
+
 std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, int index,
                                    ContentErrors& errors) {
   const std::string path = "levels[" + std::to_string(index) + "]";
   const std::size_t errorsBefore = errors.size();
   CheckKeys(file, entry, path,
-            {"number", "mission", "spawn", "enemies", "gameOverVolumes", "objective"}, errors);
+            {"number", "mission", "width", "depth", "ground", "spawn", "solids", "enemies",
+             "objective", "gameOverVolumes"},
+            errors);
   LevelData level;
   if (auto number =
           file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
@@ -108,6 +291,10 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     else
       file.Error(errors, path + ".mission", "unknown mission type \"" + *mission + "\"");
   }
+  if (auto width = file.Number(entry, path, "width", kSide, errors)) level.width = *width;
+  if (auto depth = file.Number(entry, path, "depth", kSide, errors)) level.depth = *depth;
+  ReadColour(file, entry, path, "ground", level.ground, errors);
+  ReadList(file, entry, path, "solids", kMostSolids, ReadSolid, level.solids, errors);
   if (auto spawn = file.Get<json>(entry, path, "spawn", errors)) {
     const std::string spawnPath = path + ".spawn";
     CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
@@ -150,6 +337,34 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     level.objective = std::move(*objective);
   else
     return std::nullopt;
+
+  // Everyone starts on the level's ground and outside its solids, and so are the points a
+  // soldier walks to and the objective's places.
+  CheckPlace(file, level, level.spawnPosition, path + ".spawn.position", errors);
+  for (std::size_t e = 0; e < level.enemies.size(); ++e) {
+    const std::string enemy = path + ".enemies[" + std::to_string(e) + "]";
+    CheckPlace(file, level, level.enemies[e].position, enemy + ".position", errors);
+    for (std::size_t r = 0; r < level.enemies[e].route.size(); ++r)
+      CheckPlace(file, level, level.enemies[e].route[r],
+                 enemy + ".route[" + std::to_string(r) + "]", errors);
+  }
+  const LevelObjective& objective = level.objective;
+  const std::string goal = path + ".objective.";
+  if (objective.car)
+    for (std::size_t r = 0; r < objective.car->route.size(); ++r)
+      CheckPlace(file, level, objective.car->route[r],
+                 goal + "car.route[" + std::to_string(r) + "]", errors);
+  if (objective.goal) CheckPlace(file, level, *objective.goal, goal + "goal", errors);
+  if (objective.bomb) CheckPlace(file, level, *objective.bomb, goal + "bomb", errors);
+  if (objective.follower)
+    CheckPlace(file, level, objective.follower->position, goal + "follower.position", errors);
+  for (std::size_t i = 0; i < level.solids.size(); ++i) {
+    const Vec3& at = level.solids[i].position;
+    if (std::abs(at.x) > level.width / 2 || std::abs(at.z) > level.depth / 2)
+      file.Error(errors, path + ".solids[" + std::to_string(i) + "]",
+                 "stands outside the level's ground");
+  }
+  if (errors.size() != errorsBefore) return std::nullopt;
 
   // A level must be playable: the player may not start in a game-over volume, and no enemy may
   // stand where the player would lose by walking up to it.

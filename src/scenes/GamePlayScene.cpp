@@ -46,6 +46,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
+#include "scenes/LevelBuilder.h"
 #include "scenes/LevelObjectives.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
@@ -54,11 +55,6 @@
 namespace sp {
 namespace {
 
-// Bodies of the player and the enemies: a sphere over chest and head, reached by shots fired from
-// eye height, and smaller than the distance in front of the eyes at which shots start, so a shot
-// never hits its shooter.
-constexpr float kBodyRadius = 0.5f;
-constexpr Vec3 kBodyCenter{0, 1.2f, 0};
 constexpr float kCameraFarClip = 300;
 
 // The three copies of each mission figure: on the level-complete, game-over and pause panels.
@@ -86,64 +82,6 @@ StatDisplays StatBlock(UiBuilder& ui, SceneObject& panel, float left, float top)
 }
 
 // --- the world ---
-
-SceneObject& MinimapIcon(Runtime& runtime, SceneObject& owner, const std::string& color) {
-  SceneObject& icon = runtime.CreateObject("MinimapIcon", &owner);
-  icon.SetLocalPosition({0, 3, 0});
-  icon.AddComponent<Image>().color = color;
-  return icon;
-}
-
-void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& enemy, int index) {
-  const bool soldier = enemy.kind == EnemyKind::Soldier;
-  SceneObject& body =
-      runtime.CreateObject((soldier ? "Soldier" : "Guard") + std::to_string(index), &group);
-  body.SetTag(soldier ? "Soldier" : "Guard");
-  body.SetLocalPosition(enemy.position);
-  body.SetLocalEulerAngles({0, enemy.heading, 0});
-  auto& shape = body.AddComponent<SphereCollider>();
-  shape.radius = kBodyRadius;
-  shape.center = kBodyCenter;
-  auto& model = body.AddComponent<MeshRenderer>();
-  model.mesh = meshes::Soldier;
-  model.color = soldier ? "#5b6640" : "#6e5a44";  // olive fatigues; the guards' brown
-  body.AddComponent<EnemyAnimator>().model = model;
-  if (soldier) {
-    body.AddComponent<CharacterController>();
-    auto& ai = body.AddComponent<SoldierAI>();
-    ai.minimapIcon = MinimapIcon(runtime, body, "red");
-    ai.fireSound = AudioClip{"SoldierShot"};
-  } else {
-    body.AddComponent<EnemyDamage>().minimapIcon = MinimapIcon(runtime, body, "orange");
-  }
-}
-
-// One level group, inactive until the level manager picks it. Its tally comes after the enemies,
-// so it counts the deaths of the frame in which they happen; the objective comes last.
-SceneObject& BuildLevel(UiBuilder& ui, SceneObject& levelsRoot, const LevelData& level,
-                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
-  Runtime& runtime = ui.GetRuntime();
-  SceneObject& group = runtime.CreateObject("Level" + std::to_string(level.number), &levelsRoot);
-  int soldiers = 0, guards = 0;
-  for (const LevelData::Enemy& enemy : level.enemies)
-    BuildEnemy(runtime, group, enemy, enemy.kind == EnemyKind::Soldier ? ++soldiers : ++guards);
-  for (std::size_t i = 0; i < level.gameOverVolumes.size(); ++i) {
-    const LevelData::Volume& volume = level.gameOverVolumes[i];
-    SceneObject& zone = runtime.CreateObject("GameOverZone" + std::to_string(i + 1), &group);
-    zone.SetLocalPosition(volume.center);
-    auto& box = zone.AddComponent<BoxCollider>();
-    box.size = volume.size;
-    box.isTrigger = true;
-    zone.AddComponent<gameover>();
-  }
-  SceneObject& tallyObject = runtime.CreateObject("EnemyTally", &group);
-  auto& tally = tallyObject.AddComponent<EnemyLeft>();
-  tally.enterTotalEnimes = level.EnemyTotal();
-  tally.finalEnemyShowText = enemyCounter;
-  LevelObjectives::Build(ui, group, level, hud);
-  group.SetActive(false);
-  return group;
-}
 
 struct PlayerParts {
   SceneObject* root;
@@ -194,10 +132,12 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   SceneObject& player = runtime.CreateObject("Player");
   player.SetTag("Player");
   p.root = &player;
-  player.AddComponent<CharacterController>();
+  auto& capsule = player.AddComponent<CharacterController>();
+  capsule.radius = LevelBuilder::kCapsuleRadius;
+  capsule.height = LevelBuilder::kCapsuleHeight;
   auto& shape = player.AddComponent<SphereCollider>();
-  shape.radius = kBodyRadius;
-  shape.center = kBodyCenter;
+  shape.radius = LevelBuilder::kBodyRadius;
+  shape.center = {0, LevelBuilder::kBodyHeight, 0};
 
   SceneObject& eyes = runtime.CreateObject("MainCamera", &player);
   eyes.SetLocalPosition({0, 1.5f, 0});
@@ -284,13 +224,14 @@ void BuildGamePlay(Runtime& runtime) {
   auto& statistics = runtime.CreateObject("Statistics").AddComponent<Statistics>();
   auto& score = runtime.CreateObject("ScoreScript").AddComponent<ScoreScript>();
 
-  // --- the world: ground, player, spawn points ---
-  SceneObject& ground = runtime.CreateObject("Ground");
-  ground.SetLocalPosition({0, -0.5f, 0});
-  ground.AddComponent<BoxCollider>().size = {240, 1, 240};
-  auto& soil = ground.AddComponent<MeshRenderer>();
-  soil.size = {240, 1, 240};
-  soil.color = "#6d7a52";
+  // --- the world: the land round the levels, the sun, the player, spawn points ---
+  // (each level brings its own ground, a little above this land).
+  SceneObject& land = runtime.CreateObject("Land");
+  land.SetLocalPosition({0, -0.55f, 0});
+  land.AddComponent<BoxCollider>().size = {600, 1, 600};
+  auto& soil = land.AddComponent<MeshRenderer>();
+  soil.size = {600, 1, 600};
+  soil.color = "#5f6b49";
   soil.castShadows = false;
   SceneObject& sun = runtime.CreateObject("Sun");
   sun.SetLocalEulerAngles({50, -35, 0});
@@ -519,7 +460,8 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
   const LevelObjectives::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
   for (const LevelData& level : levels)
-    levelManager.Levels.push_back(BuildLevel(ui, levelsRoot, level, enemyCounter, objectiveHud));
+    levelManager.Levels.push_back(
+        LevelBuilder::Build(ui, levelsRoot, level, enemyCounter, objectiveHud));
 
   MarkLevelPoints(levelManager);
   AddTimeScaleKeys(runtime);

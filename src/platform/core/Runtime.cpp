@@ -10,11 +10,10 @@
 #include "platform/core/ComponentList.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CollisionWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/reflect/ClassInfo.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Scheduler.h"
@@ -277,40 +276,8 @@ struct Runtime::Impl {
     return c.enabled_ && !c.destroyRequested_ && c.Object().ActiveInHierarchy();
   }
 
-  // The shape a moving body enters triggers with: its own collider's sphere, else one of its
-  // controller's radius.
-  static bool BodyShape(const SceneObject& body, Collider*& collider, Vec3& center, float& radius) {
-    collider = nullptr;
-    for (auto& c : body.components_) {
-      if (!c->collider_ || !Usable(*c)) continue;
-      auto* col = static_cast<Collider*>(c.get());
-      collider = col;
-      center = col->WorldCenter();
-      Vec3 scale = body.LossyScale();
-      float s = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-      if (auto* sphere = dynamic_cast<SphereCollider*>(col)) {
-        radius = sphere->radius * s;
-      } else if (auto* box = dynamic_cast<BoxCollider*>(col)) {
-        Vec3 half = box->size.Scaled(scale) * 0.5f;
-        radius = std::max({std::abs(half.x), std::abs(half.y), std::abs(half.z)});
-      } else {
-        radius = 0;
-      }
-      return true;
-    }
-    for (auto& c : body.components_) {
-      if (!c->controller_ || c->destroyRequested_) continue;
-      if (!Usable(*c)) return false;
-      center = body.Position();
-      radius = static_cast<CharacterController&>(*c).radius;
-      return true;
-    }
-    return false;
-  }
-
   void TriggerContacts() {
     bodies.clear();
-    triggers.clear();
     for (Component* c : shownBodyParts.Items())
       if (c->awoken_ && Usable(*c) &&
           std::find(bodies.begin(), bodies.end(), &c->Object()) == bodies.end())
@@ -319,16 +286,13 @@ struct Runtime::Impl {
       contacts.clear();
       return;
     }
-    for (Collider* col : shownColliders.Items())
-      if (col->isTrigger && col->awoken_ && Usable(*col)) triggers.push_back(col);
+    CollisionWorld& world = rt.physics_.World();
     contactsNow.clear();
     for (SceneObject* body : bodies) {
       Collider* bodyCollider;
-      Vec3 center;
-      float radius;
-      if (!BodyShape(*body, bodyCollider, center, radius)) continue;
+      if (!world.TriggersTouching(*body, triggers, bodyCollider)) continue;
       for (Collider* trigger : triggers) {
-        if (&trigger->Object() == body || !trigger->OverlapsSphere(center, radius)) continue;
+        if (&trigger->Object() == body || !trigger->awoken_) continue;
         Contact contact{body->Id(), trigger->Id()};
         contactsNow.push_back(contact);
         if (!std::binary_search(contacts.begin(), contacts.end(), contact))
@@ -385,7 +349,7 @@ struct Runtime::Impl {
 };
 
 Runtime::Runtime(SettingsStore& store, Device& device, Log& log)
-    : store_(store), device_(device), log_(log), physics_(*this) {
+    : store_(store), device_(device), log_(log), physics_() {
   impl_ = std::make_unique<Impl>(*this);
   previous_ = tCurrent;
   tCurrent = this;

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Matrix3.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/CollisionWorld.h"
 #include "platform/reflect/ClassInfo.h"
 
 namespace sp {
@@ -59,16 +60,19 @@ void SceneObject::MarkMoved() {
 void SceneObject::SetLocalPosition(const Vec3& position) {
   transform_.localPosition = position;
   MarkMoved();
+  runtime_.GetPhysics().World().Moved(*this);
 }
 
 void SceneObject::SetLocalEulerAngles(const Vec3& degrees) {
   transform_.localEulerAngles = degrees;
   MarkMoved();
+  runtime_.GetPhysics().World().Moved(*this);
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
   transform_.localScale = scale;
   MarkMoved();
+  runtime_.GetPhysics().World().Moved(*this);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -88,6 +92,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   MarkMoved();
+  runtime_.GetPhysics().World().Moved(*this);
   RefreshShown();
   if (shown_ != wasShown) runtime_.OnActiveChanged(*this);
 }

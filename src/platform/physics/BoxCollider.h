@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box shape (object rotation ignored), sized by the object's world scale.
+// A box of `size` (before the object's world scale), turned with its object.
 #include "platform/physics/Collider.h"
 
 namespace sp {
@@ -9,8 +9,8 @@ class BoxCollider : public Collider {
  public:
   Vec3 size{1, 1, 1};
 
-  bool OverlapsSphere(const Vec3& point, float radius) const override;
-  std::optional<float> RayDistance(const Vec3& origin, const Vec3& direction) const override;
+  // Half the box's sides in the world (its size times the object's world scale).
+  Vec3 WorldHalfExtents() const;
 };
 
 }  // namespace sp

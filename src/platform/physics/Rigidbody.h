@@ -1,6 +1,9 @@
 #pragma once
-// A moving body driven by the physics steps: velocity, linear drag, optional gravity, resting on
-// the floor plane y = 0.
+// A moving body driven by the physics steps: velocity, linear drag and optional gravity. With a
+// solid collider of its own it bounces off the level's solids; nothing falls below the floor
+// plane y = 0. A body that has come to rest on the ground sleeps until its velocity is changed.
+// A kinematic body is not moved by the steps: the game moves it, and its colliders block
+// characters as it goes.
 #include "platform/core/Component.h"
 #include "platform/core/Vec3.h"
 
@@ -14,10 +17,21 @@ class Rigidbody : public Component {
   float mass = 1;
   bool useGravity = true;
   bool isKinematic = false;
+  float bounciness = 0.3f;  // the share of the speed into a surface that comes back out of it
+  float friction = 0.8f;    // the share of the speed along a surface kept at a bounce
 
   // Adds an impulse (mass-scaled change of velocity).
   void AddImpulse(const Vec3& impulse) { velocity += impulse / (mass > 0 ? mass : 1); }
+  // Resting on a surface (the floor or a solid) after the last step.
+  bool IsGrounded() const { return grounded_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
   void FixedUpdate() override;
+
+ private:
+  bool grounded_ = false;
+  bool wasKinematic_ = false;
 };
 
 }  // namespace sp

@@ -1,5 +1,5 @@
 #pragma once
-// A sphere shape scaled by the object's largest world scale.
+// A sphere of `radius`, scaled by its object's largest world scale.
 #include "platform/physics/Collider.h"
 
 namespace sp {
@@ -9,8 +9,7 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
 
-  bool OverlapsSphere(const Vec3& point, float radius) const override;
-  std::optional<float> RayDistance(const Vec3& origin, const Vec3& direction) const override;
+  float WorldRadius() const;
 };
 
 }  // namespace sp

@@ -1,0 +1,641 @@
+#include "platform/physics/CollisionWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/core/Matrix3.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace sp {
+
+// The role of a shape in the world, as Bullet filter groups: each query names the roles it sees.
+enum Role : int {
+  kLevelSolid = 1,   // a solid that stays where it is: walls, crates, buildings
+  kMovingSolid = 2,  // a solid on a kinematic rigid body: it moves and blocks
+  kBodyShape = 4,    // a character's hit box or a thrown thing: hit by rays, blocks nothing
+  kBelowFloor = 8,   // a solid wholly under the floor plane (the ground slab): only rays reach it
+  kTrigger = 16,
+  kCapsule = 32,  // a character controller's capsule
+};
+constexpr int kRayRoles = kLevelSolid | kMovingSolid | kBodyShape | kBelowFloor;
+constexpr int kColliderRoles = kRayRoles | kTrigger;
+constexpr int kBlocksCharacters = kLevelSolid | kMovingSolid | kCapsule;
+constexpr int kBlocksBodies = kLevelSolid | kMovingSolid;
+// A ray longer than this (metres) is cut: the levels are far smaller, and Bullet's fractions
+// lose precision on absurd lengths.
+constexpr float kLongestRay = 10000;
+// A solid whose top is this close to the floor plane, or lower, lies under the ground.
+constexpr float kFloorTolerance = 0.001f;
+// Shapes that may join before the broadphase tree is rebalanced.
+constexpr int kTidyAfter = 32;
+
+// One shape in the collision world.
+struct PhysicsProxy {
+  btCollisionObject object;
+  std::unique_ptr<btConvexShape> shape;
+  Collider* collider = nullptr;               // or
+  CharacterController* controller = nullptr;  // the capsule's owner
+  const BoxCollider* box = nullptr;           // the collider as what it is
+  const SphereCollider* sphere = nullptr;
+  int role = 0;
+  bool dirty = false;
+  // Joined since the last query: its role is decided at the next one, once the code that made
+  // it has set its fields (a trigger flag, a kinematic body).
+  bool fresh = true;
+  // The shape's last dimensions (box half extents, sphere radius, capsule radius and height),
+  // so a change of size builds a new shape.
+  Vec3 dims{-1, -1, -1};
+  std::size_t slot = 0;  // index in Impl::proxies
+
+  const SceneObject& Owner() const {
+    return collider ? collider->Object() : static_cast<const Component*>(controller)->Object();
+  }
+};
+
+namespace {
+
+btVector3 Bt(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+
+Vec3 FromBt(const btVector3& v) {
+  return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+
+btMatrix3x3 Basis(const Vec3& eulerDegrees) {
+  const Matrix3 r = Matrix3::FromEuler(eulerDegrees);
+  return {r.m[0][0], r.m[0][1], r.m[0][2], r.m[1][0], r.m[1][1],
+          r.m[1][2], r.m[2][0], r.m[2][1], r.m[2][2]};
+}
+
+bool IsInside(const SceneObject* object, const SceneObject* root) {
+  for (; object; object = object->Parent())
+    if (object == root) return true;
+  return false;
+}
+
+PhysicsProxy* ProxyOf(const btCollisionObject* object) {
+  return static_cast<PhysicsProxy*>(object->getUserPointer());
+}
+
+// Whether a proxy may be reported at all: a collider asked to be destroyed counts as gone at
+// once, though it leaves the world only at the end of the frame.
+bool Reportable(const PhysicsProxy& p) {
+  return p.collider ? p.collider->IsAlive() : p.controller->IsAlive();
+}
+
+// Whether a proxy should be skipped by a query made on behalf of `ignore` (a shooter, a mover).
+bool Ignored(const PhysicsProxy& p, const SceneObject* ignore, const btCollisionObject* self) {
+  if (&p.object == self) return true;
+  return ignore && IsInside(&p.Owner(), ignore);
+}
+
+// The nearest hit of a ray among the proxies of the given roles. Bullet's broadphase finds the
+// shapes the ray passes; each is then met exactly (a ray against a box or a sphere needs no
+// iterations), and the ray is shortened to the nearest hit so far.
+struct RayCallback : btBroadphaseRayCallback {
+  RayCallback(const btVector3& from, const btVector3& direction, btScalar length,
+              const SceneObject* ignore_)
+      : origin(from), dir(direction), ignore(ignore_) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = length;
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!(proxy->m_collisionFilterGroup & kRayRoles)) return true;
+    const PhysicsProxy& p = *ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!Reportable(p) || Ignored(p, ignore, nullptr)) return true;
+    const btTransform& at = p.object.getWorldTransform();
+    btScalar t;
+    btVector3 n;
+    if (!(p.box ? HitBox(at, Bt(p.dims), t, n) : HitSphere(at.getOrigin(), p.dims.x, t, n)))
+      return true;
+    if (t > m_lambda_max) return true;
+    m_lambda_max = t;
+    best = &p;
+    normal = n;
+    return true;
+  }
+  // The slab test in the box's own frame.
+  bool HitBox(const btTransform& at, const btVector3& half, btScalar& t, btVector3& n) const {
+    const btMatrix3x3& basis = at.getBasis();
+    const btVector3 o = basis.transpose() * (origin - at.getOrigin());
+    const btVector3 d = basis.transpose() * dir;
+    btScalar enter = 0, leave = m_lambda_max;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(d[i]) < btScalar(1e-12)) {
+        if (o[i] < -half[i] || o[i] > half[i]) return false;
+        continue;
+      }
+      btScalar t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+      btScalar s = -1;
+      if (t1 > t2) std::swap(t1, t2), s = 1;
+      if (t1 > enter) enter = t1, axis = i, side = s;
+      leave = std::min(leave, t2);
+      if (enter > leave) return false;
+    }
+    t = enter;
+    btVector3 local(0, 0, 0);
+    if (axis >= 0) local[axis] = side;
+    n = axis >= 0 ? basis * local : -dir;  // from inside: it faces the ray
+    return true;
+  }
+  bool HitSphere(const btVector3& center, btScalar r, btScalar& t, btVector3& n) const {
+    const btVector3 toCenter = center - origin;
+    const btScalar c = toCenter.length2() - r * r;
+    if (c <= 0) {  // the ray starts inside
+      t = 0;
+      n = -dir;
+      return true;
+    }
+    const btScalar b = toCenter.dot(dir);
+    if (b <= 0) return false;
+    const btScalar disc = b * b - c;
+    if (disc < 0) return false;
+    t = b - std::sqrt(disc);
+    n = (origin + dir * t - center) / r;
+    return true;
+  }
+  btVector3 origin, dir;
+  const SceneObject* ignore;
+  const PhysicsProxy* best = nullptr;
+  btVector3 normal{0, 0, 0};
+};
+
+// The nearest blocking hit of a swept shape. Surfaces the motion leaves or runs along do not
+// block, so a shape resting against a wall can move away from it.
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCallback(const btVector3& from, const btVector3& to, int roles,
+                const btCollisionObject* self_, const SceneObject* ignore_)
+      : ClosestConvexResultCallback(from, to), motion(to - from), self(self_), ignore(ignore_) {
+    m_collisionFilterGroup = -1;
+    m_collisionFilterMask = roles;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+    const PhysicsProxy& p = *ProxyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return Reportable(p) && !Ignored(p, ignore, self);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorldSpace) override {
+    const btVector3 normal =
+        normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(motion) >= -1e-6 * motion.length()) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+  }
+  btVector3 motion;
+  const btCollisionObject* self;
+  const SceneObject* ignore;
+};
+
+// Collects the proxies of the given roles that a shape touches or overlaps.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+  TouchCallback(int roles, const btCollisionObject* self_, std::vector<Collider*>& found_)
+      : self(self_), found(found_) {
+    m_collisionFilterGroup = -1;
+    m_collisionFilterMask = roles;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    const PhysicsProxy& p = *ProxyOf(object);
+    return object != self && p.collider && Reportable(p);
+  }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const btCollisionObject* other =
+        a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    Collider* collider = ProxyOf(other)->collider;
+    if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+    return 0;
+  }
+  const btCollisionObject* self;
+  std::vector<Collider*>& found;
+};
+
+// Sums the pushes that take a capsule out of what it overlaps.
+struct PushOutCallback : btCollisionWorld::ContactResultCallback {
+  explicit PushOutCallback(const btCollisionObject* self_) : self(self_) {
+    m_collisionFilterGroup = -1;
+    m_collisionFilterMask = kBlocksCharacters;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return object != self && Reportable(*ProxyOf(object));
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    const btScalar depth = point.getDistance();
+    if (depth >= 0) return 0;
+    // The normal points from the second object to the first.
+    const btVector3 n =
+        a->getCollisionObject() == self ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+    // The deepest push along each direction wins, so two contacts with one wall do not add up.
+    const btVector3 want = n * -depth;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (want[axis] > pushMax[axis]) pushMax[axis] = want[axis];
+      if (want[axis] < pushMin[axis]) pushMin[axis] = want[axis];
+    }
+    touched = true;
+    return 0;
+  }
+  btVector3 Push() const { return pushMax + pushMin; }
+  const btCollisionObject* self;
+  btVector3 pushMax{0, 0, 0}, pushMin{0, 0, 0};
+  bool touched = false;
+};
+
+}  // namespace
+
+struct CollisionWorld::Impl {
+  // Bullet's parts, made when the first shape joins: a runtime without physics pays nothing.
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btNullPairCache> pairs;  // nothing here needs Bullet's pair bookkeeping
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btCollisionWorld> world;
+
+  std::vector<std::unique_ptr<PhysicsProxy>> proxies;
+  std::unordered_map<const SceneObject*, std::vector<PhysicsProxy*>> byObject;
+  std::vector<PhysicsProxy*> dirty;
+  std::vector<PhysicsProxy*> triggers;  // few, and tested one by one against the moving bodies
+  int joinedSinceTidy = 0;
+
+  void EnsureWorld() {
+    if (world) return;
+    btDefaultCollisionConstructionInfo info;
+    // Queries take one or two contact algorithms and manifolds at a time.
+    info.m_defaultMaxPersistentManifoldPoolSize = 32;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 32;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    pairs = std::make_unique<btNullPairCache>();
+    broadphase = std::make_unique<btDbvtBroadphase>(pairs.get());
+    world =
+        std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get());
+  }
+
+  // --- shapes and poses ---
+
+  // The role of a collider from what it is and what carries it.
+  static int RoleOf(const Collider& collider, float top) {
+    if (collider.isTrigger) return kTrigger;
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
+      if (o->GetComponent<CharacterController>()) return kBodyShape;
+      if (const Rigidbody* body = o->GetComponent<Rigidbody>())
+        return body->isKinematic ? kMovingSolid : kBodyShape;
+    }
+    return top <= kFloorTolerance ? kBelowFloor : kLevelSolid;
+  }
+
+  // Brings a proxy's shape and pose up to date with its component. Returns the shape's top
+  // (highest world y), for the role of a level solid.
+  static float Pose(PhysicsProxy& p) {
+    btTransform transform;
+    transform.setIdentity();
+    Vec3 dims;
+    float top = 0;
+    if (p.controller) {
+      const SceneObject& o = static_cast<const Component*>(p.controller)->Object();
+      const float radius = std::max(p.controller->radius, 0.01f);
+      const float height = std::max(p.controller->height, 2 * radius);
+      dims = {radius, height, 0};
+      if (dims != p.dims) p.shape = std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
+      const Vec3 feet = o.Position();
+      transform.setOrigin(Bt(feet + Vec3(0, height / 2, 0)));
+      top = feet.y + height;
+    } else if (const BoxCollider* box = p.box) {
+      dims = box->WorldHalfExtents();
+      const Vec3 half{std::max(dims.x, 0.001f), std::max(dims.y, 0.001f), std::max(dims.z, 0.001f)};
+      if (dims != p.dims) p.shape = std::make_unique<btBoxShape>(Bt(half));
+      const Vec3 angles = box->Object().EulerAngles();
+      transform.setBasis(Basis(angles));
+      transform.setOrigin(Bt(box->WorldCenter()));
+      // The highest corner.
+      const Matrix3 r = Matrix3::FromEuler(angles);
+      top = box->WorldCenter().y + std::abs(r.m[1][0]) * dims.x + std::abs(r.m[1][1]) * dims.y +
+            std::abs(r.m[1][2]) * dims.z;
+    } else if (const SphereCollider* sphere = p.sphere) {
+      const float radius = std::max(sphere->WorldRadius(), 0.001f);
+      dims = {radius, 0, 0};
+      if (dims != p.dims) p.shape = std::make_unique<btSphereShape>(radius);
+      transform.setOrigin(Bt(sphere->WorldCenter()));
+      top = sphere->WorldCenter().y + radius;
+    }
+    if (dims != p.dims) {
+      p.dims = dims;
+      p.object.setCollisionShape(p.shape.get());
+    }
+    p.object.setWorldTransform(transform);
+    return top;
+  }
+
+  void Insert(std::unique_ptr<PhysicsProxy> owned) {
+    EnsureWorld();
+    PhysicsProxy& p = *owned;
+    p.object.setUserPointer(&p);
+    Pose(p);
+    p.role = p.controller ? kCapsule : kLevelSolid;
+    world->addCollisionObject(&p.object, p.role, -1);
+    p.slot = proxies.size();
+    byObject[&p.Owner()].push_back(&p);
+    proxies.push_back(std::move(owned));
+    MarkDirty(p);
+    ++joinedSinceTidy;
+  }
+
+  void Erase(PhysicsProxy* p) {
+    if (!p) return;
+    world->removeCollisionObject(&p->object);
+    std::erase(dirty, p);
+    std::erase(triggers, p);
+    auto it = byObject.find(&p->Owner());
+    if (it != byObject.end()) {
+      std::erase(it->second, p);
+      if (it->second.empty()) byObject.erase(it);
+    }
+    const std::size_t slot = p->slot;
+    if (slot + 1 != proxies.size()) {
+      proxies[slot] = std::move(proxies.back());
+      proxies[slot]->slot = slot;
+    }
+    proxies.pop_back();
+  }
+
+  void MarkDirty(PhysicsProxy& p) {
+    if (p.dirty) return;
+    p.dirty = true;
+    dirty.push_back(&p);
+  }
+
+  void MarkTree(const SceneObject& object) {
+    if (auto it = byObject.find(&object); it != byObject.end())
+      for (PhysicsProxy* p : it->second) MarkDirty(*p);
+    for (const SceneObject* child : object.Children()) MarkTree(*child);
+  }
+
+  // Brings every moved shape up to date; queries call this first.
+  void Sync() {
+    // After a level's worth of shapes joined, the broadphase tree is rebuilt balanced.
+    if (joinedSinceTidy > kTidyAfter) {
+      joinedSinceTidy = 0;
+      broadphase->optimize();
+    }
+    for (PhysicsProxy* p : dirty) {
+      p->dirty = false;
+      const float top = Pose(*p);
+      if (p->fresh && p->collider) {
+        SetRole(*p, RoleOf(*p->collider, top));
+      } else if (p->role == kLevelSolid || p->role == kBelowFloor) {
+        const int role = top <= kFloorTolerance ? kBelowFloor : kLevelSolid;
+        if (role != p->role) SetRole(*p, role);
+      }
+      p->fresh = false;
+      world->updateSingleAabb(&p->object);
+    }
+    dirty.clear();
+  }
+
+  void SetRole(PhysicsProxy& p, int role) {
+    if (role == p.role) return;
+    if (p.role == kTrigger) std::erase(triggers, &p);
+    if (role == kTrigger) triggers.push_back(&p);
+    p.role = role;
+    p.object.getBroadphaseHandle()->m_collisionFilterGroup = role;
+  }
+
+  std::optional<SweepHit> Sweep(const PhysicsProxy& p, const btTransform& from, const Vec3& motion,
+                                int roles, const SceneObject* ignore) {
+    if (motion == Vec3{}) return std::nullopt;
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + Bt(motion));
+    SweepCallback callback(from.getOrigin(), to.getOrigin(), roles, &p.object, ignore);
+    world->convexSweepTest(p.shape.get(), from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    return SweepHit{static_cast<float>(callback.m_closestHitFraction),
+                    FromBt(callback.m_hitPointWorld),
+                    FromBt(callback.m_hitNormalWorld).Normalized()};
+  }
+};
+
+CollisionWorld::CollisionWorld() : impl_(std::make_unique<Impl>()) {}
+
+CollisionWorld::~CollisionWorld() {
+  // The proxies go before the world that still lists them.
+  if (impl_->world)
+    for (auto& p : impl_->proxies) impl_->world->removeCollisionObject(&p->object);
+  impl_->proxies.clear();
+}
+
+void CollisionWorld::Add(Collider& collider) {
+  if (collider.proxy_) return;
+  auto p = std::make_unique<PhysicsProxy>();
+  p->collider = &collider;
+  p->box = dynamic_cast<const BoxCollider*>(&collider);
+  p->sphere = dynamic_cast<const SphereCollider*>(&collider);
+  collider.proxy_ = p.get();
+  impl_->Insert(std::move(p));
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+  impl_->Erase(collider.proxy_);
+  collider.proxy_ = nullptr;
+}
+
+void CollisionWorld::Add(CharacterController& controller) {
+  if (controller.proxy_) return;
+  auto p = std::make_unique<PhysicsProxy>();
+  p->controller = &controller;
+  controller.proxy_ = p.get();
+  impl_->Insert(std::move(p));
+}
+
+void CollisionWorld::Remove(CharacterController& controller) {
+  impl_->Erase(controller.proxy_);
+  controller.proxy_ = nullptr;
+}
+
+void CollisionWorld::Reclassify(const SceneObject& object) {
+  if (!impl_->world) return;
+  for (auto& owned : impl_->proxies) {
+    PhysicsProxy& p = *owned;
+    if (!p.collider || !IsInside(&p.Owner(), &object)) continue;
+    p.fresh = true;
+    impl_->MarkDirty(p);
+  }
+}
+
+void CollisionWorld::Moved(const SceneObject& object) {
+  if (impl_->byObject.empty()) return;
+  impl_->MarkTree(object);
+}
+
+void CollisionWorld::Refresh(const Component& shape) {
+  PhysicsProxy* p = nullptr;
+  if (auto* collider = dynamic_cast<const Collider*>(&shape))
+    p = collider->proxy_;
+  else if (auto* controller = dynamic_cast<const CharacterController*>(&shape))
+    p = controller->proxy_;
+  if (p) impl_->MarkDirty(*p);
+}
+
+std::optional<RaycastHit> CollisionWorld::Raycast(const Vec3& origin, const Vec3& direction,
+                                                  float maxDistance, const SceneObject* ignore) {
+  const Vec3 dir = direction.Normalized();
+  if (!impl_->world || dir == Vec3{} || !(maxDistance >= 0)) return std::nullopt;
+  impl_->Sync();
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = Bt(origin);
+  RayCallback callback(from, Bt(dir), length, ignore);
+  impl_->broadphase->rayTest(from, Bt(origin + dir * length), callback);
+  if (!callback.best) return std::nullopt;
+  RaycastHit hit;
+  hit.collider = callback.best->collider;
+  hit.distance = static_cast<float>(callback.m_lambda_max);
+  hit.point = origin + dir * hit.distance;
+  hit.normal = FromBt(callback.normal);
+  return hit;
+}
+
+void CollisionWorld::OverlapSphere(const Vec3& center, float radius,
+                                   std::vector<Collider*>& found) {
+  found.clear();
+  if (!impl_->world || !(radius >= 0)) return;
+  impl_->Sync();
+  btSphereShape shape(std::max(radius, 0.001f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  btTransform at;
+  at.setIdentity();
+  at.setOrigin(Bt(center));
+  probe.setWorldTransform(at);
+  TouchCallback callback(kColliderRoles, &probe, found);
+  impl_->world->contactTest(&probe, callback);
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+}
+
+bool CollisionWorld::TriggersTouching(const SceneObject& body, std::vector<Collider*>& found,
+                                      Collider*& bodyCollider) {
+  found.clear();
+  bodyCollider = nullptr;
+  if (!impl_->world) return false;
+  impl_->Sync();
+  auto it = impl_->byObject.find(&body);
+  if (it == impl_->byObject.end()) return false;
+  // The object's first collider in the world (in the order they were added to it), else the
+  // capsule.
+  PhysicsProxy* shape = nullptr;
+  for (PhysicsProxy* p : it->second)
+    if (p->collider && p->collider->IsAlive() &&
+        (!shape || !shape->collider || p->collider->Serial() < shape->collider->Serial()))
+      shape = p;
+  if (!shape)
+    for (PhysicsProxy* p : it->second)
+      if (p->controller && p->controller->IsAlive()) shape = p;
+  if (!shape) return false;
+  bodyCollider = shape->collider;
+  const btBroadphaseProxy* mine = shape->object.getBroadphaseHandle();
+  TouchCallback callback(kTrigger, &shape->object, found);
+  for (PhysicsProxy* trigger : impl_->triggers) {
+    const btBroadphaseProxy* theirs = trigger->object.getBroadphaseHandle();
+    if (!Reportable(*trigger) || !TestAabbAgainstAabb2(mine->m_aabbMin, mine->m_aabbMax,
+                                                       theirs->m_aabbMin, theirs->m_aabbMax))
+      continue;
+    impl_->world->contactPairTest(&shape->object, &trigger->object, callback);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+  return true;
+}
+
+std::optional<SweepHit> CollisionWorld::SweepCapsule(const CharacterController& controller,
+                                                     const Vec3& feet, const Vec3& motion) {
+  PhysicsProxy* p = controller.proxy_;
+  if (!p) return std::nullopt;
+  impl_->Sync();
+  btTransform from;
+  from.setIdentity();
+  from.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
+  return impl_->Sweep(*p, from, motion, kBlocksCharacters, &controller.Object());
+}
+
+Vec3 CollisionWorld::Depenetrate(const CharacterController& controller, Vec3 feet) {
+  PhysicsProxy* p = controller.proxy_;
+  if (!p) return feet;
+  impl_->Sync();
+  // A few rounds: a push out of one wall may lead into another.
+  for (int round = 0; round < 4; ++round) {
+    PlaceCapsule(controller, feet);
+    PushOutCallback callback(&p->object);
+    impl_->world->contactTest(&p->object, callback);
+    if (!callback.touched) break;
+    const Vec3 push = FromBt(callback.Push());
+    if (push.Length() < 1e-4f) break;
+    feet += push * 1.01f;
+  }
+  return feet;
+}
+
+void CollisionWorld::PlaceCapsule(const CharacterController& controller, const Vec3& feet) {
+  PhysicsProxy* p = controller.proxy_;
+  if (!p) return;
+  btTransform at;
+  at.setIdentity();
+  at.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
+  p->object.setWorldTransform(at);
+  impl_->world->updateSingleAabb(&p->object);
+}
+
+std::optional<SweepHit> CollisionWorld::SweepBody(const Collider& collider, const Vec3& motion) {
+  PhysicsProxy* p = collider.proxy_;
+  if (!p) return std::nullopt;
+  impl_->Sync();
+  return impl_->Sweep(*p, p->object.getWorldTransform(), motion, kBlocksBodies, &collider.Object());
+}
+
+void CollisionWorld::StaticSolids(std::vector<SolidBox>& solids) {
+  solids.clear();
+  if (!impl_->world) return;
+  impl_->Sync();
+  for (auto& owned : impl_->proxies) {
+    const PhysicsProxy& p = *owned;
+    if (!(p.role & (kLevelSolid | kBelowFloor)) || !p.collider->IsAlive()) continue;
+    SolidBox box;
+    box.collider = p.collider;
+    box.center = p.collider->WorldCenter();
+    if (const auto* b = dynamic_cast<const BoxCollider*>(p.collider)) {
+      box.halfExtents = b->WorldHalfExtents();
+      box.eulerAngles = b->Object().EulerAngles();
+    } else if (const auto* s = dynamic_cast<const SphereCollider*>(p.collider)) {
+      const float r = s->WorldRadius();
+      box.halfExtents = {r, r, r};
+    }
+    solids.push_back(box);
+  }
+  std::sort(solids.begin(), solids.end(), [](const SolidBox& a, const SolidBox& b) {
+    return a.collider->Serial() < b.collider->Serial();
+  });
+}
+
+int CollisionWorld::ShapeCount() const {
+  return static_cast<int>(impl_->proxies.size());
+}
+
+}  // namespace sp
