@@ -175,18 +175,27 @@ TEST_F(DesktopMissionView, TheMenusModelsShowOnlyWithItsPreviewCamera) {
   ASSERT_TRUE(model);
   ASSERT_TRUE(model->GetComponent<ModelPreview>());
   const UiRect r = *model->rect;
-  auto modelPixels = [&] {
+  // The character's place as drawn, compared with how it looks without the preview camera (the
+  // menu's background picture behind it).
+  auto place = [&] {
     Draw();
-    const Rgba panel = Pixel(static_cast<int>(r.x) + 2, static_cast<int>(r.y) + 2);
-    int differing = 0;
+    std::vector<Rgba> pixels;
     for (int y = static_cast<int>(r.y); y < r.y + r.height; y += 4)
-      for (int x = static_cast<int>(r.x); x < r.x + r.width; x += 4)
-        differing += Difference(Pixel(x, y), panel) > 30;
-    return differing;
+      for (int x = static_cast<int>(r.x); x < r.x + r.width; x += 4) pixels.push_back(Pixel(x, y));
+    return pixels;
   };
-  EXPECT_GT(modelPixels(), 200) << "the character is not drawn";
-  runtime.Find("Watch3DoBjectsCamera")->SetActive(false);
-  EXPECT_EQ(modelPixels(), 0) << "the character shows without the preview camera";
+  auto differing = [](const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += Difference(a[i], b[i]) > 30;
+    return n;
+  };
+  SceneObject* camera = runtime.Find("Watch3DoBjectsCamera");
+  camera->SetActive(false);
+  const std::vector<Rgba> without = place();
+  camera->SetActive(true);
+  EXPECT_GT(differing(place(), without), 200) << "the character is not drawn";
+  camera->SetActive(false);
+  EXPECT_EQ(differing(place(), without), 0) << "the character shows without the preview camera";
 }
 
 }  // namespace sp

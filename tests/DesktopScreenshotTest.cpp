@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "platform/desktop/PictureBook.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -145,11 +147,13 @@ int CheckButtonColours(GameView& view, const Picture& p) {
                                            {r.x + inset, r.y + r.height - inset},
                                            {r.x + r.width - inset, r.y + r.height - inset}}) {
       const float x = corner.first, y = corner.second;
-      bool under =
-          std::any_of(items.begin() + static_cast<long>(i) + 1, items.end(),
-                      [&](const UiDrawList::Item& later) {
-                        return later.object->rect->Contains(x, y) && view.Ui().FillOf(later).a > 0;
-                      });
+      bool under = std::any_of(
+          items.begin() + static_cast<long>(i) + 1, items.end(),
+          [&](const UiDrawList::Item& later) {
+            auto* image = later.object->GetComponent<Image>();
+            const bool picture = image && image->sprite && PictureBook::Find(image->sprite.name);
+            return later.object->rect->Contains(x, y) && (picture || view.Ui().FillOf(later).a > 0);
+          });
       if (under) continue;
       covered = false;
       int px = static_cast<int>(view.GetViewport().WindowX(x)),
@@ -180,11 +184,45 @@ std::vector<std::string> UnknownColours(const Runtime& runtime) {
   return unknown;
 }
 
+// What shows as a stand-in for art: every drawn image whose sprite has no picture, and every
+// drawn text or button label that reads as the name of a sprite or a model of the scene (the
+// window once wrote asset names on coloured boxes). One line each, "object: what".
+std::vector<std::string> StandIns(const Runtime& runtime, const UiDrawList& list) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::set<std::string> assetNames;
+  for (const Component* component : runtime.AllComponents()) {
+    if (auto* image = dynamic_cast<const Image*>(component); image && image->sprite)
+      assetNames.insert(lower(image->sprite.name));
+    if (auto* model = dynamic_cast<const MeshRenderer*>(component); model && !model->mesh.empty())
+      assetNames.insert(lower(model->mesh));
+  }
+  std::vector<std::string> found;
+  auto check = [&](const SceneObject& object, const std::string& shown) {
+    if (assetNames.count(lower(shown))) found.push_back(object.Name() + ": \"" + shown + "\"");
+  };
+  for (const UiDrawList::Item& item : list.Items()) {
+    const SceneObject& object = *item.object;
+    if (auto* image = object.GetComponent<Image>();
+        image && image->Enabled() && image->sprite && !PictureBook::Find(image->sprite.name))
+      found.push_back(object.Name() + ": no picture for \"" + image->sprite.name + "\"");
+    if (auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
+      std::string plain;
+      for (const Text::Run& run : text->Runs()) plain += run.text;
+      check(object, plain);
+    }
+    if (auto* button = object.GetComponent<Button>()) check(object, button->label);
+  }
+  return found;
+}
+
 // A scene to picture: the script that brings it up, the frames to let it settle, and whether it
 // must show buttons that take clicks.
 struct Shot {
   const char* scene;
-  const char* script;
+  std::string script;
   int frames;
   bool hasButtons;
   const char* picture = nullptr;  // the picture's name, when not the scene's
@@ -193,6 +231,13 @@ struct Shot {
 
 void PrintTo(const Shot& shot, std::ostream* out) {
   *out << shot.Name();
+}
+
+// The menu after the consent, its first frame run and the invitation to other games (which a
+// third of the starts show) closed, then the steps given.
+std::string Menu(const std::string& then) {
+  return "store int accept 1\nload MainMenu\nframes 1\ncall MainMenuUI.CloseMoreGamesPanel\n" +
+         then;
 }
 
 class DesktopSceneShot : public ::testing::TestWithParam<Shot> {};
@@ -220,13 +265,14 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   Picture picture;
   int buttons = 0;
   std::string sceneShown;
-  std::vector<std::string> unknownColours;
+  std::vector<std::string> unknownColours, standIns;
   bool drawn = DesktopScreenshot::Take(
       shot.Name(), shot.script, shot.frames,
       [&](ScenarioGame& game, GameView& view, const Picture& p) {
         picture = p;
         sceneShown = game.GetRuntime().ActiveScene();
         unknownColours = UnknownColours(game.GetRuntime());
+        standIns = StandIns(game.GetRuntime(), view.DrawList());
         buttons = CheckButtonColours(view, p);
       },
       report, passed, error);
@@ -237,6 +283,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   ASSERT_EQ(picture.height, 720);
   ExpectNotBlank(picture);
   EXPECT_EQ(unknownColours, std::vector<std::string>{});
+  EXPECT_EQ(standIns, std::vector<std::string>{});
   if (shot.hasButtons) {
     EXPECT_GT(buttons, 0) << "no shown button to check";
   }
@@ -251,16 +298,37 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, DesktopSceneShot,
-    ::testing::Values(Shot{Splash::kFirstScene, "boot\n", 150, false},
-                      Shot{"MainMenu", "store int accept 1\nload MainMenu\nframes 1\n", 30, true},
-                      Shot{"LevelSelection", "load LevelSelection\nframes 1\n", 30, true},
-                      Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true},
-                      // A fight: level 2, the player before a soldier, firing.
-                      Shot{"GamePlay",
-                           "store int level 2\nload GamePlay\nframes 2\nplayer at 25 0 -6\n"
-                           "frames 1\ntap GameManager.pnGamePlay/Fire\nframes 9\n"
-                           "tap GameManager.pnGamePlay/Fire\nframes 1\n",
-                           2, true, "Mission"}),
+    ::testing::Values(
+        Shot{Splash::kFirstScene, "boot\n", 150, false},
+        Shot{"SplashHandOver", "load SplashHandOver\n", 2, false},
+        Shot{"MainMenu", Menu(""), 30, true},
+        // The menu's panels, each with its pictures and marks.
+        Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/ShopButton\n"), 2, true, "Shop"},
+        // A gun too dear: the toast says so over the gun shop.
+        Shot{"MainMenu",
+             Menu("tap MainMenuUI.MainmenuPanel/GunsButton\n"
+                  "tap MainMenuUI.InventoryPanel/Next\n"
+                  "tap MainMenuUI.InventoryPanel/Next\n"
+                  "frames 1\n"  // the wallet sees the gun shop open
+                  "tap MainMenuUI.InventoryPanel/PistolGun/PistolBuybt\n"),
+             30, true, "Guns"},
+        Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/TeamButton\n"), 2, true, "Team"},
+        Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/DailyBonusButton\n"), 2, true,
+             "DailyBonus"},
+        Shot{"MainMenu", Menu("tap MainMenuUI.SettingButton\n"), 2, true, "Settings"},
+        Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/MissionsButton\n"), 40, true,
+             "Missions"},
+        Shot{"LevelSelection",
+             "store int levelUnlock 12\nload LevelSelection\nframes 1\n"
+             "tap LevelSelection.levels[11]\n",
+             30, true},
+        Shot{"GamePlay", "load GamePlay\nframes 1\n", 30, true},
+        // A fight: level 2, the player before a soldier, firing.
+        Shot{"GamePlay",
+             "store int level 2\nload GamePlay\nframes 2\nplayer at 25 0 -6\n"
+             "frames 1\ntap GameManager.pnGamePlay/Fire\nframes 9\n"
+             "tap GameManager.pnGamePlay/Fire\nframes 1\n",
+             2, true, "Mission"}),
     [](const auto& info) { return info.param.Name(); });
 
 // The mediation kit on screen, pictured over the main menu: its video as a full-screen card (one

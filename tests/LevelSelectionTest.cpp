@@ -179,6 +179,8 @@ TEST_F(LevelSelectionTest, ContentErrorsNameTheFileAndTheEntry) {
        "level_selection.json: modes: expected 3 mode names, found 1"},
       {R"({"multipleLocks": true, "lockSprite": "lock", "modes": ["a", "b", "c"]})",
        "level_selection.json: root.multipleLockSprite: missing"},
+      {R"({"multipleLocks": true, "lockSprite": "lock", "multipleLockSprite": [], "modes": ["a", "b", "c"], "startPanelSeconds": 3})",
+       "level_selection.json: root.startPanelSeconds: expected a number from 0 to 2, found 3"},
   };
   for (const Case& c : cases) {
     ContentErrors errors;
@@ -189,7 +191,7 @@ TEST_F(LevelSelectionTest, ContentErrorsNameTheFileAndTheEntry) {
   }
 
   std::string tooMany = R"({"multipleLocks": true, "lockSprite": "lock", "modes": ["a", "b", "c"],
-                           "multipleLockSprite": [)";
+                           "startPanelSeconds": 0.35, "multipleLockSprite": [)";
   for (int i = 0; i < 31; ++i) tooMany += i ? ", \"p\"" : "\"p\"";
   ContentErrors errors;
   auto file = ContentFile::Parse(LevelSelectionContent::kFile, tooMany + "]}", errors);

@@ -127,6 +127,7 @@ int DesktopApp::Run() {
   };
   runtime.Audio().SetSink(&audio);
   DesktopInput input(runtime, view.GetViewport(), view.DrawList());
+  view.Ui().SetPressed([&input](const SceneObject& object) { return input.Holds(object); });
   BusySpinner spinner;
 
   SceneCatalogue::RegisterAll(runtime);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/media/Animation.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,7 +35,7 @@ void BuildLevelSelection(Runtime& runtime) {
   const LevelSelectionContent& content = LevelSelectionContent::Get();
   UiBuilder ui(runtime, "#3b6ea5");
   SceneObject& canvas = ui.ScreenCanvas();
-  canvas.AddComponent<Image>().color = "#1d2733";
+  canvas.AddComponent<Image>().sprite.name = "menu back";
   LevelSelection& selection = canvas.AddComponent<LevelSelection>();
   selection.multipleLocks = content.multipleLocks;
   selection.lockSprite = content.lockSprite;
@@ -53,28 +54,37 @@ void BuildLevelSelection(Runtime& runtime) {
     for (int column = 0; column < LevelLadder::kLevelsPerMode; ++column) {
       const int level = LevelLadder::FirstOf(mode) + column;
       const float left = kGridLeft + column * kColumnStep;
-      Button& button = ui.Press("Level" + std::to_string(level), grid,
-                                {left, top, kButtonSize, kButtonSize}, std::to_string(level));
+      // A tile shows its mode's landscape and its level's number; a locked one is greyed and
+      // carries a padlock.
+      const UiRect tile{left, top, kButtonSize, kButtonSize};
+      Button& button = ui.Icon("Level" + std::to_string(level), grid, tile,
+                               "mode tile " + std::to_string(mode + 1), "");
       button.AddClick(selection, "btnSelectLevel", level);
-      ui.Picture(LevelSelection::kLockChild, button.Object(), {left + 58, top + 58, 34, 34},
-                 content.lockSprite.name, true, "#555555");
+      ui.Label("Number", button.Object(), tile, std::to_string(level), 40);
+      ui.Overlay(LevelSelection::kLockChild, button.Object(), {left + 58, top + 58, 34, 34},
+                 content.lockSprite.name);
       selection.levels.push_back(button);
     }
   }
 
   SceneObject& previews = ui.Object("MissionsSelection", canvas, kPreviewArea);
   for (int level = 1; level <= LevelLadder::kLevelCount; ++level) {
-    SceneObject& preview = ui.Picture("Mission" + std::to_string(level), previews, kPreviewArea,
-                                      "mission preview " + std::to_string(level), false, "#34495e");
+    SceneObject& preview =
+        ui.Picture("Mission" + std::to_string(level), previews, kPreviewArea,
+                   "mode preview " + std::to_string(LevelLadder::ModeOf(level) + 1), false);
     ui.Label(
         "Title", preview, {kPreviewArea.x + 20, kPreviewArea.y + 20, kPreviewArea.width - 40, 40},
         ModeName(content, LevelLadder::ModeOf(level)) + " - Level " + std::to_string(level), 28);
     selection.MissionsSelection.push_back(preview);
   }
 
-  SceneObject& start =
-      ui.Picture("StartMission", canvas, kStartPanel, "start mission", false, "#2c3e50");
+  SceneObject& start = ui.Picture("StartMission", canvas, kStartPanel, "start mission", false);
   start.AddComponent<Animator>();
+  // It rises and fades in the first time a level is chosen.
+  auto& rise = start.AddComponent<Animation>();
+  const float t = content.startPanelSeconds;
+  rise.AddClip({"Rise", t, false, {}, {{0, 0}, {t, 1}}, {{0, 0, 60}, {t, 0, 0}}});
+  rise.playAutomatically = "Rise";
   ui.Label("Prompt", start, {kStartPanel.x + 20, kStartPanel.y + 20, 332, 40}, "Start the mission",
            28);
   ui.Press("Play", start, {kStartPanel.x + 66, kStartPanel.y + 110, 240, 70}, "Play")

@@ -4,10 +4,13 @@
 // reference screen. Later children draw over earlier ones.
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "behaviours/CameraRotator.h"
 #include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
+#include "behaviours/StateMark.h"
 #include "frontend/PrivacyPolicy.h"
 #include "kits/TouchLook.h"
 #include "menu/DailyReward.h"
@@ -44,6 +47,22 @@ SceneObject& Badge(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   SceneObject& badge = ui.Panel(name, parent, rect, color, shown);
   ui.Label("Text", badge, rect, word, 24);
   return badge;
+}
+
+// A row of dots under a carousel, one per position, the one of the shown position lit.
+void CarouselDots(UiBuilder& ui, SceneObject& panel, std::vector<Handle<SceneObject>*> positions,
+                  float y) {
+  constexpr float kDot = 16, kGap = 12;
+  const float width = positions.size() * kDot + (positions.size() - 1) * kGap;
+  float x = UiRect::kReferenceWidth / 2 - width / 2;
+  SceneObject& row = ui.Object("Dots", panel, {x, y, width, kDot});
+  for (std::size_t k = 0; k < positions.size(); ++k, x += kDot + kGap) {
+    const std::string n = std::to_string(k + 1);
+    ui.Overlay("Dot" + n, row, {x, y, kDot, kDot}, "dot", "#5d6d7e");
+    auto& lit = row.AddComponent<StateMark>();
+    lit.watched = *positions[k];
+    lit.mark = ui.Overlay("Lit" + n, row, {x, y, kDot, kDot}, "dot", "orange");
+  }
 }
 
 // A 3D model in a place of the UI, drawn through the menu's preview camera, turned a little so
@@ -101,7 +120,7 @@ void BuildTopBar(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
 }
 
 void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& panel = ui.Panel("MainmenuPanel", canvas, kBelowTopBar, "#26323f");
+  SceneObject& panel = ui.Picture("MainmenuPanel", canvas, kBelowTopBar, "menu back");
   menu.MainmenuPanel = panel;
   ui.Label("Title", panel, {440, 84, 400, 60}, "STRIKEPOINT", 44, "orange");
 
@@ -241,6 +260,7 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
        &M::SniperEquiped},
   };
   bool first = true;
+  std::vector<Handle<SceneObject>*> shownGun;
   for (const Gun& gun : guns) {
     std::string name = gun.name;
     std::string modelName = name == "Machine" ? "MachineGun" : name + "Gun";
@@ -248,6 +268,7 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
         Model(ui, modelName, inventory, {340, 80, 600, 280}, gun.mesh,
               *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), first, "white", -70);
     menu.*gun.model = model;
+    shownGun.push_back(&(menu.*gun.model));
     SceneObject& info =
         ui.Panel(modelName == "MachineGun" ? "MachineGunInfoPanel" : name + "InfoPanel", inventory,
                  {340, 370, 600, 80}, "#2c3e50", first);
@@ -269,6 +290,7 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
     buyButton.AddClick(wallet, "DeductCoin", gun.price);
     menu.*gun.buyButton = buyButton.Object();
   }
+  CarouselDots(ui, inventory, shownGun, 562);
 }
 
 void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
@@ -297,6 +319,7 @@ void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     ui.Label("Text", info, {935, 220, 290, 160}, infos[k]);
   }
   ui.Press("Select", team, {490, 492, 300, 56}, "Select").AddClick(menu, "CharacterSelect");
+  CarouselDots(ui, team, {&menu.Character1, &menu.Character2, &menu.Character3}, 562);
 }
 
 void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
@@ -306,14 +329,26 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("Back", bonus, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
   ui.Label("Contents", bonus, {390, 140, 500, 40}, "100 coins, 1 grenade and 1 health pack", 24);
 
-  SceneObject& chest =
-      Model(ui, "Chest", bonus, {490, 180, 300, 220}, meshes::Chest,
-            *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), true, "white", -25);
+  // The chest stands closed while it can be opened, and open, its gold showing, while it waits.
+  constexpr UiRect kChest{490, 180, 300, 220};
+  SceneObject& chest = ui.Object("Chest", bonus, kChest);
+  Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
+  SceneObject& closed =
+      Model(ui, "Closed", chest, kChest, meshes::Chest, camera, true, "white", -25);
+  SceneObject& opened =
+      Model(ui, "Open", chest, kChest, meshes::OpenChest, camera, false, "white", -25);
   DailyReward& reward = chest.AddComponent<DailyReward>();
   reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
   Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");
   open.AddClick(reward, "ChestClick");
   reward.ChestButton = open;
+  for (const auto& [look, whenWaiting] : {std::pair{&closed, false}, {&opened, true}}) {
+    auto& state = chest.AddComponent<StateMark>();
+    state.watched = open.Object();
+    state.watchInteractable = true;
+    state.inverted = whenWaiting;
+    state.mark = *look;
+  }
   if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
 }
 
@@ -399,11 +434,19 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
 }
 
 void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& settings = ui.Panel("settingPanel", canvas, kDialog, "#2c3e50", false);
+  SceneObject& settings = ui.Picture("settingPanel", canvas, kDialog, "notice", false);
   menu.settingPanel = settings;
   ui.Label("Title", settings, {540, 140, 200, 50}, "Settings", 36);
   ui.Press("SoundOn", settings, {340, 220, 280, 60}, "Sound On").AddClick(menu, "SoundOn");
   ui.Press("SoundOff", settings, {660, 220, 280, 60}, "Sound Off").AddClick(menu, "SoundOff");
+  // The setting in effect carries a mark: Sound On while the music plays, Sound Off while not.
+  for (const auto& [button, whenSilent] : {std::pair{"SoundOn", false}, {"SoundOff", true}}) {
+    const UiRect& at = *settings.Child(button)->rect;
+    auto& mark = settings.AddComponent<StateMark>();
+    mark.watched = menu.Music;
+    mark.inverted = whenSilent;
+    mark.mark = ui.Overlay(std::string(button) + "Mark", settings, at, "active mark");
+  }
   ui.Press("Controls", settings, {340, 310, 600, 60}, "Controls").AddClick(menu, "CustomizationOn");
   ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
 
@@ -415,7 +458,7 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   HudControls::BuildEditors(ui, layout);
   ui.Press("Save", layout, {540, 140, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
 
-  SceneObject& info = ui.Panel("iInfoPanel", canvas, kDialog, "#2c3e50", false);
+  SceneObject& info = ui.Picture("iInfoPanel", canvas, kDialog, "notice", false);
   menu.iInfoPanel = info;
   ui.Label("Text", info, {320, 150, 640, 280},
            "Fight through 30 levels in three modes. Earn coins from kills, the daily chest and "
@@ -423,7 +466,7 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
            26);
   ui.Press("Close", info, {540, 470, 200, 60}, "Close").AddClick(menu, "iInfoPanOff");
 
-  SceneObject& moreGames = ui.Panel("moreGamesPanel", canvas, kDialog, "#34495e", false);
+  SceneObject& moreGames = ui.Picture("moreGamesPanel", canvas, kDialog, "notice", false);
   menu.moreGamesPanel = moreGames;
   ui.Label("Text", moreGames, {340, 200, 600, 100}, "More games from our studio", 32);
   ui.Press("Open", moreGames, {340, 470, 280, 60}, "Show Me").AddClick(menu, "OpenMoreGamesPage");
@@ -444,7 +487,7 @@ void BuildNotices(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
       {"OneGrenadeGets", "You got a grenade!", &MainMenuUI::OneGrenadeGets},
   };
   for (const Notice& notice : notices) {
-    SceneObject& panel = ui.Panel(notice.name, canvas, kNotice, "#22313f", false);
+    SceneObject& panel = ui.Picture(notice.name, canvas, kNotice, "notice", false);
     menu.*notice.field = panel;
     ui.Label("Text", panel, {410, 260, 460, 60}, notice.text, 30);
   }

@@ -6,6 +6,7 @@
 #include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SurvivingServices.h"
 #include "scenes/UiBuilder.h"
@@ -19,6 +20,7 @@ void BuildSplash(Runtime& runtime) {
 
   UiBuilder ui(runtime);
   SceneObject& canvas = ui.ScreenCanvas();
+  canvas.AddComponent<Image>().sprite.name = "splash background";
   SceneObject& back = ui.Picture("Back", canvas, {340, 100, 600, 400}, "splash_back");
   Text& text = ui.Label("Text", canvas, {240, 530, 800, 80}, "", 44);
 

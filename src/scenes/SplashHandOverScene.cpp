@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
+#include "platform/ui/Image.h"
 #include "scenes/UiBuilder.h"
 
 namespace sp {
@@ -12,7 +13,9 @@ namespace {
 
 void BuildSplashHandOver(Runtime& runtime) {
   UiBuilder ui(runtime);
-  ui.Picture("Back", ui.ScreenCanvas(), {340, 100, 600, 400}, "splash_back");
+  SceneObject& canvas = ui.ScreenCanvas();
+  canvas.AddComponent<Image>().sprite.name = "splash background";
+  ui.Picture("Back", canvas, {340, 100, 600, 400}, "splash_back");
 
   SceneObject& object = runtime.CreateObject("SplashHandOver");
   object.AddComponent<SplashScene>();

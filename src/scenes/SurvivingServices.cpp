@@ -59,7 +59,7 @@ void CreateToast(Runtime& runtime) {
   Popup& popup = root.AddComponent<Popup>();
 
   UiBuilder ui(runtime);
-  SceneObject& toast = ui.Picture("Toast", root, {290, 560, 700, 90}, "toast_back", true, "black");
+  SceneObject& toast = ui.Picture("Toast", root, {290, 560, 700, 90}, "toast_back");
   Animation& animation = toast.AddComponent<Animation>();
   for (const AnimationClip& clip : ToastContent::Get().clips) animation.AddClip(clip);
   animation.idleOpacity = 0;  // unseen until the first notice fades it in

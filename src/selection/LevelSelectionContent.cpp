@@ -60,6 +60,9 @@ bool LevelSelectionContent::Load(const ContentFile& file, ContentErrors& errors)
                      " pictures, found " + std::to_string(pictures->size()));
     for (std::string& name : *pictures) data.multipleLockSprite.push_back(Sprite{std::move(name)});
   }
+  if (auto seconds = file.Number<double>(file.Root(), "root", "startPanelSeconds",
+                                         {0, kLongestStartPanel}, errors))
+    data.startPanelSeconds = static_cast<float>(*seconds);
   if (auto modes = ReadStrings(file, "modes", errors)) {
     if (modes->size() != static_cast<std::size_t>(LevelLadder::kModeCount))
       file.Error(errors, "modes",

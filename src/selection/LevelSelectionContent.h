@@ -1,7 +1,8 @@
 #pragma once
 // The level-select screen's data from content/level_selection.json: whether locked levels show
 // their own lock pictures, the common lock picture, the per-level pictures that exist ("" for a
-// level without one) and the names of the three mission modes shown over the rows of buttons.
+// level without one), the names of the three mission modes shown over the rows of buttons, and
+// how long the start-mission panel takes to rise into place the first time a level is chosen.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct LevelSelectionContent {
   Sprite lockSprite;
   std::vector<Sprite> multipleLockSprite;  // level n at position n - 1, at most 30
   std::vector<std::string> modes;          // levels 1-10, 11-20, 21-30
+  float startPanelSeconds = 0.35f;
+  static constexpr double kLongestStartPanel = 2;
 
   // The data read at start (empty before the content was loaded).
   static const LevelSelectionContent& Get();

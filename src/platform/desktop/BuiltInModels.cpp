@@ -180,16 +180,33 @@ void BarrelShape(MeshBuilder& m) {
   m.Cylinder(Place({0.15f, 0.91f, 0.1f}, {0.08f, 0.03f, 0.08f}), 8);  // the cap
 }
 
-void ChestShape(MeshBuilder& m) {
+// The chest's box with its brass bands; the lid goes on by itself.
+void ChestBox(MeshBuilder& m) {
   m.Paint(kWood, true);
   m.Box({0, 0.25f, 0}, {1.0f, 0.5f, 0.6f});
+  m.Paint({200, 160, 60, 255}, false);
+  for (float x : {-0.38f, 0.38f}) m.Box({x, 0.25f, 0}, {0.06f, 0.52f, 0.62f});
+}
+
+// The chest once opened: its lid thrown back on the hinge at the back, gold heaped inside.
+void OpenChestShape(MeshBuilder& m) {
+  ChestBox(m);
+  m.Paint(Shade(0.9f).Tinted(kWood), true);
+  m.Box(Place({0, 0.72f, -0.4f}, {1.0f, 0.46f, 0.1f}, {-15, 0, 0}));
+  m.Paint({244, 196, 48, 255}, false);
+  for (int k = 0; k < 7; ++k)
+    m.Sphere(Place({-0.36f + 0.12f * k, 0.5f + 0.03f * (k % 3), 0.04f * ((k * 5) % 3) - 0.04f},
+                   {0.16f, 0.1f, 0.16f}),
+             5, 8);
+}
+
+void ChestShape(MeshBuilder& m) {
+  ChestBox(m);
   m.Paint(Shade(0.9f).Tinted(kWood), true);
   m.Cylinder(Place({0, 0.52f, 0}, {0.3f, 0.98f, 0.6f}, {0, 0, 90}), 10);  // the rounded lid
-  m.Paint({200, 160, 60, 255}, false);  // brass bands and the lock
-  for (float x : {-0.38f, 0.38f}) {
-    m.Box({x, 0.25f, 0}, {0.06f, 0.52f, 0.62f});
+  m.Paint({200, 160, 60, 255}, false);                                    // its bands and the lock
+  for (float x : {-0.38f, 0.38f})
     m.Cylinder(Place({x, 0.52f, 0}, {0.32f, 0.06f, 0.62f}, {0, 0, 90}), 10);
-  }
   m.Box({0, 0.45f, 0.31f}, {0.12f, 0.14f, 0.04f});
 }
 
@@ -296,6 +313,8 @@ bool BuiltInModels::Build(std::string_view name, MeshBuilder& m) {
     GrenadeShape(m);
   } else if (name == meshes::Chest) {
     ChestShape(m);
+  } else if (name == meshes::OpenChest) {
+    OpenChestShape(m);
   } else if (name == meshes::Car) {
     CarShape(m);
   } else if (name == meshes::Crate) {

@@ -109,6 +109,14 @@ void DesktopInput::PointerDown(int finger, float wx, float wy) {
   presses_[finger] = {hit, UiDrawList::ButtonOf(hit)};
 }
 
+bool DesktopInput::Holds(const SceneObject& object) const {
+  for (const auto& [finger, press] : presses_) {
+    const Button* button = press.button.Get();
+    if (button && &button->Object() == &object) return true;
+  }
+  return false;
+}
+
 void DesktopInput::PointerMove(int finger, float wx, float wy) {
   Input& input = runtime_.GetInput();
   // Outside the game's screen the pointer stays at its edge.

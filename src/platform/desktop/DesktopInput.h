@@ -31,6 +31,8 @@ class DesktopInput {
   void ReleaseAll();
   // Before each frame of the runtime: hands over the wheel's turn since the last frame.
   void BeforeFrame();
+  // Whether a finger that went down on this button's object is still down (it shows pressed).
+  bool Holds(const SceneObject& button) const;
 
   static constexpr const char* kWheelAxis = "Mouse ScrollWheel";
 

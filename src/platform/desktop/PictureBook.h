@@ -28,6 +28,7 @@ struct PictureFrame {
   float degrees;   // clockwise on screen
   float scale;     // window pixels per reference pixel
   double seconds;  // real time, for pictures that move (a pulse)
+  int number;      // for a picture of a numbered family, the sprite's number; else 0
   // A colour of the picture under the image's tint.
   Rgba Tint(const Rgba& own) const { return own.Tinted(tint); }
 };
@@ -38,8 +39,11 @@ class PictureBook {
 
   // Adds a picture; a name that already has one keeps its first and is listed as a duplicate.
   static bool Add(std::string name, Draw draw);
-  // The picture of a sprite, or nullptr.
-  static const Draw* Find(std::string_view name);
+  // A family of pictures for the sprites "<prefix> <n>" (n = 1, 2, ...), drawn by one function
+  // that reads n from its frame (a padlock per level); false when the family already exists.
+  static bool AddNumbered(std::string prefix, Draw draw);
+  // The picture of a sprite, or nullptr; a name of a numbered family sets `number`.
+  static const Draw* Find(std::string_view name, int* number = nullptr);
   static std::vector<std::string> Names();
   static const std::vector<std::string>& Duplicates();
 };

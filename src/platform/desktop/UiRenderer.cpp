@@ -77,21 +77,24 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
     }
   }
 
+  auto* button = object.GetComponent<Button>();
   Rgba fill = FillOf(item);
+  if (button && IsPressed(object)) fill = fill.Darker(kPressShade);
   painter_.FillRect(box, fill);
   if (auto* map = object.GetComponent<MapView>(); map && map->Enabled() && runtime_)
     map_.Draw(*runtime_, *map, box);
 
   auto* image = object.GetComponent<Image>();
-  auto* button = object.GetComponent<Button>();
   auto* text = object.GetComponent<Text>();
 
   const PictureBook::Draw* picture = nullptr;
   if (image && image->Enabled() && image->sprite) {
-    picture = PictureBook::Find(image->sprite.name);
+    int number = 0;
+    picture = PictureBook::Find(image->sprite.name, &number);
     if (picture) {
-      (*picture)(painter_, {box, faded(Colour(image->color, object)), object.LocalEulerAngles().z,
-                            scale, seconds_});
+      Rgba tint = faded(Colour(image->color, object));
+      if (button && IsPressed(object)) tint = tint.Darker(kPressShade);
+      (*picture)(painter_, {box, tint, object.LocalEulerAngles().z, scale, seconds_, number});
     } else if (missingPictures_.insert(image->sprite.name).second) {
       log_.Write("No picture for the sprite \"" + image->sprite.name + "\" (on " + object.Name() +
                  "), drawn as a plain shape");
@@ -122,6 +125,10 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
       runs.push_back({run.text, faded(Colour(run.color, object))});
     painter_.Text(runs, box, static_cast<int>(std::lround(text->fontSize * scale)));
   }
+}
+
+bool UiRenderer::IsPressed(const SceneObject& object) const {
+  return pressed_ && pressed_(object);
 }
 
 int UiRenderer::LabelSize(const std::string& label, const UiRect& box, float largest) {

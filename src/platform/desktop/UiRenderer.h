@@ -6,8 +6,10 @@
 // they take no clicks; texts are drawn in their rich-text colours; a model preview shows its 3D
 // model, and a map view shows the level from above. Opacity comes from the animations
 // playing on the object and its parents (toasts fade with their clips).
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/MissionView.h"
 #include "platform/desktop/Rgba.h"
@@ -34,6 +36,13 @@ class UiRenderer {
   UiRenderer(Painter& painter, const Viewport& viewport, Log& log)
       : painter_(painter), viewport_(viewport), log_(log), map_(painter) {}
 
+  // How a button held down under a finger looks: its fill and its picture darker by this factor.
+  static constexpr float kPressShade = 0.7f;
+  // Tells which objects a finger holds down now (none by default, as in screenshots).
+  void SetPressed(std::function<bool(const SceneObject&)> pressed) {
+    pressed_ = std::move(pressed);
+  }
+
   // Where model previews are drawn (none: they are left out).
   void SetScene(SceneRenderer* scene) { scene_ = scene; }
   // Draws the list; `seconds` of real time move the pictures that move.
@@ -51,6 +60,7 @@ class UiRenderer {
   // The pixel size of a button's label: `largest`, or smaller where a word of the label would
   // not fit across the button.
   int LabelSize(const std::string& label, const UiRect& box, float largest);
+  bool IsPressed(const SceneObject& object) const;
   // A colour of the game by name or hex; an unknown one is drawn white, logged once.
   Rgba Colour(const std::string& text, const SceneObject& where);
 
@@ -63,6 +73,7 @@ class UiRenderer {
   MissionView map_;
   const Runtime* runtime_ = nullptr;
   double seconds_ = 0;
+  std::function<bool(const SceneObject&)> pressed_;
 };
 
 }  // namespace sp

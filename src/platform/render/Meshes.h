@@ -26,15 +26,16 @@ inline constexpr const char* Mp5 = "Mp5";
 inline constexpr const char* Sniper = "Sniper";
 inline constexpr const char* Grenade = "Grenade";
 inline constexpr const char* Chest = "Chest";
+inline constexpr const char* OpenChest = "OpenChest";  // lid thrown back, gold inside
 inline constexpr const char* Car = "Car";
 inline constexpr const char* Crate = "Crate";
 inline constexpr const char* Barrel = "Barrel";
 inline constexpr const char* Building = "Building";
 inline constexpr const char* Tree = "Tree";
 
-inline constexpr std::array kAll{Cube,  Sphere,     Cylinder, Capsule, Plane,    Quad,   Soldier,
-                                 Ak47,  MachineGun, Pistol,   M416,    Mp5,      Sniper, Grenade,
-                                 Chest, Car,        Crate,    Barrel,  Building, Tree};
+inline constexpr std::array kAll{Cube,  Sphere,     Cylinder, Capsule, Plane,  Quad,     Soldier,
+                                 Ak47,  MachineGun, Pistol,   M416,    Mp5,    Sniper,   Grenade,
+                                 Chest, OpenChest,  Car,      Crate,   Barrel, Building, Tree};
 
 // Whether a mesh renderer can draw a shape of that name.
 constexpr bool IsKnown(std::string_view name) {
