@@ -48,16 +48,6 @@ constexpr float kFacingSlack = 0.05f;
 constexpr float kMuzzleOffset = 0.8f;
 constexpr const char* kTracer = "#ffb27a";
 
-bool IsOrIsInside(const SceneObject* object, const SceneObject* root) {
-  for (; object; object = object->Parent())
-    if (object == root) return true;
-  return false;
-}
-
-float Flat(const Vec3& a, const Vec3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 }  // namespace
 
 void SoldierAI::Start() {
@@ -184,7 +174,7 @@ void SoldierAI::Look(SceneObject& player, double now, bool force) {
   const Vec3 eye = Eye();
   const Vec3 line = Target(player) - eye;
   const auto hit = GetRuntime().GetPhysics().Raycast(eye, line, line.Length() + 1, &Object());
-  if (!hit || !hit->collider || !IsOrIsInside(&hit->collider->Object(), &player)) return;
+  if (!hit || !hit->collider || !hit->collider->Object().IsInside(player)) return;
   seesPlayer = true;
   lastKnown = player.Position();
   lastSeenAt_ = now;
@@ -226,7 +216,7 @@ void SoldierAI::Think(SceneObject& player, double now) {
 }
 
 void SoldierAI::Decide(double now) {
-  const float toPlayer = Flat(Object().Position(), lastKnown);
+  const float toPlayer = Vec3::FlatDistance(Object().Position(), lastKnown);
   if (seesPlayer && toPlayer <= attackRange) {
     if (toPlayer > kPointBlank && TakeCover(now, false)) return;
     state = SoldierState::Attack;
@@ -247,7 +237,7 @@ bool SoldierAI::TakeCover(double now, bool closingIn) {
   if (!squad) return false;
   SoldierSquad::CoverWish wish;
   wish.threat = lastKnown;
-  const float toThreat = Flat(Object().Position(), lastKnown);
+  const float toThreat = Vec3::FlatDistance(Object().Position(), lastKnown);
   if (closingIn) {
     wish.furthest = kCoverRunClosingIn;
     wish.nearest = attackRange * 0.5f;
@@ -302,9 +292,10 @@ void SoldierAI::Chase(double now) {
   // Out of reach, he looks now and then for cover on the way in.
   if (now + GameTime::kEpsilon >= nextCoverLookAt_) {
     nextCoverLookAt_ = now + kCoverLookInterval;
-    if (Flat(Object().Position(), lastKnown) > attackRange && TakeCover(now, true)) return;
+    if (Vec3::FlatDistance(Object().Position(), lastKnown) > attackRange && TakeCover(now, true))
+      return;
   }
-  if (!legs_->HasDestination() || Flat(legs_->Destination(), lastKnown) > kRepath)
+  if (!legs_->HasDestination() || Vec3::FlatDistance(legs_->Destination(), lastKnown) > kRepath)
     RunTo(lastKnown, moveSpeed);
   FaceWhereGoing();
   // Where the player was, or as near as he gets, and no sign of him: he goes round to find him.
@@ -333,7 +324,7 @@ void SoldierAI::InCover(double now) {
   const bool atPeek = peeking_ && !cover_->low;
   const Vec3 goal = atPeek ? cover_->peek : cover_->position;
   if (legs_ && legs_->HasDestination() && !legs_->Arrived()) {
-    if (peeking_ || Flat(Object().Position(), goal) > 1.5f)
+    if (peeking_ || Vec3::FlatDistance(Object().Position(), goal) > 1.5f)
       FaceWhereGoing();
     else
       Face(lastKnown);
@@ -354,7 +345,7 @@ void SoldierAI::InCover(double now) {
   // Back down; then, with what the peek showed, stay, move on, or go round.
   peeking_ = false;
   phaseUntil_ = now + hideTime;
-  const float toPlayer = Flat(Object().Position(), lastKnown);
+  const float toPlayer = Vec3::FlatDistance(Object().Position(), lastKnown);
   Vec3 toward = lastKnown - cover_->position;
   toward.y = 0;
   const bool outflanked = cover_->away.Dot(toward.Normalized()) > -0.2f;
@@ -406,8 +397,7 @@ void SoldierAI::StartFlank(double now) {
     const Vec3 eye = *spot + Vec3(0, eyeHeight, 0);
     const Vec3 line = lastKnown + Vec3(0, kChestHeight, 0) - eye;
     const auto hit = GetRuntime().GetPhysics().Raycast(eye, line, line.Length(), &Object());
-    if (!hit ||
-        (player_ && hit->collider && IsOrIsInside(&hit->collider->Object(), player_.Get()))) {
+    if (!hit || (player_ && hit->collider && hit->collider->Object().IsInside(*player_.Get()))) {
       chosen = spot;
       break;
     }

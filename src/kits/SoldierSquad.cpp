@@ -32,16 +32,6 @@ constexpr float kPeekOut = 0.9f;
 // How many spots a search tests with a ray, best first.
 constexpr int kRaysPerSearch = 6;
 
-bool IsInside(const SceneObject* object, const SceneObject* root) {
-  for (; object; object = object->Parent())
-    if (object == root) return true;
-  return false;
-}
-
-float Flat(const Vec3& a, const Vec3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 }  // namespace
 
 void SoldierSquad::Noise(const Vec3& where) {
@@ -100,7 +90,7 @@ void SoldierSquad::FindCoverSpots() {
   GetRuntime().GetPhysics().World().StaticSolids(solids);
   for (const SolidBox& box : solids) {
     // Upright solids of this level that stand on the ground and are tall enough to hide behind.
-    if (!IsInside(&box.collider->Object(), &Object())) continue;
+    if (!box.collider->Object().IsInside(Object())) continue;
     if (std::abs(box.eulerAngles.x) > 0.01f || std::abs(box.eulerAngles.z) > 0.01f) continue;
     const float bottom = box.center.y - box.halfExtents.y, top = box.center.y + box.halfExtents.y;
     if (bottom > 0.3f || top < kLowCover) continue;
@@ -161,8 +151,8 @@ CoverSpot* SoldierSquad::TakeCover(SoldierAI& soldier, const CoverWish& wish) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     const CoverSpot& spot = all[i];
     if (spot.holder && spot.holder.Get() != &soldier) continue;
-    const float travel = Flat(from, spot.position);
-    const float toThreat = Flat(spot.position, wish.threat);
+    const float travel = Vec3::FlatDistance(from, spot.position);
+    const float toThreat = Vec3::FlatDistance(spot.position, wish.threat);
     if (travel > wish.furthest || toThreat < wish.nearest || toThreat > wish.farthest ||
         toThreat >= wish.closerThan)
       continue;
@@ -186,7 +176,7 @@ CoverSpot* SoldierSquad::TakeCover(SoldierAI& soldier, const CoverWish& wish) {
     const auto hit = physics.Raycast(head, line, line.Length(), &soldier.Object());
     if (!hit || hit->distance > line.Length() - 0.6f) continue;
     // Only the level's solids hide him, not a comrade in the way.
-    if (!hit->collider || !IsInside(&hit->collider->Object(), &Object()) ||
+    if (!hit->collider || !hit->collider->Object().IsInside(Object()) ||
         hit->collider->Object().GetComponent<CharacterController>())
       continue;
     LeaveCover(soldier);

@@ -37,6 +37,12 @@ class SceneObject : public Tracked {
   void SetActive(bool active);
 
   SceneObject* Parent() const { return parent_; }
+  // This object is `root` or lies somewhere under it.
+  bool IsInside(const SceneObject& root) const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (o == &root) return true;
+    return false;
+  }
   // Moves the object under another parent (nullptr: a root), keeping its local transform.
   void SetParent(SceneObject* parent);
   const std::vector<SceneObject*>& Children() const { return children_; }

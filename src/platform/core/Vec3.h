@@ -33,6 +33,10 @@ struct Vec3 {
     return len > 1e-9f ? *this / len : Vec3{};
   }
   static float Distance(const Vec3& a, const Vec3& b) { return (a - b).Length(); }
+  // The distance on the ground: heights left out.
+  static float FlatDistance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+  }
 };
 
 }  // namespace sp

@@ -47,12 +47,6 @@ struct CrowdDeleter {
   void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
 };
 
-bool IsInside(const SceneObject* object, const SceneObject* root) {
-  for (; object; object = object->Parent())
-    if (object == root) return true;
-  return false;
-}
-
 // The world box that holds a turned box.
 void Bounds(const SolidBox& box, Vec3& low, Vec3& high) {
   const Matrix3 r = Matrix3::FromEuler(box.eulerAngles);
@@ -130,7 +124,7 @@ bool NavMeshSurface::Ready() {
   } else {
     bool any = false;
     for (const SolidBox& box : all) {
-      if (!IsInside(&box.collider->Object(), &Object())) continue;
+      if (!box.collider->Object().IsInside(Object())) continue;
       Vec3 lo, hi;
       Bounds(box, lo, hi);
       low = any ? Vec3{std::min(low.x, lo.x), std::min(low.y, lo.y), std::min(low.z, lo.z)} : lo;

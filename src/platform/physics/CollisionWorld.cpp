@@ -79,12 +79,6 @@ btMatrix3x3 Basis(const Vec3& eulerDegrees) {
           r.m[1][2], r.m[2][0], r.m[2][1], r.m[2][2]};
 }
 
-bool IsInside(const SceneObject* object, const SceneObject* root) {
-  for (; object; object = object->Parent())
-    if (object == root) return true;
-  return false;
-}
-
 PhysicsProxy* ProxyOf(const btCollisionObject* object) {
   return static_cast<PhysicsProxy*>(object->getUserPointer());
 }
@@ -98,7 +92,7 @@ bool Reportable(const PhysicsProxy& p) {
 // Whether a proxy should be skipped by a query made on behalf of `ignore` (a shooter, a mover).
 bool Ignored(const PhysicsProxy& p, const SceneObject* ignore, const btCollisionObject* self) {
   if (&p.object == self) return true;
-  return ignore && IsInside(&p.Owner(), ignore);
+  return ignore && p.Owner().IsInside(*ignore);
 }
 
 // The nearest hit of a ray among the proxies of the given roles. Bullet's broadphase finds the
@@ -480,7 +474,7 @@ void CollisionWorld::Reclassify(const SceneObject& object) {
   if (!impl_->world) return;
   for (auto& owned : impl_->proxies) {
     PhysicsProxy& p = *owned;
-    if (!p.collider || !IsInside(&p.Owner(), &object)) continue;
+    if (!p.collider || !p.Owner().IsInside(object)) continue;
     p.fresh = true;
     impl_->MarkDirty(p);
   }
