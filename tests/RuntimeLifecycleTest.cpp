@@ -262,14 +262,19 @@ TEST_F(RuntimeLifecycle, DestroyedObjectReadsEmptyAtOnceButLivesUntilEndOfFrame)
 }
 
 TEST_F(RuntimeLifecycle, HandleOfAFreedThingNeverResolvesToItsSuccessor) {
+  SceneObject& kept = runtime.CreateObject("Kept");
+  const Handle<SceneObject> keptHandle(&kept);
   Handle<SceneObject> old(runtime.CreateObject("Old"));
   runtime.Destroy(*old);
   RunFrames(1);
-  // New things may take the freed slot; the old handle must still read empty.
+  // New things may take the freed slot; the old handle must still read empty. Thousands of them
+  // make the handle table grow (and move) many times; every handle still reads what it did.
   std::vector<Handle<SceneObject>> fresh;
-  for (int i = 0; i < 8; ++i) fresh.emplace_back(runtime.CreateObject("New"));
+  for (int i = 0; i < 5000; ++i) fresh.emplace_back(runtime.CreateObject("New"));
   EXPECT_FALSE(old);
-  for (auto& h : fresh) EXPECT_TRUE(h);
+  EXPECT_EQ(keptHandle.Get(), &kept);
+  for (auto& h : fresh) ASSERT_TRUE(h);
+  EXPECT_EQ(fresh.back()->Name(), "New");
   EXPECT_FALSE(Handle<SceneObject>());
 }
 

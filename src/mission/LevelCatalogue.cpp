@@ -1,4 +1,5 @@
 #include "mission/LevelCatalogue.h"
+#include "mission/SolidIndex.h"
 #include "mission/SolidShapes.h"
 #include "platform/content/ContentCatalogue.h"
 #include "profile/LevelLadder.h"
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace sp {
 namespace {
@@ -22,10 +24,11 @@ std::vector<LevelData>& Storage() {
 
 // Reports every key of `object` that is not in `known`, so a misspelt key is not silently lost.
 void CheckKeys(const ContentFile& file, const json& object, const std::string& path,
-               const std::set<std::string>& known, ContentErrors& errors) {
+               std::initializer_list<std::string_view> known, ContentErrors& errors) {
   if (!object.is_object()) return;
   for (const auto& [key, value] : object.items())
-    if (!known.contains(key)) file.Error(errors, path + "." + key, "unknown key");
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      file.Error(errors, path + "." + key, "unknown key");
 }
 
 // Where things may stand, in metres from the middle of the level, and how large a volume may be.
@@ -89,9 +92,11 @@ std::optional<Vec3> ReadPlace(const ContentFile& file, const json& value, const 
   }
   float xyz[3];
   for (std::size_t i = 0; i < 3; ++i) {
-    auto n = file.NumberAt(value[i], where + "[" + std::to_string(i) + "]", kPlace, errors);
-    if (!n) return std::nullopt;
-    xyz[i] = *n;
+    if (!ContentFile::InRange(value[i], kPlace)) {
+      file.NumberAt(value[i], where + "[" + std::to_string(i) + "]", kPlace, errors);
+      return std::nullopt;
+    }
+    xyz[i] = value[i].get<float>();
   }
   return Vec3(xyz[0], xyz[1], xyz[2]);
 }
@@ -137,9 +142,9 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
       ok = false;
     } else {
       for (std::size_t i = 0; i < route.size(); ++i) {
-        auto point = ReadPlace(file, route[i], path + ".route[" + std::to_string(i) + "]", errors);
-        if (point &&
-            CheckAboveFloor(file, *point, path + ".route[" + std::to_string(i) + "]", errors))
+        const std::string where = path + ".route[" + std::to_string(i) + "]";
+        auto point = ReadPlace(file, route[i], where, errors);
+        if (point && CheckAboveFloor(file, *point, where, errors))
           enemy.route.push_back(*point);
         else
           ok = false;
@@ -254,18 +259,15 @@ void ReadList(const ContentFile& file, const json& entry, const std::string& pat
       out.push_back(std::move(*item));
 }
 
-// Where a level's points may not be: outside its ground, or inside one of its solids.
-void CheckPlace(const ContentFile& file, const LevelData& level, const Vec3& p,
-                const std::string& where, ContentErrors& errors) {
-  if (std::abs(p.x) > level.width / 2 || std::abs(p.z) > level.depth / 2) {
-    file.Error(errors, where, "lies outside the level's ground");
-    return;
-  }
-  for (std::size_t i = 0; i < level.solids.size(); ++i)
-    if (SolidShapes::Contains(level.solids[i], p)) {
-      file.Error(errors, where, "stands inside solids[" + std::to_string(i) + "]");
-      return;
-    }
+// Where a level's points may not be: outside its ground, or inside one of its solids. `where()`
+// names the point; it is called only for an error.
+template <class Where>
+void CheckPlace(const ContentFile& file, const LevelData& level, const SolidIndex& solids,
+                const Vec3& p, Where where, ContentErrors& errors) {
+  if (std::abs(p.x) > level.width / 2 || std::abs(p.z) > level.depth / 2)
+    file.Error(errors, where(), "lies outside the level's ground");
+  else if (const auto solid = solids.Holding(p))
+    file.Error(errors, where(), "stands inside solids[" + std::to_string(*solid) + "]");
 }
 
 std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, int index,
@@ -340,24 +342,29 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
 
   // Everyone starts on the level's ground and outside its solids, and so are the points a
   // soldier walks to and the objective's places.
-  CheckPlace(file, level, level.spawnPosition, path + ".spawn.position", errors);
+  const SolidIndex solids(level.solids);
+  auto check = [&](const Vec3& p, auto where) {
+    CheckPlace(file, level, solids, p, where, errors);
+  };
+  auto item = [](const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+  };
+  check(level.spawnPosition, [&] { return path + ".spawn.position"; });
+  const std::string enemies = path + ".enemies";
   for (std::size_t e = 0; e < level.enemies.size(); ++e) {
-    const std::string enemy = path + ".enemies[" + std::to_string(e) + "]";
-    CheckPlace(file, level, level.enemies[e].position, enemy + ".position", errors);
+    check(level.enemies[e].position, [&] { return item(enemies, e) + ".position"; });
     for (std::size_t r = 0; r < level.enemies[e].route.size(); ++r)
-      CheckPlace(file, level, level.enemies[e].route[r],
-                 enemy + ".route[" + std::to_string(r) + "]", errors);
+      check(level.enemies[e].route[r], [&] { return item(item(enemies, e) + ".route", r); });
   }
   const LevelObjective& objective = level.objective;
   const std::string goal = path + ".objective.";
   if (objective.car)
     for (std::size_t r = 0; r < objective.car->route.size(); ++r)
-      CheckPlace(file, level, objective.car->route[r],
-                 goal + "car.route[" + std::to_string(r) + "]", errors);
-  if (objective.goal) CheckPlace(file, level, *objective.goal, goal + "goal", errors);
-  if (objective.bomb) CheckPlace(file, level, *objective.bomb, goal + "bomb", errors);
+      check(objective.car->route[r], [&] { return item(goal + "car.route", r); });
+  if (objective.goal) check(*objective.goal, [&] { return goal + "goal"; });
+  if (objective.bomb) check(*objective.bomb, [&] { return goal + "bomb"; });
   if (objective.follower)
-    CheckPlace(file, level, objective.follower->position, goal + "follower.position", errors);
+    check(objective.follower->position, [&] { return goal + "follower.position"; });
   for (std::size_t i = 0; i < level.solids.size(); ++i) {
     const Vec3& at = level.solids[i].position;
     if (std::abs(at.x) > level.width / 2 || std::abs(at.z) > level.depth / 2)

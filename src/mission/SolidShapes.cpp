@@ -139,6 +139,11 @@ std::vector<SolidShapes::Piece> SolidShapes::Pieces(const LevelData::Solid& soli
 }
 
 bool SolidShapes::Contains(const LevelData::Solid& solid, const Vec3& point) {
+  return Contains(solid, Pieces(solid), point);
+}
+
+bool SolidShapes::Contains(const LevelData::Solid& solid, const std::vector<Piece>& pieces,
+                           const Vec3& point) {
   // A mark on the ground (a road, a floor patch) holds nobody.
   if (solid.size.y < kMark) return false;
   // Into the solid's frame.
@@ -146,7 +151,7 @@ bool SolidShapes::Contains(const LevelData::Solid& solid, const Vec3& point) {
   const Vec3 d = point - solid.position;
   const Vec3 local{d.x * std::cos(a) + d.z * std::sin(a), d.y,
                    -d.x * std::sin(a) + d.z * std::cos(a)};
-  for (const Piece& p : Pieces(solid)) {
+  for (const Piece& p : pieces) {
     Vec3 q = local - p.center;
     if (p.tilt != 0) {  // into the slab's own tilted frame
       const float b = -p.tilt / kDegrees;

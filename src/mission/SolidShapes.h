@@ -42,6 +42,9 @@ class SolidShapes {
   // Whether a point of the level (y as the feet of someone standing there) lies inside one of
   // the solid's boxes.
   static bool Contains(const LevelData::Solid& solid, const Vec3& point);
+  // The same with the solid's boxes laid out already (Pieces(solid)).
+  static bool Contains(const LevelData::Solid& solid, const std::vector<Piece>& pieces,
+                       const Vec3& point);
 
   static constexpr float kWallThickness = 0.3f;
   static constexpr float kDoorWidth = 2.0f;

@@ -90,18 +90,21 @@ std::optional<Vec3> ContentFile::Vector(const nlohmann::json& object, const std:
                                         ContentErrors& errors) const {
   const nlohmann::json* value = Member(object, path, key, errors);
   if (!value) return std::nullopt;
-  const std::string where = path + "." + key;
   if (!value->is_array() || value->size() != 3) {
-    errors.push_back(name_ + ": " + where + ": expected three numbers [x, y, z], found " +
-                     Excerpt(*value));
+    errors.push_back(name_ + ": " + path + "." + key +
+                     ": expected three numbers [x, y, z], found " + Excerpt(*value));
     return std::nullopt;
   }
   float xyz[3];
   bool good = true;
-  for (int i = 0; i < 3; ++i) {
-    auto n = NumberAt((*value)[i], where + "[" + std::to_string(i) + "]", range, errors);
-    good = good && n;
-    xyz[i] = n.value_or(0);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const nlohmann::json& number = (*value)[i];
+    if (InRange(number, range)) {
+      xyz[i] = number.get<float>();
+    } else {  // every bad number is reported, each with its own name
+      NumberAt(number, path + "." + key + "[" + std::to_string(i) + "]", range, errors);
+      good = false;
+    }
   }
   if (!good) return std::nullopt;
   return Vec3(xyz[0], xyz[1], xyz[2]);

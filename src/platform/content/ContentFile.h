@@ -56,21 +56,31 @@ class ContentFile {
   const std::string& Name() const { return name_; }
   const nlohmann::json& Root() const { return root_; }
 
+  // What Get<T> gives: the value, or for T = nlohmann::json (a part of the file: an object, a
+  // list) a pointer into the file, so that reading a large list does not copy it.
+  template <class T>
+  using Got = std::conditional_t<std::is_same_v<T, nlohmann::json>, const nlohmann::json*,
+                                 std::optional<T>>;
+
   // Typed member of an object with an error "FILE: PATH.key: ..." when missing or of the wrong
   // type. `path` names the object (for example "levels[3]"). Numbers are read with Number.
   template <class T>
-  std::optional<T> Get(const nlohmann::json& object, const std::string& path, const char* key,
-                       ContentErrors& errors) const {
+  Got<T> Get(const nlohmann::json& object, const std::string& path, const char* key,
+             ContentErrors& errors) const {
     static_assert(!std::is_arithmetic_v<T> || std::is_same_v<T, bool>,
                   "numbers are read with Number(), which takes the range they may have");
     const nlohmann::json* value = Member(object, path, key, errors);
-    if (!value) return std::nullopt;
-    if (!Fits<T>(*value)) {
-      errors.push_back(name_ + ": " + path + "." + key + ": expected " + TypeName<T>() +
-                       ", found " + Excerpt(*value));
-      return std::nullopt;
+    if constexpr (std::is_same_v<T, nlohmann::json>) {
+      return value;
+    } else {
+      if (!value) return std::nullopt;
+      if (!Fits<T>(*value)) {
+        errors.push_back(name_ + ": " + path + "." + key + ": expected " + TypeName<T>() +
+                         ", found " + Excerpt(*value));
+        return std::nullopt;
+      }
+      return value->template get<T>();
     }
-    return value->template get<T>();
   }
 
   // A number member of an object: T is an integer type (the entry must be a whole number) or a
@@ -81,6 +91,8 @@ class ContentFile {
                           Range<T> range, ContentErrors& errors) const {
     const nlohmann::json* value = Member(object, path, key, errors);
     if (!value) return std::nullopt;
+    // The entry's name is put together only for an error.
+    if (InRange(*value, range)) return value->get<T>();
     return NumberAt(*value, path + "." + key, range, errors);
   }
 
@@ -88,21 +100,7 @@ class ContentFile {
   template <class T>
   std::optional<T> NumberAt(const nlohmann::json& value, const std::string& where, Range<T> range,
                             ContentErrors& errors) const {
-    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
-    bool inRange = false;
-    if constexpr (std::is_integral_v<T>) {
-      if (value.is_number_unsigned()) {
-        auto n = value.get<std::uint64_t>();
-        inRange = std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
-      } else if (value.is_number_integer()) {
-        auto n = value.get<std::int64_t>();
-        inRange = std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
-      }
-    } else if (value.is_number()) {
-      auto n = value.get<double>();
-      inRange = n >= static_cast<double>(range.low) && n <= static_cast<double>(range.high);
-    }
-    if (!inRange) {
+    if (!InRange(value, range)) {
       errors.push_back(name_ + ": " + where + ": expected " +
                        (std::is_integral_v<T> ? "an integer" : "a number") + " from " +
                        NumberText(range.low) + " to " + NumberText(range.high) + ", found " +
@@ -110,6 +108,27 @@ class ContentFile {
       return std::nullopt;
     }
     return value.get<T>();
+  }
+
+  // Whether the value is a number of T's kind (a whole number for an integer type) in `range`.
+  template <class T>
+  static bool InRange(const nlohmann::json& value, Range<T> range) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    if constexpr (std::is_integral_v<T>) {
+      if (value.is_number_unsigned()) {
+        auto n = value.get<std::uint64_t>();
+        return std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
+      }
+      if (value.is_number_integer()) {
+        auto n = value.get<std::int64_t>();
+        return std::cmp_greater_equal(n, range.low) && std::cmp_less_equal(n, range.high);
+      }
+      return false;
+    } else {
+      if (!value.is_number()) return false;
+      auto n = value.get<double>();
+      return n >= static_cast<double>(range.low) && n <= static_cast<double>(range.high);
+    }
   }
 
   // Three numbers [x, y, z], each in `range` (positions, sizes, angles).
@@ -143,8 +162,6 @@ class ContentFile {
       return v.is_boolean();
     else if constexpr (std::is_same_v<T, std::string>)
       return v.is_string();
-    else if constexpr (std::is_same_v<T, nlohmann::json>)
-      return true;
     else
       return false;
   }

@@ -58,18 +58,21 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {
+  if (transform_.localPosition == position) return;  // still where it was: nothing moved
   transform_.localPosition = position;
   MarkMoved();
   runtime_.GetPhysics().World().Moved(*this);
 }
 
 void SceneObject::SetLocalEulerAngles(const Vec3& degrees) {
+  if (transform_.localEulerAngles == degrees) return;  // still where it was: nothing moved
   transform_.localEulerAngles = degrees;
   MarkMoved();
   runtime_.GetPhysics().World().Moved(*this);
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
+  if (transform_.localScale == scale) return;  // still where it was: nothing moved
   transform_.localScale = scale;
   MarkMoved();
   runtime_.GetPhysics().World().Moved(*this);

@@ -4,22 +4,30 @@
 #include <vector>
 
 namespace sp {
-namespace {
 
 // The global handle table. Slot 0 is never handed out, so a zero id is the empty handle. A slot's
 // generation only ever grows, so an id that once went stale never resolves again.
 struct HandleTable {
-  struct Slot {
-    Tracked* target = nullptr;
-    std::uint32_t generation = 0;
-  };
+  using Slot = Tracked::Slot;
   std::vector<Slot> slots{Slot{}};
   std::vector<std::uint32_t> freeSlots;
+
+  // Tells Tracked::Resolve where the slots are (after the list grew).
+  void Publish() const {
+    Tracked::slots_ = slots.data();
+    Tracked::slotCount_ = static_cast<std::uint32_t>(slots.size());
+  }
 };
+
+namespace {
 
 HandleTable& Table() {
   // Never destroyed, so things that outlive static destruction still find it.
-  static HandleTable* table = new HandleTable;
+  static HandleTable* table = [] {
+    auto* made = new HandleTable;
+    made->Publish();
+    return made;
+  }();
   return *table;
 }
 
@@ -34,6 +42,7 @@ Tracked::Tracked() {
   } else {
     index = static_cast<std::uint32_t>(table.slots.size());
     table.slots.emplace_back();
+    table.Publish();
   }
   HandleTable::Slot& slot = table.slots[index];
   ++slot.generation;
@@ -47,18 +56,6 @@ Tracked::~Tracked() {
   // A slot whose generation ran out is retired rather than wrapped around.
   if (table.slots[id_.index].generation != std::numeric_limits<std::uint32_t>::max())
     table.freeSlots.push_back(id_.index);
-}
-
-bool Tracked::IsAlive() const {
-  return Resolve(id_) == this;
-}
-
-Tracked* Tracked::Resolve(HandleId id) {
-  if (id.index == 0) return nullptr;
-  const HandleTable& table = Table();
-  if (id.index >= table.slots.size()) return nullptr;
-  const HandleTable::Slot& slot = table.slots[id.index];
-  return slot.generation == id.generation ? slot.target : nullptr;
 }
 
 void Tracked::Untrack() {

@@ -21,10 +21,21 @@ class Tracked {
 
   HandleId Id() const { return id_; }
   // True while handles to this thing resolve (false once it was destroyed or asked to be).
-  bool IsAlive() const;
+  bool IsAlive() const { return Resolve(id_) == this; }
 
-  // Resolves a handle id to the living thing, or nullptr.
-  static Tracked* Resolve(HandleId id);
+  // Resolves a handle id to the living thing, or nullptr. Inline, since the game resolves
+  // handles many times a frame.
+  static Tracked* Resolve(HandleId id) {
+    if (id.index == 0 || id.index >= slotCount_) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.target : nullptr;
+  }
+
+  // A slot of the handle table.
+  struct Slot {
+    Tracked* target = nullptr;
+    std::uint32_t generation = 0;
+  };
 
  protected:
   // Makes every handle to this thing read empty at once (the thing itself may live on until the
@@ -32,6 +43,12 @@ class Tracked {
   void Untrack();
 
  private:
+  // Where the handle table (Tracked.cpp) keeps its slots now, so that resolving needs no call;
+  // constant-initialised, so a handle resolved before any thing exists reads empty.
+  static inline const Slot* slots_ = nullptr;
+  static inline std::uint32_t slotCount_ = 0;
+  friend struct HandleTable;
+
   HandleId id_;
 };
 

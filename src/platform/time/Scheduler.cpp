@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Component.h"
 
 namespace sp {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+Scheduler::Scheduler(const GameTime& time)
+    : time_(time), earliestGame_(kNever), earliestReal_(kNever) {}
 
 Scheduler::~Scheduler() {
   Clear();
@@ -17,6 +26,27 @@ void Scheduler::Clear() {
   routines_.clear();
   pending_.clear();
   due_.clear();
+  routinesOf_.clear();
+  invokesOf_.clear();
+  earliestGame_ = earliestReal_ = kNever;
+  nextFrame_ = false;
+}
+
+void Scheduler::Count(std::unordered_map<const Component*, std::size_t>& counts,
+                      const Component* owner, bool add) {
+  if (add) {
+    ++counts[owner];
+    return;
+  }
+  auto it = counts.find(owner);
+  if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
+std::unordered_map<std::uint64_t, Scheduler::RoutineEntry>::iterator Scheduler::Forget(
+    std::unordered_map<std::uint64_t, RoutineEntry>::iterator it) {
+  it->second.handle.destroy();
+  Count(routinesOf_, it->second.owner, false);
+  return routines_.erase(it);
 }
 
 void Scheduler::Start(Component& owner, Routine::HandleType routine, Runtime& runtime) {
@@ -25,6 +55,7 @@ void Scheduler::Start(Component& owner, Routine::HandleType routine, Runtime& ru
   routine.promise().runtime = &runtime;
   routine.promise().routineId = id;
   routines_.emplace(id, RoutineEntry{routine, &owner});
+  Count(routinesOf_, &owner, true);
   Resume(id);
 }
 
@@ -46,16 +77,33 @@ void Scheduler::AddInvoke(Component& owner, std::function<void()> fn, double sec
   item.owner = &owner;
   item.ownerId = owner.Id();
   item.fn = std::move(fn);
+  Count(invokesOf_, &owner, true);
   Push(std::move(item));
 }
 
 void Scheduler::Push(Item item) {
   item.frame = time_.frameCount;
   item.seq = nextSeq_++;
+  NoteDue(item);
   pending_.push_back(std::move(item));
 }
 
+void Scheduler::NoteDue(const Item& item) {
+  switch (item.kind) {
+    case Runtime::WaitKind::NextFrame:
+      nextFrame_ = true;
+      break;
+    case Runtime::WaitKind::GameTime:
+      earliestGame_ = std::min(earliestGame_, item.due);
+      break;
+    case Runtime::WaitKind::RealTime:
+      earliestReal_ = std::min(earliestReal_, item.due);
+      break;
+  }
+}
+
 void Scheduler::Stop(const Component& owner) {
+  if (!routinesOf_.contains(&owner)) return;
   bool any = false;
   for (auto it = routines_.begin(); it != routines_.end();) {
     RoutineEntry& entry = it->second;
@@ -68,8 +116,7 @@ void Scheduler::Stop(const Component& owner) {
       entry.stopped = true;
       ++it;
     } else {
-      entry.handle.destroy();
-      it = routines_.erase(it);
+      it = Forget(it);
     }
   }
   if (!any) return;
@@ -80,8 +127,12 @@ void Scheduler::Stop(const Component& owner) {
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
-  std::erase_if(pending_,
-                [&](const Item& item) { return item.routine == 0 && item.owner == &owner; });
+  if (!invokesOf_.contains(&owner)) return;
+  std::erase_if(pending_, [&](const Item& item) {
+    if (item.routine != 0 || item.owner != &owner) return false;
+    Count(invokesOf_, &owner, false);
+    return true;
+  });
   for (Item& item : due_)
     if (item.routine == 0 && item.owner == &owner) item.cancelled = true;
 }
@@ -100,7 +151,13 @@ bool Scheduler::IsDue(const Item& item) const {
 }
 
 void Scheduler::RunDue() {
+  // Most frames nothing is due: the waits pending run out later.
+  if (!nextFrame_ && time_.time < earliestGame_ - GameTime::kEpsilon &&
+      time_.unscaledTime < earliestReal_ - GameTime::kEpsilon)
+    return;
   // Move the due items out, keeping the rest in order; no allocation once the lists have grown.
+  earliestGame_ = earliestReal_ = kNever;
+  nextFrame_ = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     Item& item = pending_[i];
@@ -110,6 +167,7 @@ void Scheduler::RunDue() {
       item.lateness = static_cast<std::int64_t>(std::llround((now - due) * 1e6));
       due_.push_back(std::move(item));
     } else {
+      NoteDue(item);
       if (kept != i) pending_[kept] = std::move(item);
       ++kept;
     }
@@ -129,6 +187,8 @@ void Scheduler::RunDue() {
       fn();
     }
   }
+  for (const Item& item : due_)
+    if (item.routine == 0) Count(invokesOf_, item.owner, false);
   due_.clear();
 }
 
@@ -147,8 +207,7 @@ void Scheduler::Resume(std::uint64_t id) {
   if (handle.done() || it->second.stopped) {
     const Component* owner = it->second.owner;
     bool stopped = it->second.stopped;
-    handle.destroy();
-    routines_.erase(it);
+    Forget(it);
     if (stopped)
       std::erase_if(pending_,
                     [&](const Item& item) { return item.routine == id && item.owner == owner; });

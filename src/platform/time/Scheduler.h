@@ -19,7 +19,7 @@ class Component;
 
 class Scheduler {
  public:
-  explicit Scheduler(const GameTime& time) : time_(time) {}
+  explicit Scheduler(const GameTime& time);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
@@ -61,11 +61,27 @@ class Scheduler {
   bool IsDue(const Item& item) const;
   void Resume(std::uint64_t id);
   void Push(Item item);
+  // Takes into `earliest*_` when the item could first be due.
+  void NoteDue(const Item& item);
+  // Drops a routine that is not running, with its count.
+  std::unordered_map<std::uint64_t, RoutineEntry>::iterator Forget(
+      std::unordered_map<std::uint64_t, RoutineEntry>::iterator it);
+  static void Count(std::unordered_map<const Component*, std::size_t>& counts,
+                    const Component* owner, bool add);
 
   const GameTime& time_;
   std::unordered_map<std::uint64_t, RoutineEntry> routines_;
   std::vector<Item> pending_;
   std::vector<Item> due_;
+  // Nothing pending can be due before these moments on the game and the real clock, nor in the
+  // next frame unless `nextFrame_` (a frame passes without a look at the pending list).
+  double earliestGame_;
+  double earliestReal_;
+  bool nextFrame_ = false;
+  // How many routines and how many delayed calls each owner has, so that stopping a component
+  // without any (every component of an unloaded scene) costs one look-up.
+  std::unordered_map<const Component*, std::size_t> routinesOf_;
+  std::unordered_map<const Component*, std::size_t> invokesOf_;
   std::uint64_t nextRoutine_ = 1;
   std::uint64_t nextSeq_ = 1;
   int executing_ = 0;
