@@ -8,7 +8,9 @@
 //   BM_SoldierCount/N     level 30 with N soldiers around the player (22 to 352): how the frame
 //                         grows with the size of the fight
 //
-// Each prints its time as a share of a 60 Hz frame (16.7 ms).
+// Each prints its time as a share of a 60 Hz frame (16.7 ms). Each times the same 600 frames of
+// its fight on every run (10 s of game time after 10 s of warm-up), so runs and builds compare
+// like with like, and an instruction count (callgrind, see MeasuredFrames) divides by 600.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -72,6 +74,16 @@ std::string LoadContent(int soldiers) {
   return {};
 }
 
+// The frames that are timed, out of line so that a profiler can be told to count only these
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*').
+[[gnu::noinline]] void MeasuredFrames(benchmark::State& state, SimulatedAdNetwork& ads,
+                                      Runtime& runtime) {
+  for (auto _ : state) {
+    ads.Frame();
+    runtime.Frame(kFrame);
+  }
+}
+
 // Level 30 of the mission with the fight under way; `soldiers` as for LoadContent.
 void Fight(benchmark::State& state, int soldiers) {
   if (std::string error = LoadContent(soldiers); !error.empty()) {
@@ -111,7 +123,7 @@ void Fight(benchmark::State& state, int soldiers) {
     }
 
   const auto began = std::chrono::steady_clock::now();
-  for (auto _ : state) frame();
+  MeasuredFrames(state, ads, runtime);
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
   SoldierAI::aiActive = false;
 
@@ -132,12 +144,13 @@ void Fight(benchmark::State& state, int soldiers) {
 void BM_GamePlayFrame(benchmark::State& state) {
   Fight(state, 0);
 }
-BENCHMARK(BM_GamePlayFrame);
+BENCHMARK(BM_GamePlayFrame)->Iterations(600);
 
 void BM_SoldierCount(benchmark::State& state) {
   Fight(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SoldierCount)
+    ->Iterations(600)
     ->Arg(22)
     ->Arg(44)
     ->Arg(88)

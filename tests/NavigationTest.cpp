@@ -95,6 +95,19 @@ TEST_F(NavigationTest, TwoAgentsPassADoorwayWithoutEverOverlapping) {
   EXPECT_GE(closest, 0.8f - 0.02f);  // two radii: they touch at most
 }
 
+TEST_F(NavigationTest, TheCrowdHoldsEveryAgentOfTheLevelWhateverItsSetRoom) {
+  NavMeshSurface& surface = Yard(0);
+  surface.maxAgents = 2;
+  std::vector<NavMeshAgent*> squad;
+  for (int i = 0; i < 6; ++i)
+    squad.push_back(&Soldier("Soldier", {-12 + 2.0f * static_cast<float>(i), 0, -6}));
+  for (NavMeshAgent* agent : squad)
+    ASSERT_TRUE(agent->SetDestination(agent->Object().Position() + Vec3(0, 0, -6)));
+  RunFrames(60);
+  for (NavMeshAgent* agent : squad) EXPECT_LT(agent->Object().Position().z, -7);
+  EXPECT_FALSE(LoggedPart("no room"));
+}
+
 TEST_F(NavigationTest, AnAgentPutElsewhereByTheGameGoesOnFromThere) {
   Yard(0);
   NavMeshAgent& agent = Soldier("Soldier", {-10, 0, -6});

@@ -36,6 +36,12 @@ constexpr int kMaxPath = 256;
 // An agent this far (metres, horizontally) from where its crowd body is was put there by the
 // game: it starts afresh from there.
 constexpr float kTeleport = 1.0f;
+// The room (metres) the crowd keeps round each agent's body: it steers two agents apart before
+// their bodies meet, so walking past each other seldom needs their bodies to slide off one another
+// in the collision world, which costs several sweeps a step.
+constexpr float kRoom = 0.05f;
+// Closer than this (metres) to its crowd body, an agent stands where the crowd has it.
+constexpr float kSettled = 1e-4f;
 
 struct NavMeshDeleter {
   void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -64,7 +70,7 @@ void Bounds(const SolidBox& box, Vec3& low, Vec3& high) {
 // What the crowd knows of an agent.
 dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
   dtCrowdAgentParams params{};
-  params.radius = agent.radius;
+  params.radius = agent.radius + kRoom;
   params.height = agent.height;
   params.maxAcceleration = agent.acceleration;
   params.maxSpeed = agent.speed;
@@ -74,6 +80,13 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   return params;
+}
+
+// The agents on and under an object, shown or not.
+int AgentsUnder(const SceneObject& object) {
+  int count = static_cast<int>(object.GetComponents<NavMeshAgent>().size());
+  for (const SceneObject* child : object.Children()) count += AgentsUnder(*child);
+  return count;
 }
 
 }  // namespace
@@ -172,6 +185,8 @@ bool NavMeshSurface::Ready() {
   }
   impl_->data = it->second;
 
+  // Room in the crowd for every agent of the level, however many the level brings.
+  const int room = std::max(maxAgents, AgentsUnder(Object()));
   impl_->mesh.reset(dtAllocNavMesh());
   impl_->query.reset(dtAllocNavMeshQuery());
   impl_->crowd.reset(dtAllocCrowd());
@@ -179,7 +194,7 @@ bool NavMeshSurface::Ready() {
       dtStatusFailed(
           impl_->mesh->init(impl_->data.data(), static_cast<int>(impl_->data.size()), 0)) ||
       dtStatusFailed(impl_->query->init(impl_->mesh.get(), kSearchNodes)) ||
-      !impl_->crowd->init(maxAgents, std::max(agentRadius, 0.5f), impl_->mesh.get())) {
+      !impl_->crowd->init(room, std::max(agentRadius, 0.5f), impl_->mesh.get())) {
     log.Write(where + ": the navigation mesh could not be set up");
     impl_->crowd.reset();
     return false;
@@ -191,7 +206,7 @@ bool NavMeshSurface::Ready() {
   avoidance.adaptiveRings = 2;
   avoidance.adaptiveDepth = 1;
   impl_->crowd->setObstacleAvoidanceParams(0, &avoidance);
-  impl_->agents.assign(static_cast<std::size_t>(maxAgents), {});
+  impl_->agents.assign(static_cast<std::size_t>(room), {});
   return true;
 }
 
@@ -313,7 +328,10 @@ void NavMeshSurface::Place(int index, const Vec3& point) {
   if (!impl_->crowd || index < 0) return;
   dtCrowdAgent* body = impl_->crowd->getEditableAgent(index);
   const float p[3] = {point.x, point.y, point.z};
-  if (std::hypot(point.x - body->npos[0], point.z - body->npos[2]) <= kTeleport) {
+  const float off = std::hypot(point.x - body->npos[0], point.z - body->npos[2]);
+  // Where the crowd already has it (its body went the way the crowd moved it): nothing to do.
+  if (off <= kSettled) return;
+  if (off <= kTeleport) {
     body->corridor.movePosition(p, impl_->query.get(), &impl_->filter);
     dtVcopy(body->npos, body->corridor.getPos());
     return;

@@ -27,7 +27,7 @@ class NavMeshSurface : public Component {
   float agentHeight = 1.8f;
   float agentMaxClimb = 0.35f;
   float agentMaxSlope = 45;
-  int maxAgents = 48;
+  int maxAgents = 48;  // room in the crowd, at least; it also holds every agent under the surface
 
   NavMeshSurface();
   ~NavMeshSurface() override;

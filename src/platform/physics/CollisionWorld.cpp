@@ -5,11 +5,12 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <span>
 
 #include "platform/core/Matrix3.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleSweep.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -199,6 +200,23 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   const SceneObject* ignore;
 };
 
+// The proxies of the given roles whose boxes in the broadphase overlap a box (a sweep's reach).
+struct ReachCallback : btBroadphaseAabbCallback {
+  ReachCallback(int roles_, const btCollisionObject* self_, const SceneObject* ignore_,
+                std::vector<PhysicsProxy*>& found_)
+      : roles(roles_), self(self_), ignore(ignore_), found(found_) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!(proxy->m_collisionFilterGroup & roles)) return true;
+    PhysicsProxy& p = *ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (Reportable(p) && !Ignored(p, ignore, self)) found.push_back(&p);
+    return true;
+  }
+  int roles;
+  const btCollisionObject* self;
+  const SceneObject* ignore;
+  std::vector<PhysicsProxy*>& found;
+};
+
 // Collects the proxies of the given roles that a shape touches or overlaps.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
   TouchCallback(int roles, const btCollisionObject* self_, std::vector<Collider*>& found_)
@@ -268,9 +286,12 @@ struct CollisionWorld::Impl {
   std::unique_ptr<btCollisionWorld> world;
 
   std::vector<std::unique_ptr<PhysicsProxy>> proxies;
-  std::unordered_map<const SceneObject*, std::vector<PhysicsProxy*>> byObject;
+  // The shapes of each object, by the object's slot in the handle table (unique while it lives):
+  // an object moving looks its shapes and those of its children up on every step it takes.
+  std::vector<std::vector<PhysicsProxy*>> byObject;
   std::vector<PhysicsProxy*> dirty;
   std::vector<PhysicsProxy*> triggers;  // few, and tested one by one against the moving bodies
+  std::vector<PhysicsProxy*> near;      // what a sweep may meet (kept to spare allocations)
   int joinedSinceTidy = 0;
 
   void EnsureWorld() {
@@ -350,7 +371,9 @@ struct CollisionWorld::Impl {
     p.role = p.controller ? kCapsule : kLevelSolid;
     world->addCollisionObject(&p.object, p.role, -1);
     p.slot = proxies.size();
-    byObject[&p.Owner()].push_back(&p);
+    const std::size_t index = p.Owner().Id().index;
+    if (index >= byObject.size()) byObject.resize(index + 1);
+    byObject[index].push_back(&p);
     proxies.push_back(std::move(owned));
     MarkDirty(p);
     ++joinedSinceTidy;
@@ -361,17 +384,19 @@ struct CollisionWorld::Impl {
     world->removeCollisionObject(&p->object);
     std::erase(dirty, p);
     std::erase(triggers, p);
-    auto it = byObject.find(&p->Owner());
-    if (it != byObject.end()) {
-      std::erase(it->second, p);
-      if (it->second.empty()) byObject.erase(it);
-    }
+    std::erase(byObject[p->Owner().Id().index], p);
     const std::size_t slot = p->slot;
     if (slot + 1 != proxies.size()) {
       proxies[slot] = std::move(proxies.back());
       proxies[slot]->slot = slot;
     }
     proxies.pop_back();
+  }
+
+  std::span<PhysicsProxy* const> ShapesOf(const SceneObject& object) const {
+    const std::size_t index = object.Id().index;
+    if (index >= byObject.size()) return {};
+    return byObject[index];
   }
 
   void MarkDirty(PhysicsProxy& p) {
@@ -381,8 +406,7 @@ struct CollisionWorld::Impl {
   }
 
   void MarkTree(const SceneObject& object) {
-    if (auto it = byObject.find(&object); it != byObject.end())
-      for (PhysicsProxy* p : it->second) MarkDirty(*p);
+    for (PhysicsProxy* p : ShapesOf(object)) MarkDirty(*p);
     for (const SceneObject* child : object.Children()) MarkTree(*child);
   }
 
@@ -417,6 +441,72 @@ struct CollisionWorld::Impl {
     if (role == kTrigger) triggers.push_back(&p);
     p.role = role;
     p.object.getBroadphaseHandle()->m_collisionFilterGroup = role;
+  }
+
+  // Sweeps a character's capsule. What stands upright (the capsules of the other characters,
+  // boxes turned only about the vertical, spheres) is met in closed form; anything else (a tilted
+  // roof or ramp) by the library's general sweep.
+  std::optional<SweepHit> SweepUpright(PhysicsProxy& p, const Vec3& feet, const Vec3& motion,
+                                       const SceneObject* ignore) {
+    if (motion == Vec3{}) return std::nullopt;
+    const float radius = p.dims.x, halfStraight = std::max(p.dims.y / 2 - radius, 0.0f);
+    const Vec3 center = feet + Vec3(0, p.dims.y / 2, 0);
+    const Vec3 end = center + motion;
+    const Vec3 reach{radius, halfStraight + radius, radius};
+    const Vec3 low{std::min(center.x, end.x), std::min(center.y, end.y), std::min(center.z, end.z)};
+    const Vec3 high{std::max(center.x, end.x), std::max(center.y, end.y),
+                    std::max(center.z, end.z)};
+    near.clear();
+    ReachCallback reached(kBlocksCharacters, &p.object, ignore, near);
+    broadphase->aabbTest(Bt(low - reach), Bt(high + reach), reached);
+
+    btTransform from, to;
+    from.setIdentity();
+    from.setOrigin(Bt(center));
+    to = from;
+    to.setOrigin(Bt(end));
+    SweepCallback general(from.getOrigin(), to.getOrigin(), kBlocksCharacters, &p.object, ignore);
+    const float leaving = -1e-6f * motion.Length();
+    std::optional<SweepHit> best;
+    for (PhysicsProxy* other : near) {
+      const btTransform& at = other->object.getWorldTransform();
+      const btMatrix3x3& basis = at.getBasis();
+      const bool upright = !other->box || std::abs(basis[1][1]) > 1 - 1e-6f;
+      if (!upright) {
+        btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(p.shape.get()), from,
+                                            to, &other->object, other->object.getCollisionShape(),
+                                            at, general,
+                                            world->getDispatchInfo().m_allowedCcdPenetration);
+        continue;
+      }
+      RestingShape shape;
+      if (other->controller) {
+        shape.radius = other->dims.x;
+        shape.half = {0, std::max(other->dims.y / 2 - other->dims.x, 0.0f), 0};
+      } else if (other->sphere) {
+        shape.radius = other->dims.x;
+      } else {
+        // The library's box is its half extents with the edges rounded by its margin; the same
+        // box here, so a character turns a corner the same way whichever sweep met it.
+        const float margin = static_cast<float>(other->shape->getMargin());
+        shape.radius = margin;
+        shape.half = {std::max(other->dims.x, 0.001f) - margin,
+                      std::max(other->dims.y, 0.001f) - margin,
+                      std::max(other->dims.z, 0.001f) - margin};
+      }
+      const btVector3 origin = at.getOrigin();
+      const auto touch = CapsuleSweep(FromBt((Bt(center) - origin) * basis), halfStraight, radius,
+                                      FromBt(Bt(motion) * basis), shape);
+      if (!touch || (best && touch->fraction >= best->fraction)) continue;
+      const Vec3 normal = FromBt(basis * Bt(touch->normal));
+      if (normal.Dot(motion) >= leaving) continue;  // moving away from it or along it
+      best = SweepHit{touch->fraction, FromBt(origin + basis * Bt(touch->point)), normal};
+    }
+    if (general.hasHit() && (!best || general.m_closestHitFraction < best->fraction))
+      best =
+          SweepHit{static_cast<float>(general.m_closestHitFraction),
+                   FromBt(general.m_hitPointWorld), FromBt(general.m_hitNormalWorld).Normalized()};
+    return best;
   }
 
   std::optional<SweepHit> Sweep(const PhysicsProxy& p, const btTransform& from, const Vec3& motion,
@@ -481,7 +571,7 @@ void CollisionWorld::Reclassify(const SceneObject& object) {
 }
 
 void CollisionWorld::Moved(const SceneObject& object) {
-  if (impl_->byObject.empty()) return;
+  if (impl_->proxies.empty()) return;
   impl_->MarkTree(object);
 }
 
@@ -536,17 +626,17 @@ bool CollisionWorld::TriggersTouching(const SceneObject& body, std::vector<Colli
   bodyCollider = nullptr;
   if (!impl_->world) return false;
   impl_->Sync();
-  auto it = impl_->byObject.find(&body);
-  if (it == impl_->byObject.end()) return false;
+  const std::span<PhysicsProxy* const> shapes = impl_->ShapesOf(body);
+  if (shapes.empty()) return false;
   // The object's first collider in the world (in the order they were added to it), else the
   // capsule.
   PhysicsProxy* shape = nullptr;
-  for (PhysicsProxy* p : it->second)
+  for (PhysicsProxy* p : shapes)
     if (p->collider && p->collider->IsAlive() &&
         (!shape || !shape->collider || p->collider->Serial() < shape->collider->Serial()))
       shape = p;
   if (!shape)
-    for (PhysicsProxy* p : it->second)
+    for (PhysicsProxy* p : shapes)
       if (p->controller && p->controller->IsAlive()) shape = p;
   if (!shape) return false;
   bodyCollider = shape->collider;
@@ -569,10 +659,7 @@ std::optional<SweepHit> CollisionWorld::SweepCapsule(const CharacterController& 
   PhysicsProxy* p = controller.proxy_;
   if (!p) return std::nullopt;
   impl_->Sync();
-  btTransform from;
-  from.setIdentity();
-  from.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
-  return impl_->Sweep(*p, from, motion, kBlocksCharacters, &controller.Object());
+  return impl_->SweepUpright(*p, feet, motion, &controller.Object());
 }
 
 Vec3 CollisionWorld::Depenetrate(const CharacterController& controller, Vec3 feet) {
