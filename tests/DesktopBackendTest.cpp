@@ -82,16 +82,6 @@ TEST(DesktopColours, NamesInAnyCaseAndHexCodes) {
   EXPECT_NE(Rgba::ForName("Gun_M416"), Rgba::ForName("Gun_Mp5"));
 }
 
-TEST(DesktopDevice, OpensOnlyPlainWebAddresses) {
-  for (const char* good :
-       {"https://example.com/privacy", "http://example.com/a?b=c&d=e", "HTTPS://EXAMPLE.COM"})
-    EXPECT_TRUE(DesktopDevice::IsOpenableUrl(good)) << good;
-  for (const char* bad :
-       {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "--help https://example.com",
-        "https://example.com/a b", "https://example.com/\n--x", "ftp://example.com", "example.com"})
-    EXPECT_FALSE(DesktopDevice::IsOpenableUrl(bad)) << bad;
-}
-
 TEST(DesktopKeys, MapToTheRuntimesKeyCodes) {
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_m), KeyCode::M);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_7), KeyCode::Alpha0 + 7);

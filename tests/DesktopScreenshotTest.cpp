@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -122,10 +123,10 @@ bool ShowsItsIcon(GameView& view, const Picture& p, const UiRect& r) {
 
 // Every shown button that takes clicks: the colour it is filled with shows near a corner of its
 // rectangle that no panel or image drawn later covers (texts leave the corners alone), and a
-// button that is a picture shows its icon. Returns how many buttons were checked.
-int CheckButtonColours(GameView& view, const Picture& p) {
+// button that is a picture shows its icon. Returns the names of the buttons checked.
+std::vector<std::string> CheckButtonColours(GameView& view, const Picture& p) {
   const auto& items = view.DrawList().Items();
-  int checked = 0;
+  std::vector<std::string> checked;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const UiDrawList::Item& item = items[i];
     auto* button = item.object->GetComponent<Button>();
@@ -134,7 +135,7 @@ int CheckButtonColours(GameView& view, const Picture& p) {
         image && image->sprite && PictureBook::Find(image->sprite.name)) {
       EXPECT_TRUE(ShowsItsIcon(view, p, *item.object->rect))
           << "button " << item.object->Name() << " does not show its icon";
-      ++checked;
+      checked.push_back(item.object->Name());
       continue;
     }
     const Rgba fill = view.Ui().FillOf(item);
@@ -164,7 +165,7 @@ int CheckButtonColours(GameView& view, const Picture& p) {
     }
     if (covered) continue;
     EXPECT_TRUE(found) << "button " << item.object->Name() << " does not show its colour";
-    ++checked;
+    checked.push_back(item.object->Name());
   }
   return checked;
 }
@@ -225,7 +226,8 @@ struct Shot {
   std::string script;
   int frames;
   bool hasButtons;
-  const char* picture = nullptr;  // the picture's name, when not the scene's
+  const char* picture = nullptr;    // the picture's name, when not the scene's
+  const char* uncovered = nullptr;  // a button that must show, covered by nothing
   std::string Name() const { return picture ? picture : scene; }
 };
 
@@ -263,7 +265,7 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   bool passed = false;
   std::string error;
   Picture picture;
-  int buttons = 0;
+  std::vector<std::string> buttons;
   std::string sceneShown;
   std::vector<std::string> unknownColours, standIns;
   bool drawn = DesktopScreenshot::Take(
@@ -285,7 +287,11 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
   EXPECT_EQ(unknownColours, std::vector<std::string>{});
   EXPECT_EQ(standIns, std::vector<std::string>{});
   if (shot.hasButtons) {
-    EXPECT_GT(buttons, 0) << "no shown button to check";
+    EXPECT_FALSE(buttons.empty()) << "no shown button to check";
+  }
+  if (shot.uncovered) {
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), shot.uncovered), buttons.end())
+        << "button " << shot.uncovered << " is not shown or something covers it";
   }
 
   std::filesystem::create_directories(SP_SCREENSHOT_DIR);
@@ -318,6 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"MainMenu", Menu("tap MainMenuUI.SettingButton\n"), 2, true, "Settings"},
         Shot{"MainMenu", Menu("tap MainMenuUI.MainmenuPanel/MissionsButton\n"), 40, true,
              "Missions"},
+        // Back from a mode: the missions panel stays shown, and nothing of it covers the menu.
+        Shot{"MainMenu",
+             Menu("tap MainMenuUI.MainmenuPanel/MissionsButton\nframes 2\n"
+                  "tap MainMenuUI.BackBTForMainMenu\n"),
+             2, true, "MissionsBack", "GunsButton"},
         Shot{"LevelSelection",
              "store int levelUnlock 12\nload LevelSelection\nframes 1\n"
              "tap LevelSelection.levels[11]\n",

@@ -24,12 +24,12 @@ bool LoadShippedMenu() {
   return loaded;
 }
 
-TEST(MenuContent, ShipsAWholeDayChestAndEmptyFunAndRateLinks) {
+TEST(MenuContent, ShipsAWholeDayChestAndALinkForEveryButton) {
   ASSERT_TRUE(LoadShippedMenu());
   const MenuContent& content = *MenuContent::Get();
   EXPECT_EQ(content.chestMsToWait, 86400000.0f);
-  EXPECT_EQ(content.moreFunLink, "");
-  EXPECT_EQ(content.rateLink, "");
+  EXPECT_EQ(content.moreFunLink, "https://strikepoint.example/more-fun");
+  EXPECT_EQ(content.rateLink, "https://strikepoint.example/rate");
   EXPECT_FALSE(content.storePageLink.empty());
   EXPECT_FALSE(content.privacyPolicyLink.empty());
 }
@@ -46,8 +46,12 @@ TEST(MenuContent, RefusesBadEntriesAndKeepsTheLoadedValues) {
       {"wait as text", [](nlohmann::json& r) { r["dailyChest"]["MsToWait"] = "a day"; },
        "menu.json: dailyChest.MsToWait: expected a number from 1 to 1e+12, found \"a day\""},
       {"plain web link", [](nlohmann::json& r) { r["links"]["rate"] = "http://rate.example"; },
-       "menu.json: links.rate: expected \"\" or an address starting with https://, found "
+       "menu.json: links.rate: expected \"\" or an https:// address without spaces, found "
        "\"http://rate.example\""},
+      {"link with a space",
+       [](nlohmann::json& r) { r["links"]["moreFun"] = "https://fun.example/ --new-window"; },
+       "menu.json: links.moreFun: expected \"\" or an https:// address without spaces, found "
+       "\"https://fun.example/ --new-window\""},
       {"missing link", [](nlohmann::json& r) { r["links"].erase("privacyPolicy"); },
        "menu.json: links.privacyPolicy: missing"},
   };

@@ -1,5 +1,7 @@
 #include "frontend/Popup.h"
 
+#include "frontend/WebLink.h"
+
 #include "BootGame.h"
 
 namespace sp::boottest {
@@ -43,6 +45,31 @@ TEST_F(PopupTest, ALaterToastReplacesTheTextWithoutRewindingTheClip) {
   Toast().ShowToastMessage("third", ToastLength::Normal);
   EXPECT_EQ(animation.Playing(), Popup::kNormalClip);
   EXPECT_FLOAT_EQ(animation.ClipTime(), 0.0f);
+}
+
+// Every link press says on the toast what became of it; only openable addresses reach the phone.
+TEST_F(PopupTest, AWebLinkSaysOnTheToastWhatBecameOfIt) {
+  struct Case {
+    const char* link;
+    bool browser;
+    const char* toast;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://strikepoint.example/rate", true, "OPENING STRIKEPOINT.EXAMPLE/RATE...", true},
+      {"https://strikepoint.example/", false, "NO WEB BROWSER TO OPEN STRIKEPOINT.EXAMPLE", false},
+      {"file:///etc/passwd", true, "CANNOT OPEN /ETC/PASSWD", false},
+      {"", true, "THIS LINK IS NOT AVAILABLE YET", false},
+  };
+  for (const Case& c : cases) {
+    std::size_t before = device.OpenedUrls().size();
+    device.SetHasBrowser(c.browser);
+    Toast().textToastContent->text = "";
+    WebLink::Open(runtime, c.link);
+    EXPECT_EQ(Toast().textToastContent->text, c.toast) << c.link;
+    EXPECT_EQ(Toast().toastAnim->Playing(), Popup::kNormalClip) << c.link;
+    EXPECT_EQ(device.OpenedUrls().size(), before + (c.opened ? 1 : 0)) << c.link;
+  }
 }
 
 }  // namespace

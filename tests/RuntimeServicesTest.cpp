@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RuntimeFixture.h"
+#include "platform/device/WebAddress.h"
 #include "platform/reflect/Value.h"
 
 namespace sp {
@@ -53,12 +54,29 @@ TEST(RuntimeDevice, ClockCountsTicksFromYearOneAndMovesWithFrames) {
   EXPECT_EQ(device.LocalClockTicks(), HeadlessDevice::TicksOf(2026, 1, 1, 11, 0, 1));
 }
 
-TEST(RuntimeDevice, OnlyNonEmptyAddressesAreOpened) {
+TEST(RuntimeDevice, OpensOnlyPlainWebAddresses) {
+  for (const char* good :
+       {"https://example.com/privacy", "http://example.com/a?b=c&d=e", "HTTPS://EXAMPLE.COM"})
+    EXPECT_TRUE(WebAddress::IsOpenable(good)) << good;
+  for (const char* bad :
+       {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "--help https://example.com",
+        "https://example.com/a b", "https://example.com/\n--x", "ftp://example.com", "example.com"})
+    EXPECT_FALSE(WebAddress::IsOpenable(bad)) << bad;
+
   HeadlessDevice device;
-  device.OpenURL("");
+  EXPECT_EQ(device.OpenURL(""), UrlOpening::Refused);
+  EXPECT_EQ(device.OpenURL("file:///etc/passwd"), UrlOpening::Refused);
   EXPECT_TRUE(device.OpenedUrls().empty());
-  device.OpenURL("https://example.org/privacy");
+  EXPECT_EQ(device.OpenURL("https://example.org/privacy"), UrlOpening::Opened);
+  device.SetHasBrowser(false);
+  EXPECT_EQ(device.OpenURL("https://example.org/rate"), UrlOpening::NoBrowser);
   EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://example.org/privacy"}));
+}
+
+TEST(RuntimeDevice, ShowsAddressesWithoutTheirScheme) {
+  EXPECT_EQ(WebAddress::Shown("https://strikepoint.example/rate"), "strikepoint.example/rate");
+  EXPECT_EQ(WebAddress::Shown("http://strikepoint.example/"), "strikepoint.example");
+  EXPECT_EQ(WebAddress::Shown("strikepoint.example"), "strikepoint.example");
 }
 
 TEST(RuntimeLog, AWindowThatReadsNothingBackKeepsNoLinesButStillEchoesThem) {

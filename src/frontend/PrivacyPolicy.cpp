@@ -1,10 +1,10 @@
 #include "frontend/PrivacyPolicy.h"
 
 #include "ads/AdsManagers.h"
+#include "frontend/WebLink.h"
 #include "menu/MainMenuUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
 #include "profile/KeyCatalogue.h"
@@ -47,7 +47,7 @@ void PrivacyPolicy::btn_Accept() {
 }
 
 void PrivacyPolicy::btn_Policy() {
-  if (!policyLink.empty()) GetRuntime().GetDevice().OpenURL(policyLink);
+  WebLink::Open(GetRuntime(), policyLink);
 }
 
 }  // namespace sp

@@ -14,6 +14,30 @@ ToastContent& Data() {
   return data;
 }
 
+// The link notices; those that name the address must hold "{address}".
+std::optional<ToastContent::LinkNotices> ReadLinkNotices(const ContentFile& file,
+                                                         ContentErrors& errors) {
+  auto links = file.Get<nlohmann::json>(file.Root(), "root", "links", errors);
+  if (!links) return std::nullopt;
+  std::size_t before = errors.size();
+  ToastContent::LinkNotices notices;
+  auto read = [&](const char* key, std::string& into, bool namesAddress) {
+    auto text = file.Get<std::string>(*links, "links", key, errors);
+    if (!text) return;
+    if (text->empty() || (namesAddress && text->find(ToastContent::kAddress) == std::string::npos))
+      file.Error(errors, std::string("links.") + key,
+                 std::string("expected a text") + (namesAddress ? " with {address}" : "") +
+                     ", found \"" + *text + "\"");
+    into = *text;
+  };
+  read("opening", notices.opening, true);
+  read("noBrowser", notices.noBrowser, true);
+  read("refused", notices.refused, true);
+  read("notSet", notices.notSet, false);
+  if (errors.size() != before) return std::nullopt;
+  return notices;
+}
+
 }  // namespace
 
 const ToastContent& ToastContent::Get() {
@@ -29,6 +53,7 @@ bool ToastContent::Load(const ContentFile& file, ContentErrors& errors) {
     return false;
   }
   ToastContent data;
+  if (auto notices = ReadLinkNotices(file, errors)) data.links = std::move(*notices);
   for (std::size_t i = 0; i < clips->size(); ++i)
     if (auto clip =
             ClipContent::Read(file, (*clips)[i], "clips[" + std::to_string(i) + "]", {}, errors))

@@ -1,6 +1,8 @@
 #pragma once
-// The toast's two clips from content/toast.json, "toast_message" and "toast_message_long", which
-// fade the toast in and out (the long one keeps it up longer).
+// The toast's data from content/toast.json: its two clips, "toast_message" and
+// "toast_message_long", which fade it in and out (the long one keeps it up longer), and its words
+// when a button opens a web link.
+#include <string>
 #include <vector>
 
 #include "platform/content/ContentFile.h"
@@ -11,7 +13,17 @@ namespace sp {
 struct ToastContent {
   static constexpr const char* kFile = "toast.json";
 
+  // What the toast says of a web link; "{address}" in the first three stands for the address.
+  struct LinkNotices {
+    std::string opening;    // handed to the browser
+    std::string noBrowser;  // no browser to take it
+    std::string refused;    // not an address the phone opens
+    std::string notSet;     // the button has no link
+  };
+  static constexpr const char* kAddress = "{address}";
+
   std::vector<AnimationClip> clips;
+  LinkNotices links;
 
   // The data read at start (empty before the content was loaded).
   static const ToastContent& Get();

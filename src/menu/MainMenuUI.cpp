@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/GoogleAds.h"
+#include "frontend/WebLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -435,7 +436,7 @@ void MainMenuUI::ShowMoreGamesPanel() {
 
 void MainMenuUI::OpenMoreGamesPage() {
   SetShown(Char, true);
-  OpenLink(storePageLink);
+  WebLink::Open(GetRuntime(), storePageLink);
   SetShown(moreGamesPanel, false);
 }
 
@@ -444,18 +445,14 @@ void MainMenuUI::CloseMoreGamesPanel() {
   SetShown(Char, true);
 }
 
-void MainMenuUI::OpenLink(const std::string& link) {
-  if (!link.empty()) GetRuntime().GetDevice().OpenURL(link);
-}
-
 void MainMenuUI::btn_More_Fun() {
   PlaySound();
-  OpenLink(moreFunLink);
+  WebLink::Open(GetRuntime(), moreFunLink);
 }
 
 void MainMenuUI::btn_rate_Now() {
   PlaySound();
-  OpenLink(rateLink);
+  WebLink::Open(GetRuntime(), rateLink);
 }
 
 void MainMenuUI::Exit() {

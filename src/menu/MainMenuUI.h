@@ -148,7 +148,6 @@ class MainMenuUI : public SettingsOverlay, public FreeRewards, public RewardNoti
   // the 3D preview.
   void ShowNotice(const Handle<SceneObject>& notice, bool hidePreview = true);
   void SetRewardedAdsShow(bool suppressed);
-  void OpenLink(const std::string& link);
 };
 
 }  // namespace sp

@@ -1,5 +1,6 @@
 #include "menu/MenuContent.h"
 #include "platform/content/ContentCatalogue.h"
+#include "platform/device/WebAddress.h"
 
 namespace sp {
 namespace {
@@ -9,13 +10,14 @@ namespace {
 constexpr double kShortestChestWaitMs = 1;
 constexpr double kLongestChestWaitMs = 1e12;
 
-// A link is empty (the button opens nothing) or a secure web address.
+// A link is empty (the button says it has none) or a secure web address the phone opens.
 std::optional<std::string> ReadLink(const ContentFile& file, const nlohmann::json& links,
                                     const char* key, ContentErrors& errors) {
   auto link = file.Get<std::string>(links, "links", key, errors);
-  if (link && !link->empty() && link->rfind("https://", 0) != 0) {
+  if (link && !link->empty() &&
+      (link->rfind("https://", 0) != 0 || !WebAddress::IsOpenable(*link))) {
     file.Error(errors, std::string("links.") + key,
-               "expected \"\" or an address starting with https://, found \"" + *link + "\"");
+               "expected \"\" or an https:// address without spaces, found \"" + *link + "\"");
     return std::nullopt;
   }
   return link;

@@ -35,7 +35,7 @@ void BuildLevelSelection(Runtime& runtime) {
   const LevelSelectionContent& content = LevelSelectionContent::Get();
   UiBuilder ui(runtime, "#3b6ea5");
   SceneObject& canvas = ui.ScreenCanvas();
-  canvas.AddComponent<Image>().sprite.name = "menu back";
+  canvas.AddComponent<Image>().sprite.name = "level back";
   LevelSelection& selection = canvas.AddComponent<LevelSelection>();
   selection.multipleLocks = content.multipleLocks;
   selection.lockSprite = content.lockSprite;

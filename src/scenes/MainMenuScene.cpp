@@ -216,6 +216,10 @@ void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMo
     ui.Press("WatchVideo", object, {490, 460, 300, 70}, "Watch Video: 1 Free")
         .AddClick(wallet, p.watch);
   }
+  // The tab of the page on show carries the mark.
+  ui.MarkButton(shop, "CoinsTab", menu.CoinPanel);
+  ui.MarkButton(shop, "HealthTab", menu.HealthPanel);
+  ui.MarkButton(shop, "GrenadesTab", menu.GrenadePanel);
 }
 
 // The gun carousel: six models with their info panels; the four sold guns carry their buy area,
@@ -353,10 +357,12 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
 }
 
 // One sliding sub-panel of a mode panel: the object that slides (with its animation controller
-// and clips), holding the panel that is shown and hidden, with its text.
+// and clips), holding the panel that is shown and hidden, with its text. The handle its clip
+// brings the Play button back through goes to `playUsers`, to be set once Play exists.
 SceneObject& BuildSlide(UiBuilder& ui, SceneObject& modePanel, const std::string& suffix,
                         const std::string& title, const std::string& text, float fromX,
-                        const MissionContent& content, MainMenuUI& menu) {
+                        const MissionContent& content,
+                        std::vector<Handle<SceneObject>*>& playUsers) {
   constexpr UiRect kArea{380, 262, 740, 206};
   SceneObject& slider = ui.Object("Challenge" + suffix, modePanel, kArea);
   auto& states = slider.AddComponent<Animator>().states;
@@ -367,41 +373,55 @@ SceneObject& BuildSlide(UiBuilder& ui, SceneObject& modePanel, const std::string
   player.AddClip(
       {"SlideIn", t, false, {{t, "ShowPlayButton", {}}}, {}, {{0, fromX, 0}, {t, 0, 0}}});
   player.AddClip({"SlideOut", t, false, {}, {}, {{0, 0, 0}, {t, fromX, 0}}});
-  slider.AddComponent<PlayButtonCue>().PlayButton = menu.PlayButton;
+  playUsers.push_back(&slider.AddComponent<PlayButtonCue>().PlayButton);
   SceneObject& panel = ui.Panel("ChallengePanel" + suffix, slider, kArea, "#34495e", false);
   ui.Label("Title", panel, {400, 270, 700, 40}, title, 28, "orange");
   ui.Label("Text", panel, {400, 316, 700, 140}, text, 26);
   return slider;
 }
 
+// The missions screen. The menu's back operations hide the mode panels but leave the missions
+// panel shown, so the missions panel has no look of its own: each mode panel carries the
+// screen's background, the mode tabs (its own marked) and its sliding panels, and a back from a
+// mode leaves nothing of the screen over the main panel. Play is made last to be drawn over the
+// mode panels.
 void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& missions = ui.Panel("MissionsPanel", canvas, kBelowTopBar, "#1e2b24", false);
+  SceneObject& missions = ui.Object("MissionsPanel", canvas, kBelowTopBar, false);
   menu.MissionsPanel = missions;
-  ui.Press("EliteTab", missions, {240, 140, 260, 50}, "Elite Mission")
-      .AddClick(menu, "EliteMissionPan");
-  ui.Press("RoyaleTab", missions, {510, 140, 260, 50}, "Royale Battle")
-      .AddClick(menu, "RoyaleBattlePan");
-  ui.Press("CombatTab", missions, {780, 140, 260, 50}, "Combat Field")
-      .AddClick(menu, "CombatFieldPan");
-  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
-  play.AddClick(menu, "btn_Play");
-  menu.PlayButton = play.Object();
 
   struct Mode {
     const char* name;
     const char* text;
+    const char* tab;
     Handle<SceneObject> MainMenuUI::*field;
   };
   const Mode modes[] = {
-      {"EliteMissionPanel", "Elite Mission: levels 1 to 10", &MainMenuUI::EliteMissionPanel},
-      {"RoyaleBattlePanel", "Royale Battle: levels 11 to 20", &MainMenuUI::RoyaleBattlePanel},
-      {"CombatFieldPanel", "Combat Field: levels 21 to 30", &MainMenuUI::CombatFieldPanel},
+      {"EliteMissionPanel", "Elite Mission: levels 1 to 10", "EliteTab",
+       &MainMenuUI::EliteMissionPanel},
+      {"RoyaleBattlePanel", "Royale Battle: levels 11 to 20", "RoyaleTab",
+       &MainMenuUI::RoyaleBattlePanel},
+      {"CombatFieldPanel", "Combat Field: levels 21 to 30", "CombatTab",
+       &MainMenuUI::CombatFieldPanel},
   };
+  struct Tab {
+    const char* name;
+    const char* label;
+    const char* operation;
+    UiRect rect;
+  };
+  const Tab tabs[] = {{"EliteTab", "Elite Mission", "EliteMissionPan", {240, 140, 260, 50}},
+                      {"RoyaleTab", "Royale Battle", "RoyaleBattlePan", {510, 140, 260, 50}},
+                      {"CombatTab", "Combat Field", "CombatFieldPan", {780, 140, 260, 50}}};
+  std::vector<Handle<SceneObject>*> playUsers;
   const MissionContent& content = MissionContent::Get();
   for (std::size_t m = 0; m < std::size(modes); ++m) {
     const Mode& mode = modes[m];
-    SceneObject& panel = ui.Panel(mode.name, missions, {140, 210, 1000, 270}, "#2e4636", false);
+    SceneObject& panel = ui.Panel(mode.name, missions, kBelowTopBar, "#1e2b24", false);
     menu.*mode.field = panel;
+    for (const Tab& tab : tabs)
+      ui.Press(tab.name, panel, tab.rect, tab.label).AddClick(menu, tab.operation);
+    ui.Overlay(std::string(mode.tab) + "Mark", panel, *panel.Child(mode.tab)->rect, "active mark");
+    ui.Panel("Area", panel, {140, 210, 1000, 270}, "#2e4636");
     ui.Label("Text", panel, {160, 214, 960, 44}, mode.text, 30);
     if (m >= content.modes.size()) {
       ui.GetRuntime().GetLog().Write("MainMenu: missions.json has no texts for " +
@@ -412,16 +432,16 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     // Panel 1 slides in from the left, panel 2 from the right. Their controller sits outside
     // the mode panel, so it sees the panel hidden and slides panel 1 in at every return.
     SceneObject& first =
-        BuildSlide(ui, panel, "", "Operation", texts.operation, -1280, content, menu);
+        BuildSlide(ui, panel, "", "Operation", texts.operation, -1280, content, playUsers);
     SceneObject& second =
-        BuildSlide(ui, panel, "1", "Field Notes", texts.fieldNotes, 1280, content, menu);
+        BuildSlide(ui, panel, "1", "Field Notes", texts.fieldNotes, 1280, content, playUsers);
     SceneObject& holder = ui.GetRuntime().CreateObject(std::string(mode.name) + "Slides", &canvas);
     auto& slides = holder.AddComponent<MissionLevelsInOutAnimations>();
     slides.Challenge = first;
     slides.ChallengePanel = first.Child("ChallengePanel");
     slides.Challenge1 = second;
     slides.ChallengePanel1 = second.Child("ChallengePanel1");
-    slides.PlayeButton = menu.PlayButton;
+    playUsers.push_back(&slides.PlayeButton);
     slides.MissionPanel = panel;
     ui.Press("ChallengeButton", panel, {160, 270, 200, 56}, "Operation")
         .AddClick(slides, "ChallengePan");
@@ -431,6 +451,11 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   // The controller shows no back button with the Royale Battle mode, so it carries its own.
   ui.Press("Back", *menu.RoyaleBattlePanel, kPanelBack, "Back")
       .AddClick(menu, "BacktoMainMenuPan1");
+
+  Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
+  play.AddClick(menu, "btn_Play");
+  menu.PlayButton = play.Object();
+  for (Handle<SceneObject>* user : playUsers) *user = play.Object();
 }
 
 void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
@@ -440,13 +465,8 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("SoundOn", settings, {340, 220, 280, 60}, "Sound On").AddClick(menu, "SoundOn");
   ui.Press("SoundOff", settings, {660, 220, 280, 60}, "Sound Off").AddClick(menu, "SoundOff");
   // The setting in effect carries a mark: Sound On while the music plays, Sound Off while not.
-  for (const auto& [button, whenSilent] : {std::pair{"SoundOn", false}, {"SoundOff", true}}) {
-    const UiRect& at = *settings.Child(button)->rect;
-    auto& mark = settings.AddComponent<StateMark>();
-    mark.watched = menu.Music;
-    mark.inverted = whenSilent;
-    mark.mark = ui.Overlay(std::string(button) + "Mark", settings, at, "active mark");
-  }
+  ui.MarkButton(settings, "SoundOn", menu.Music);
+  ui.MarkButton(settings, "SoundOff", menu.Music, true);
   ui.Press("Controls", settings, {340, 310, 600, 60}, "Controls").AddClick(menu, "CustomizationOn");
   ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
 

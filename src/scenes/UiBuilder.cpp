@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "behaviours/StateMark.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -71,6 +72,14 @@ SceneObject& UiBuilder::Overlay(const std::string& name, SceneObject& parent, Ui
   SceneObject& overlay = Picture(name, parent, rect, sprite, shown, tint);
   overlay.GetComponent<Image>()->raycastTarget = false;
   return overlay;
+}
+
+void UiBuilder::MarkButton(SceneObject& panel, const std::string& button,
+                           const Handle<SceneObject>& watched, bool whileHidden) {
+  auto& mark = panel.AddComponent<StateMark>();
+  mark.watched = watched;
+  mark.inverted = whileHidden;
+  mark.mark = Overlay(button + "Mark", panel, *panel.Child(button)->rect, "active mark");
 }
 
 }  // namespace sp

@@ -4,6 +4,7 @@
 // rectangle on the 1280 x 720 reference screen; later children draw over earlier ones.
 #include <string>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -43,6 +44,11 @@ class UiBuilder {
   SceneObject& Overlay(const std::string& name, SceneObject& parent, UiRect rect,
                        const std::string& sprite, const std::string& tint = "white",
                        bool shown = true);
+  // Marks a button of `panel` as the choice in effect (a green frame with a tick) while the
+  // watched object is shown, or with `whileHidden` while it is not: the page a tab shows, the
+  // sound setting.
+  void MarkButton(SceneObject& panel, const std::string& button, const Handle<SceneObject>& watched,
+                  bool whileHidden = false);
 
  private:
   Runtime& runtime_;

@@ -18,12 +18,11 @@ MissionContent& Data() {
 constexpr double kShortestSlide = 0.05, kLongestSlide = 1.5;
 
 // A list under `key` of the root; nothing (and an error) when it is missing or not a list.
-std::optional<nlohmann::json> ReadList(const ContentFile& file, const char* key,
-                                       ContentErrors& errors) {
+const nlohmann::json* ReadList(const ContentFile& file, const char* key, ContentErrors& errors) {
   auto list = file.Get<nlohmann::json>(file.Root(), "root", key, errors);
   if (list && !list->is_array()) {
     file.Error(errors, key, "expected a list, found " + list->dump());
-    return std::nullopt;
+    return nullptr;
   }
   return list;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Brings back the missions panel's Play button, which closing a mission sub-panel hides: the
-// slide-in clip of each sub-panel calls ShowPlayButton() as an event when the panel has arrived.
+// slide-in clip of each sub-panel calls ShowPlayButton() as an event when the panel has arrived,
+// and a sub-panel that comes back on screen already slid in (its mode left and entered again)
+// brings it back at once, since no slide-in will.
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +15,7 @@ class PlayButtonCue : public Component {
   Handle<SceneObject> PlayButton;
 
   void ShowPlayButton();
+  void OnEnable() override;
 };
 
 }  // namespace sp

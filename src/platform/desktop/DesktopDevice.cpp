@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "platform/desktop/Viewport.h"
+#include "platform/device/WebAddress.h"
 #include "platform/headless/HeadlessDevice.h"
 
 extern char** environ;
@@ -48,29 +48,15 @@ int DesktopDevice::ScreenHeight() const {
   return viewport_.Height();
 }
 
-bool DesktopDevice::IsOpenableUrl(const std::string& url) {
-  auto startsWith = [&](std::string_view prefix) {
-    if (url.size() <= prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-    return true;
-  };
-  if (!startsWith("http://") && !startsWith("https://")) return false;
-  for (unsigned char c : url)
-    if (c <= ' ' || c == 0x7F) return false;
-  return true;
-}
-
-void DesktopDevice::OpenURL(const std::string& url) {
-  if (url.empty()) return;
-  if (!IsOpenableUrl(url)) {
+UrlOpening DesktopDevice::OpenURL(const std::string& url) {
+  if (!WebAddress::IsOpenable(url)) {
     std::printf("Not opening \"%s\": only http and https addresses are opened\n", url.c_str());
-    return;
+    return UrlOpening::Refused;
   }
   std::printf("Open in your browser: %s\n", url.c_str());
   std::fflush(stdout);
   std::string opener = FindOnPath("xdg-open");
-  if (opener.empty()) return;
+  if (opener.empty()) return UrlOpening::NoBrowser;
   // The address is one argument of its own; no shell ever sees it.
   std::string arg0 = "xdg-open";
   std::string arg1 = url;
@@ -80,11 +66,14 @@ void DesktopDevice::OpenURL(const std::string& url) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  if (posix_spawn(&pid, opener.c_str(), &actions, nullptr, argv, environ) == 0)
-    browsers_.push_back(pid);
-  else
-    std::printf("Could not start %s\n", opener.c_str());
+  bool started = posix_spawn(&pid, opener.c_str(), &actions, nullptr, argv, environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
+  if (!started) {
+    std::printf("Could not start %s\n", opener.c_str());
+    return UrlOpening::NoBrowser;
+  }
+  browsers_.push_back(pid);
+  return UrlOpening::Opened;
 }
 
 void DesktopDevice::StartBusyIndicator() {

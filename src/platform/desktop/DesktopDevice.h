@@ -23,9 +23,9 @@ class DesktopDevice : public Device {
   NetworkReachability InternetReachability() const override {
     return NetworkReachability::ReachableViaLocalAreaNetwork;
   }
-  // Prints the address and hands it to xdg-open when there is one; refuses anything but http and
-  // https addresses without spaces or control characters.
-  void OpenURL(const std::string& url) override;
+  // Prints the address and hands it to xdg-open as one argument of its own (no shell); without
+  // xdg-open on the PATH there is no browser.
+  UrlOpening OpenURL(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   void SetBusyIndicatorStyle(BusyIndicatorStyle style) override { busyStyle_ = style; }
   void StartBusyIndicator() override;
@@ -37,8 +37,6 @@ class DesktopDevice : public Device {
   int BusyStarts() const { return busyStarts_; }
   BusyIndicatorStyle BusyStyle() const { return busyStyle_; }
 
-  // Whether an address may be handed to the browser.
-  static bool IsOpenableUrl(const std::string& url);
   // Local date and time of the system clock as 100 ns ticks since 0001-01-01T00:00:00.
   static std::int64_t SystemLocalTicks();
 

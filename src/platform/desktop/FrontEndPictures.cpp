@@ -66,8 +66,10 @@ SP_PICTURE("splash_back", [](Painter& p, const PictureFrame& f) {
          std::max(10, static_cast<int>(std::lround(name.height * 0.62f))));
 })
 
-// The menu's background: a dusk over a city's roofs, darker towards the ground.
-SP_PICTURE("menu back", [](Painter& p, const PictureFrame& f) {
+namespace {
+
+// A dusk over a city's roofs, darker towards the ground.
+void DuskOverRoofs(Painter& p, const PictureFrame& f) {
   S::Gradient(p, f.box, f.Tint({24, 34, 48}), f.Tint({58, 64, 74}));
   const float base = f.box.y + f.box.height;
   // Roofs of different heights along the bottom, in two rows for depth.
@@ -79,9 +81,20 @@ SP_PICTURE("menu back", [](Painter& p, const PictureFrame& f) {
       p.FillRect({f.box.x + unit * i + (row ? unit / 2 : 0), base - h, unit * 0.92f, h}, c);
     }
   }
+}
+
+}  // namespace
+
+// The menu's background: the dusk over the roofs, with the moon up.
+SP_PICTURE("menu back", [](Painter& p, const PictureFrame& f) {
+  DuskOverRoofs(p, f);
   p.FillCircle(f.box.x + f.box.width * 0.62f, f.box.y + f.box.height * 0.3f, f.box.height * 0.07f,
                f.Tint({230, 200, 140, 180}));
 })
+
+// The level select's background: the same dusk without the moon, which would peek out between
+// the rows of level tiles.
+SP_PICTURE("level back", [](Painter& p, const PictureFrame& f) { DuskOverRoofs(p, f); })
 
 SP_PICTURE("coin", [](Painter& p, const PictureFrame& f) {
   Coin(p, f, f.box.CenterX(), f.box.CenterY(), std::min(f.box.width, f.box.height) * 0.44f);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/UrlOpening.h"
+
 namespace sp {
 
 enum class NetworkReachability {
@@ -19,8 +21,9 @@ class Device {
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
   virtual NetworkReachability InternetReachability() const = 0;
-  // Opens a web address in the system browser; an empty address does nothing.
-  virtual void OpenURL(const std::string& url) = 0;
+  // Opens a web address in the system browser and says what became of it; only the addresses
+  // WebAddress::IsOpenable accepts are opened, any other (the empty one too) is refused.
+  virtual UrlOpening OpenURL(const std::string& url) = 0;
   // Asks the application to quit.
   virtual void Quit() = 0;
   virtual void SetBusyIndicatorStyle(BusyIndicatorStyle style) = 0;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/device/WebAddress.h"
+
 namespace sp {
 namespace {
 
@@ -21,8 +23,11 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 
 HeadlessDevice::HeadlessDevice() : ticks_(TicksOf(2026, 1, 1, 12, 0, 0)) {}
 
-void HeadlessDevice::OpenURL(const std::string& url) {
-  if (!url.empty()) urls_.push_back(url);
+UrlOpening HeadlessDevice::OpenURL(const std::string& url) {
+  if (!WebAddress::IsOpenable(url)) return UrlOpening::Refused;
+  if (!hasBrowser_) return UrlOpening::NoBrowser;
+  urls_.push_back(url);
+  return UrlOpening::Opened;
 }
 
 void HeadlessDevice::Tick(double realSeconds) {

@@ -19,7 +19,7 @@ class HeadlessDevice : public Device {
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
   NetworkReachability InternetReachability() const override { return reachability_; }
-  void OpenURL(const std::string& url) override;
+  UrlOpening OpenURL(const std::string& url) override;
   void Quit() override { quitRequested_ = true; }
   void SetBusyIndicatorStyle(BusyIndicatorStyle style) override { busyStyle_ = style; }
   void StartBusyIndicator() override {
@@ -36,6 +36,9 @@ class HeadlessDevice : public Device {
   // Ticks of a local date and time (proleptic Gregorian calendar).
   static std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int second);
 
+  // Whether the phone has a browser to take the addresses (it has one unless a test says not).
+  void SetHasBrowser(bool has) { hasBrowser_ = has; }
+  // The addresses handed to the browser, in order.
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
   bool QuitRequested() const { return quitRequested_; }
   bool BusyStarted() const { return busyStarted_; }
@@ -49,6 +52,7 @@ class HeadlessDevice : public Device {
   std::int64_t ticks_ = 0;
   double tickRemainder_ = 0;
   std::vector<std::string> urls_;
+  bool hasBrowser_ = true;
   bool quitRequested_ = false;
   bool busyStarted_ = false;
   std::optional<BusyIndicatorStyle> busyStyle_;
