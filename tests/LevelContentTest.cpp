@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
 #include "mission/LevelCatalogue.h"
+#include "mission/SolidIndex.h"
 #include "mission/SolidShapes.h"
 #include "profile/LevelLadder.h"
 
@@ -71,6 +73,17 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
       EXPECT_TRUE(covered) << "no cover by the post at " << enemy.position.x << ", "
                            << enemy.position.z;
     }
+    // The player starts under the open sky: inside a house his view is its walls, and on a
+    // standing mission he could never step out.
+    for (const LevelData::Solid& solid : level.solids) {
+      if (solid.kind != SolidKind::House) continue;
+      const float a = -solid.heading * std::numbers::pi_v<float> / 180;
+      const Vec3 d = level.spawnPosition - solid.position;
+      const float x = d.x * std::cos(a) + d.z * std::sin(a);
+      const float z = -d.x * std::sin(a) + d.z * std::cos(a);
+      EXPECT_FALSE(std::abs(x) < solid.size.x / 2 && std::abs(z) < solid.size.z / 2)
+          << "the player starts inside " << solid.name;
+    }
     // Each level looks like no other.
     std::set<std::tuple<int, float, float>> layout;
     for (const LevelData::Solid& solid : level.solids)
@@ -109,6 +122,47 @@ TEST(LevelContent, SolidsHoldWhatStandsInThem) {
   road.kind = SolidKind::Wall;
   road.size = {6, 0.001f, 40};
   EXPECT_FALSE(SolidShapes::Contains(road, {0, 0, 0}));
+}
+
+// The index the level checks look points up in answers what asking every solid in turn answers:
+// the first solid holding the point, near turned, tilted, overlapping and far-off solids alike.
+TEST(LevelContent, TheSolidIndexFindsTheFirstSolidHoldingAPoint) {
+  auto solid = [](SolidKind kind, Vec3 position, Vec3 size, float heading) {
+    LevelData::Solid s;
+    s.kind = kind;
+    s.position = position;
+    s.size = size;
+    s.heading = heading;
+    return s;
+  };
+  std::vector<LevelData::Solid> solids = {
+      solid(SolidKind::Wall, {-20, 0, 5}, {30, 3, 0.4f}, 37),  // long and turned
+      solid(SolidKind::Crate, {4, 0, 4}, {1.2f, 1.2f, 1.2f}, 0),
+      solid(SolidKind::Container, {4.5f, 0, 4.5f}, {2.4f, 2.6f, 6}, 15),  // overlaps the crate
+      solid(SolidKind::Ramp, {12, 0, -8}, {3, 4, 3}, 130),                // a steep tilted slab
+      solid(SolidKind::House, {-6, 0, -14}, {8, 3.2f, 6}, 250),
+      solid(SolidKind::Tree, {15, 0, 15}, {2.8f, 5, 2.8f}, 0),          // only the trunk holds
+      solid(SolidKind::Wall, {0, 0, 0}, {6, 0.001f, 60}, 0),            // a road: holds nobody
+      solid(SolidKind::Platform, {30, 1.5f, 30}, {4, 0.5f, 4}, 0),      // raised off the floor
+      solid(SolidKind::Barrel, {-300, 0, 280}, {0.6f, 0.9f, 0.6f}, 0),  // far from the rest
+  };
+  solids[4].doors = {0, 2};
+  const SolidIndex index(solids);
+  int held = 0;
+  for (float y : {0.0f, 1.0f, 2.5f})
+    for (float x = -40; x <= 40; x += 0.35f)
+      for (float z = -40; z <= 40; z += 0.35f) {
+        const Vec3 p{x, y, z};
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < solids.size() && !first; ++i)
+          if (SolidShapes::Contains(solids[i], p)) first = i;
+        held += first.has_value();
+        ASSERT_EQ(index.Holding(p), first) << "at " << x << " " << y << " " << z;
+      }
+  EXPECT_GT(held, 1000);  // the grid of points meets the solids often
+  EXPECT_EQ(index.Holding({-300, 0, 280}), std::optional<std::size_t>(8));
+  EXPECT_EQ(index.Holding({-300, 0, 282}), std::nullopt);
+  EXPECT_EQ(SolidIndex({}).Holding({0, 0, 0}), std::nullopt);
 }
 
 TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {

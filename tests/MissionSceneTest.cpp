@@ -15,6 +15,7 @@
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace sp {
 namespace {
@@ -90,6 +91,38 @@ TEST_F(MissionSceneTest, ALevelGroupIsBuiltWhenItIsFirstShown) {
   third.SetActive(false);
   third.SetActive(true);
   EXPECT_EQ(third.Children().size(), built);
+}
+
+// The grenade count is drawn on the GRENADE control, also where the player has moved it.
+TEST_F(MissionSceneTest, TheGrenadeCountStaysOnTheGrenadeControlWhereverItIsMoved) {
+  struct Offset {
+    float x, y;
+  };
+  auto countOnControl = [this](bool moved) {
+    if (moved) {
+      runtime.Store().SetString("Customized11", "true");
+      runtime.Store().SetFloat("GernadeX", 300);
+      runtime.Store().SetFloat("GernadeY", 500);
+    }
+    runtime.Store().SetInt("grenade", 3);
+    Load("GamePlay");
+    Frames(2);
+    SceneObject* control = runtime.Find("Canvas/GamePlayPanel/Gernade");
+    SceneObject* count = runtime.Find("Canvas/GamePlayPanel/Gernade/GrenadeCount");
+    EXPECT_TRUE(control && count && control->rect && count->rect);
+    if (!count || !count->rect || !control || !control->rect) return Offset{0, 0};
+    EXPECT_EQ(count->GetComponent<Text>()->text, "3");
+    if (moved) {
+      EXPECT_NEAR(control->rect->CenterX(), 300, 0.5);
+    }
+    return Offset{count->rect->CenterX() - control->rect->CenterX(),
+                  count->rect->CenterY() - control->rect->CenterY()};
+  };
+  const Offset fresh = countOnControl(false);
+  const Offset moved = countOnControl(true);
+  EXPECT_GT(fresh.x, 0);  // on the right of the control's middle, never out to its left
+  EXPECT_NEAR(moved.x, fresh.x, 0.5);
+  EXPECT_NEAR(moved.y, fresh.y, 0.5);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ void Notify(const std::vector<OperationBinding>& calls, bool& was, bool now) {
 
 void FpsController::Start() {
   body_ = Object().GetComponent<CharacterController>();
+  hitSphere_ = Object().GetComponent<SphereCollider>();
+  if (hitSphere_) standingBodyHeight_ = hitSphere_->center.y;
+  if (crouching) PlaceEyes();
 }
 
 void FpsController::Update() {
@@ -91,10 +94,18 @@ void FpsController::BobEyes(float speed, float dt) {
 }
 
 void FpsController::PlaceEyes() {
-  if (!eyes) return;
-  Vec3 at = eyes->LocalPosition();
-  at.y = crouching ? crouchEyeHeight : eyeHeight;
-  eyes->SetLocalPosition(at);
+  if (eyes) {
+    Vec3 at = eyes->LocalPosition();
+    at.y = crouching ? crouchEyeHeight : eyeHeight;
+    eyes->SetLocalPosition(at);
+  }
+  if (hitSphere_) {
+    const float height = crouching ? crouchBodyHeight : standingBodyHeight_;
+    if (hitSphere_->center.y != height) {
+      hitSphere_->center.y = height;
+      GetRuntime().GetPhysics().Refresh(*hitSphere_);
+    }
+  }
 }
 
 void FpsController::Jump() {
@@ -128,6 +139,7 @@ SP_DESCRIBE(FpsController, c) {
   c.Field("eyes", &FpsController::eyes);
   c.Field("eyeHeight", &FpsController::eyeHeight);
   c.Field("crouchEyeHeight", &FpsController::crouchEyeHeight);
+  c.Field("crouchBodyHeight", &FpsController::crouchBodyHeight);
   c.Field("running", &FpsController::running);
   c.Field("crouching", &FpsController::crouching);
   c.Field("verticalSpeed", &FpsController::verticalSpeed);

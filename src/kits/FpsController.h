@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/reflect/OperationBinding.h"
 
 namespace sp {
@@ -31,6 +32,7 @@ class FpsController : public Component {
   Handle<SceneObject> eyes;      // the camera object, lowered while crouching
   float eyeHeight = 1.5f;
   float crouchEyeHeight = 1.1f;
+  float crouchBodyHeight = 0.7f;  // where the body's hit sphere sits while crouching
   bool running = false;
   bool crouching = false;
   float verticalSpeed = 0;
@@ -50,12 +52,15 @@ class FpsController : public Component {
  private:
   // Turns and pitches with the look axes; false when they rest.
   bool Look(const Input& input);
-  // Puts the eyes at the standing or crouching height.
+  // Puts the eyes, and the hit sphere that enemies see and shoot at, at the standing or
+  // crouching height, so that low cover hides a crouching player.
   void PlaceEyes();
   // Eyes at their height, rising and falling with the stride at `speed`.
   void BobEyes(float speed, float dt);
 
   Handle<CharacterController> body_;
+  Handle<SphereCollider> hitSphere_;
+  float standingBodyHeight_ = 0;
   float stride_ = 0;  // the phase of the walk, in steps
   float bob_ = 0;     // how much of the bob shows now (it eases in and out)
   bool walking_ = false;

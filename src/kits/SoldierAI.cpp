@@ -323,7 +323,8 @@ void SoldierAI::InCover(double now) {
   }
   const bool atPeek = peeking_ && !cover_->low;
   const Vec3 goal = atPeek ? cover_->peek : cover_->position;
-  if (legs_ && legs_->HasDestination() && !legs_->Arrived()) {
+  // On his way there; held back short of it, he makes do with where he stands.
+  if (legs_ && legs_->HasDestination() && !legs_->Arrived() && !legs_->Stuck()) {
     if (peeking_ || Vec3::FlatDistance(Object().Position(), goal) > 1.5f)
       FaceWhereGoing();
     else

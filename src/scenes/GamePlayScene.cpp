@@ -306,17 +306,17 @@ void BuildGamePlay(Runtime& runtime) {
   // A watched video completes the level.
   ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
-  game.TotalGrenadeLeft = ui.Label("GrenadeCount", hud, {900, 282, 60, 36}, "0", 26);
-  // The level's briefing, up when the mission starts, under the coin awards; "i" brings it back.
+  // The level's briefing, up when the mission starts, under the coin awards and below the level's
+  // banner; "i" brings it back.
   SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
   auto& briefing = briefingHolder.AddComponent<MissionUI>();
   briefing.missions = MissionContent::Get().BriefingTexts();
   SceneObject& briefingPanel =
-      ui.Panel("BriefingPanel", briefingHolder, {390, 100, 500, 190}, "#1b2430d8");
+      ui.Panel("BriefingPanel", briefingHolder, {390, 166, 500, 230}, "#1b2430d8");
   briefing.panelMission = briefingPanel;
-  ui.Label("BriefingTitle", briefingPanel, {410, 106, 460, 36}, "BRIEFING", 26, "orange");
-  briefing.txtMission = ui.Label("BriefingText", briefingPanel, {410, 144, 460, 90}, "", 22);
-  ui.Press("CloseBriefing", briefingPanel, {590, 240, 100, 40}, "OK")
+  ui.Label("BriefingTitle", briefingPanel, {410, 172, 460, 36}, "BRIEFING", 26, "orange");
+  briefing.txtMission = ui.Label("BriefingText", briefingPanel, {410, 210, 460, 130}, "", 22);
+  ui.Press("CloseBriefing", briefingPanel, {590, 346, 100, 40}, "OK")
       .AddClick(briefing, "btnCloseBriefing");
   ui.Press("BriefingButton", hud, {440, 16, 60, 44}, "i").AddClick(briefing, "btnOpenBriefing");
   for (int i = 0; i < 3; ++i) {
@@ -355,6 +355,13 @@ void BuildGamePlay(Runtime& runtime) {
       control->AddClick(*player.weapons, name);
     else if (name == "Jump" || name == "Run" || name == "Crouch")
       control->AddClick(*player.body, name);
+    if (name == "Gernade") {
+      // The grenades left, on the control's upper right, so the count goes wherever the
+      // player moves the control.
+      const UiRect& r = *object.rect;
+      game.TotalGrenadeLeft =
+          ui.Label("GrenadeCount", object, {r.CenterX() + 24, r.y - 6, 48, 32}, "0", 26);
+    }
     if (name == "Fire") player.weapons->fireControl = object;
     if (name == "Run") feedback.runControl = *object.GetComponent<Image>();
     if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
@@ -385,7 +392,7 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("ReplayButton", pause, {380, 350, 240, 60}, "RESTART").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
       .AddClick(game, "btn_MainMenu");
-  StatDisplays onPause = StatBlock(ui, pause, 650, 200);
+  StatDisplays onPause = StatBlock(ui, pause, 610, 200);
 
   // --- the bomb's kill, under the game-over panel ---
   SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
@@ -432,14 +439,17 @@ void BuildGamePlay(Runtime& runtime) {
   statistics.GrenadeCount3 = *onPause.grenades;
 
   // --- settings and control customization ---
-  SceneObject& settings = ui.Panel("SettingPanel", canvas, {390, 140, 500, 440}, "dimgray", false);
+  // The sound buttons are wide enough for the mark of the one in effect beside their words.
+  SceneObject& settings = ui.Panel("SettingPanel", canvas, {340, 140, 600, 440}, "dimgray", false);
   game.settingPanel = settings;
-  ui.Label("SettingTitle", settings, {390, 150, 500, 60}, "SETTINGS", 40);
-  ui.Press("SoundOnButton", settings, {430, 230, 200, 60}, "SOUND ON").AddClick(game, "SoundOn");
-  ui.Press("SoundOffButton", settings, {650, 230, 200, 60}, "SOUND OFF").AddClick(game, "SoundOff");
-  ui.Press("CustomizeButton", settings, {430, 320, 420, 60}, "CUSTOMIZE CONTROLS")
+  ui.Label("SettingTitle", settings, {340, 150, 600, 60}, "SETTINGS", 40);
+  ui.Press("SoundOnButton", settings, {360, 230, 270, 60}, "SOUND ON").AddClick(game, "SoundOn");
+  ui.Press("SoundOffButton", settings, {650, 230, 270, 60}, "SOUND OFF").AddClick(game, "SoundOff");
+  ui.MarkButton(settings, "SoundOnButton", game.Music);
+  ui.MarkButton(settings, "SoundOffButton", game.Music, true);
+  ui.Press("CustomizeButton", settings, {360, 320, 560, 60}, "CUSTOMIZE CONTROLS")
       .AddClick(game, "CustomizationOn");
-  ui.Press("BackButton", settings, {430, 480, 420, 60}, "BACK").AddClick(game, "SetingBack");
+  ui.Press("BackButton", settings, {360, 480, 560, 60}, "BACK").AddClick(game, "SetingBack");
 
   // See-through, so the live HUD shows under the copies and follows each drag.
   SceneObject& customization =

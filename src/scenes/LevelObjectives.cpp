@@ -187,8 +187,8 @@ void BuildTutorial(UiBuilder& ui, SceneObject& group, SceneObject& canvas,
   const std::vector<std::string>& texts = CueContent::Get().tutorial;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SceneObject& message = ui.Panel("TutorialMessage" + std::to_string(i + 1), canvas,
-                                    {340, 400, 600, 56}, "#10202cd0", false);
-    ui.Label("Text", message, {350, 404, 580, 48}, texts[i], 24, "white");
+                                    {340, 470, 600, 56}, "#10202cd0", false);
+    ui.Label("Text", message, {350, 474, 580, 48}, texts[i], 24, "white");
     tutorial.tutorials.push_back(message);
   }
   if (hud.player)
@@ -243,8 +243,9 @@ void BuildVoices(Runtime& runtime, SceneObject& group,
 // The banner about the objective, taken away with its frame after its time, and the short flash.
 void BuildTexts(UiBuilder& ui, SceneObject& canvas, const CueContent::MissionText& texts) {
   if (!texts.banner.empty()) {
-    SceneObject& banner = ui.Panel("Banner", canvas, {290, 110, 700, 44}, "#10202cc0");
-    Text& words = ui.Label("BannerText", banner, {300, 112, 680, 40}, texts.banner, 24, "gold");
+    // Above the briefing panel, which is up at the same time; two lines fit.
+    SceneObject& banner = ui.Panel("Banner", canvas, {290, 102, 700, 60}, "#10202cc0");
+    Text& words = ui.Label("BannerText", banner, {300, 104, 680, 56}, texts.banner, 24, "gold");
     auto& timing = ui.GetRuntime().CreateObject("BannerTimer", &banner).AddComponent<textscript>();
     timing.txtimage = words.Object();
     timing.timew8 = texts.seconds;

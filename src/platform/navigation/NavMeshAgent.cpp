@@ -75,7 +75,9 @@ void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
   const bool still = crowdVelocity.Length() < kStill;
   if (still && (!body || body->IsGrounded())) {
     velocity_ = {};
-    stuckFor_ = 0;
+    // Left standing short of the destination (the way there ends before it), it is held back
+    // as much as by a body in the way.
+    stuckFor_ = RemainingDistance() > stoppingDistance ? stuckFor_ + dt : 0;
     return;
   }
   const Vec3 before = Object().Position();
