@@ -13,7 +13,7 @@ namespace sp {
 
 void ScoreScript::Start() {
   instance = this;
-  score = Read(GetRuntime().Store(), keys::score);
+  score = storedScore_.Get(GetRuntime().Store());
   ShowScore();
 }
 
