@@ -1,5 +1,7 @@
 #include "kits/KeyboardControls.h"
 
+#include <string>
+
 #include "platform/core/Runtime.h"
 #include "platform/device/KeyCode.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -40,7 +42,8 @@ void KeyboardControls::Update() {
   if (WeaponHolder* w = weapons.Get()) {
     if (held('f', KeyCode::Return)) w->Fire();
     if (down('r')) w->Reload();
-    const float wheel = input.GetAxis("Mouse ScrollWheel");
+    static const std::string kWheel = "Mouse ScrollWheel";
+    const float wheel = input.GetAxis(kWheel);
     if (down('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed)) w->Zoom();
     if (down('q')) w->GunChange();
     if (down('e')) w->GunPickup();

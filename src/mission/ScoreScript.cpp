@@ -13,12 +13,12 @@ namespace sp {
 
 void ScoreScript::Start() {
   instance = this;
-  score = storedScore_.Get(GetRuntime().Store());
+  score = Read(GetRuntime().Store(), keys::score);
   ShowScore();
 }
 
 void ScoreScript::Update() {
-  score = Read(GetRuntime().Store(), keys::score);
+  score = storedScore_.Get(GetRuntime().Store());
   ShowScore();
 }
 
