@@ -61,7 +61,7 @@ void* BlockPool::Allocate(std::size_t size) {
 
 void BlockPool::Release(void* block, std::size_t size) noexcept {
   if (!block) return;
-  if (!kPooled || size == 0 || size > kLargest) return ::operator delete(block, size);
+  if (!kPooled || size == 0 || size > kLargest) return ::operator delete(block);
   FreeBlock*& head = lists.free[SizeClass(size)];
   auto* free = static_cast<FreeBlock*>(block);
   free->next = head;
