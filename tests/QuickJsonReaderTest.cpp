@@ -15,6 +15,7 @@ namespace sp {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
 // Equal values of equal types all the way down (1 and 1u and 1.0 compare equal as values).
 bool SameTree(const json& a, const json& b) {
@@ -36,7 +37,7 @@ bool SameTree(const json& a, const json& b) {
 
 TEST(QuickJsonReader, ReadsWhatTheGeneralParserReadsOrLeavesItToIt) {
   struct Case {
-    const char* text;
+    std::string_view text;
     bool quick;  // whether the quick reader takes it (else the general parser must)
   } cases[] = {
       {R"({"a": [1, -2, 0, -0, 2.5, -1e-3, 1E+2, 18446744073709551615, -9223372036854775808]})",
@@ -68,10 +69,13 @@ TEST(QuickJsonReader, ReadsWhatTheGeneralParserReadsOrLeavesItToIt) {
       {"/* open", false},
       {"/ 1", false},
       {"[1] [2]", false},
+      // A NUL byte ends a // comment there and breaks a /* */ one.
+      {"// a\0 b\n1"sv, false},
+      {"/* a\0 */ 1"sv, false},
       {"\"\\x\"", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(std::string(c.text));
     const std::optional<json> quick = QuickJsonReader::Parse(c.text, ContentFile::kMaxDepth);
     EXPECT_EQ(quick.has_value(), c.quick);
     if (!quick) continue;

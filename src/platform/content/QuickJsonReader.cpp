@@ -31,13 +31,17 @@ class Reader {
       while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
       if (at_ == end_ || *at_ != '/') return true;
       if (end_ - at_ < 2) return false;
+      // A NUL byte ends a // comment for the general parser, which reads on after it, and is an
+      // error in a /* */ one: a comment with one is left to it.
       if (at_[1] == '/') {
         at_ += 2;
-        while (at_ != end_ && *at_ != '\n' && *at_ != '\r') ++at_;
+        while (at_ != end_ && *at_ != '\n' && *at_ != '\r' && *at_ != '\0') ++at_;
+        if (at_ != end_ && *at_ == '\0') return false;
       } else if (at_[1] == '*') {
         const std::string_view rest(at_ + 2, static_cast<std::size_t>(end_ - at_ - 2));
         const std::size_t close = rest.find("*/");
-        if (close == std::string_view::npos) return false;
+        if (close == std::string_view::npos || rest.substr(0, close).find('\0') != rest.npos)
+          return false;
         at_ = rest.data() + close + 2;
       } else {
         return false;
