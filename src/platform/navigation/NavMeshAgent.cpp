@@ -94,7 +94,6 @@ void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
   // Held back by something the crowd does not know (a body in the way, a wall's corner).
   const bool held = velocity_.Length() < crowdVelocity.Length() * kHeld;
   stuckFor_ = held ? stuckFor_ + dt : 0;
-  if (NavMeshSurface* surface = surface_.Get()) surface->Place(index_, after);
 }
 
 void NavMeshAgent::OnDisable() {

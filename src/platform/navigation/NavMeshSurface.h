@@ -51,9 +51,11 @@ class NavMeshSurface : public Component {
   void Leave(int index);
   std::optional<Vec3> Target(int index, const Vec3& point);
   void Retune(int index, const NavMeshAgent& agent);
-  void Place(int index, const Vec3& point);
 
  private:
+  // Puts the agent's crowd body where its character stands.
+  void Place(int index, const Vec3& point);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -40,6 +40,8 @@ constexpr float kFloorTolerance = 0.001f;
 constexpr int kTidyAfter = 32;
 // The leaves a rebalanced broadphase tree pairs up bottom-up, below its top-down splits.
 constexpr int kTidyGroup = 8;
+// Passes over the broadphase tree that rebalance it a little before a query after shapes moved.
+constexpr int kTidyPasses = 2;
 
 // One shape in the collision world.
 struct PhysicsProxy {
@@ -304,6 +306,8 @@ struct CollisionWorld::Impl {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     pairs = std::make_unique<btNullPairCache>();
     broadphase = std::make_unique<btDbvtBroadphase>(pairs.get());
+    // Nothing here reads the pairs of overlapping shapes: a moved shape does not look for them.
+    broadphase->m_deferedcollide = true;
     world =
         std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get());
   }
@@ -420,6 +424,9 @@ struct CollisionWorld::Impl {
       // for one level's shapes.
       for (btDbvt& set : broadphase->m_sets) set.optimizeTopDown(kTidyGroup);
     }
+    // Moving shapes leave and rejoin the tree where they fit first; a few passes a query keep
+    // it balanced, so a crowd of moving bodies does not make every query dig deeper.
+    if (!dirty.empty()) broadphase->m_sets[0].optimizeIncremental(kTidyPasses);
     for (PhysicsProxy* p : dirty) {
       p->dirty = false;
       const float top = Pose(*p);
