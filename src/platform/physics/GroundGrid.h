@@ -1,11 +1,12 @@
 #pragma once
 // A grid of square cells over the ground (x and z) that lists boxes by the cells they cover, so
 // that a query for a small box looks only at what stands near it, however many things the world
-// holds elsewhere. Items keep their own bookkeeping (a member `GridPlace gridPlace`); an item
-// covering more cells than is worth listing goes to a short list that every query sees.
+// holds elsewhere. The cells are folded onto a fixed table of lists (cells far apart may share
+// one, which only adds items that the caller's own bounds test turns away). Items keep their own
+// bookkeeping (a member `GridPlace gridPlace`); an item covering more cells than is worth listing
+// goes to a short list that every query sees.
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Vec3.h"
@@ -22,7 +23,7 @@ struct GridPlace {
 template <class T>
 class GroundGrid {
  public:
-  explicit GroundGrid(float cell) : cell_(cell) {}
+  explicit GroundGrid(float cell) : cell_(cell), lists_(kLists) {}
 
   // Lists the item by the box from `low` to `high` (only x and z count), or moves it there.
   void Place(T& item, const Vec3& low, const Vec3& high) {
@@ -40,7 +41,7 @@ class GroundGrid {
       return;
     }
     for (int x = x0; x <= x1; ++x)
-      for (int z = z0; z <= z1; ++z) cells_[Key(x, z)].push_back(&item);
+      for (int z = z0; z <= z1; ++z) lists_[List(x, z)].push_back(&item);
   }
 
   // Takes the item off the grid (nothing when it is not on it).
@@ -51,8 +52,7 @@ class GroundGrid {
       std::erase(wide_, &item);
     } else {
       for (int x = at.x0; x <= at.x1; ++x)
-        for (int z = at.z0; z <= at.z1; ++z)
-          if (auto it = cells_.find(Key(x, z)); it != cells_.end()) std::erase(it->second, &item);
+        for (int z = at.z0; z <= at.z1; ++z) EraseOne(lists_[List(x, z)], &item);
     }
     at = GridPlace{};
   }
@@ -62,7 +62,7 @@ class GroundGrid {
   template <class Visit>
   void Query(const Vec3& low, const Vec3& high, Visit&& visit) {
     if (++stamp_ == 0) {  // the stamps went round: none may look met already
-      for (auto& [key, items] : cells_)
+      for (std::vector<T*>& items : lists_)
         for (T* item : items) item->gridPlace.seen = 0;
       stamp_ = 1;
     }
@@ -73,15 +73,12 @@ class GroundGrid {
     }
     const int x1 = Cell(high.x), z1 = Cell(high.z);
     for (int x = Cell(low.x); x <= x1; ++x)
-      for (int z = Cell(low.z); z <= z1; ++z) {
-        const auto it = cells_.find(Key(x, z));
-        if (it == cells_.end()) continue;
-        for (T* item : it->second)
+      for (int z = Cell(low.z); z <= z1; ++z)
+        for (T* item : lists_[List(x, z)])
           if (item->gridPlace.seen != stamp) {
             item->gridPlace.seen = stamp;
             visit(*item);
           }
-      }
   }
 
  private:
@@ -89,18 +86,30 @@ class GroundGrid {
   static constexpr std::int64_t kMostCells = 256;
   // Cells beyond this index (either way) are folded onto the last one: far out of any level.
   static constexpr float kFarthestCell = 1 << 20;
+  // The lists the cells fold onto: a power of two, more than the cells of a level.
+  static constexpr std::size_t kLists = 8192;
 
   int Cell(float v) const {
     const float c = std::floor(v / cell_);
     return static_cast<int>(c != c ? 0 : std::fmax(-kFarthestCell, std::fmin(c, kFarthestCell)));
   }
-  static std::uint64_t Key(int x, int z) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
-           static_cast<std::uint32_t>(z);
+  static std::size_t List(int x, int z) {
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+    return h & (kLists - 1);
+  }
+  // An item covering two cells that share a list is listed there twice; it goes once per listing.
+  static void EraseOne(std::vector<T*>& items, T* item) {
+    for (std::size_t i = items.size(); i-- > 0;)
+      if (items[i] == item) {
+        items[i] = items.back();
+        items.pop_back();
+        return;
+      }
   }
 
   float cell_;
-  std::unordered_map<std::uint64_t, std::vector<T*>> cells_;
+  std::vector<std::vector<T*>> lists_;
   std::vector<T*> wide_;
   std::uint32_t stamp_ = 0;
 };
