@@ -33,6 +33,8 @@ bool NavMeshAgent::SetDestination(const Vec3& point) {
   if (index_ < 0) return false;
   const auto target = surface->Target(index_, point);
   if (!target) return false;
+  // A new way is not held back yet: only what holds him on it from now on counts.
+  if (destination_ != *target || !hasDestination_) stuckFor_ = 0;
   destination_ = *target;
   hasDestination_ = true;
   return true;
