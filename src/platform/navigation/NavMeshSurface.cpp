@@ -40,8 +40,8 @@ constexpr float kTeleport = 1.0f;
 // their bodies meet, so walking past each other seldom needs their bodies to slide off one another
 // in the collision world, which costs several sweeps a step.
 constexpr float kRoom = 0.05f;
-// Seconds between two steerings of the crowd: twice the frame of a 60 Hz game, which halves the
-// crowd's cost while a soldier's course still turns within a few centimetres of running.
+// Seconds between two steerings of the crowd: two frames of a 60 Hz game, which halves the
+// crowd's cost while a running soldier can still change course every 12 cm.
 constexpr float kSteerInterval = 1.0f / 30;
 // Closer than this (metres) to its crowd body, an agent stands where the crowd has it.
 constexpr float kSettled = 1e-4f;
