@@ -6,11 +6,10 @@
 // fire, fires from the open when no cover is near, closes in from cover to cover on a player he
 // cannot see, and goes round to flank a player who stays hidden. Only so many of his squad close
 // in or go round at once; while he waits his turn he holds where he stands and fires at the
-// player when he sees him. When he is hit or hears a shot
-// he shouts to his comrades within earshot. He finds his way over the level's navigation mesh,
-// moving with its crowd. His death is reported to the mission once, in the frame his health
-// reaches 0: statistics, coin award, tally, minimap icon, the scene's death calls (`onDeath`),
-// then he lies dead.
+// player when he sees him. When he is hit or hears a shot he shouts to his comrades within
+// earshot. He finds his way over the level's navigation mesh, moving with its crowd. His death
+// is reported to the mission once, in the frame his health reaches 0: statistics, coin award,
+// tally, minimap icon, the scene's death calls (`onDeath`), then he lies dead.
 #include <vector>
 
 #include "kits/CoverSpot.h"
