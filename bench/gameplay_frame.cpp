@@ -115,11 +115,12 @@ void Fight(benchmark::State& state, int soldiers) {
   runtime.FindObjectOfType<WeaponHolder>()->Fire();
   for (int i = 0; i < 600; ++i) frame();  // the soldiers take cover and close in
 
-  int inLevel = 0, fighting = 0;
+  int inLevel = 0, fighting = 0, moving = 0;
   for (Component* c : runtime.AllComponents())
     if (auto* soldier = dynamic_cast<SoldierAI*>(c); soldier && soldier->IsActiveAndEnabled()) {
       ++inLevel;
       fighting += soldier->Aware();
+      moving += soldier->Moving();
     }
 
   const auto began = std::chrono::steady_clock::now();
@@ -134,6 +135,9 @@ void Fight(benchmark::State& state, int soldiers) {
   state.counters["share_of_60Hz_frame_pct"] = 100 * perFrame / kFrame;
   state.counters["soldiers"] = inLevel;
   state.counters["fighting"] = fighting;
+  // Those on the move when the timing starts: a soldier who stands (in cover, firing) costs far
+  // less than one the crowd steers and whose body sweeps through the others.
+  state.counters["moving"] = moving;
   state.counters["components"] = static_cast<double>(runtime.AllComponents().size());
   if (soldiers > 0) {
     state.SetComplexityN(soldiers);

@@ -1,6 +1,7 @@
 // Navigation: a surface bakes its mesh from the level's solids only when an agent first asks for a
 // way, agents walk around walls to their destination, pass a doorway one after the other without
-// ever overlapping, and start afresh when the game puts them elsewhere.
+// ever overlapping, are stuck while a body holds them back (and not once they take a new way), and
+// start afresh when the game puts them elsewhere.
 #include "RuntimeFixture.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -93,6 +94,20 @@ TEST_F(NavigationTest, TwoAgentsPassADoorwayWithoutEverOverlapping) {
   EXPECT_TRUE(a.Arrived());
   EXPECT_TRUE(b.Arrived());
   EXPECT_GE(closest, 0.8f - 0.02f);  // two radii: they touch at most
+}
+
+TEST_F(NavigationTest, AnAgentHeldBackIsStuckUntilItTakesANewWay) {
+  Yard(1.6f);
+  Soldier("Sentry", {0, 0, 0});  // stands in the doorway, out of the crowd, and blocks it
+  NavMeshAgent& agent = Soldier("Soldier", {0, 0, -5});
+  ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
+  for (int frame = 0; frame < 60 * 6 && !agent.Stuck(); ++frame) RunFrames(1);
+  ASSERT_TRUE(agent.Stuck());
+  // A way back into the open is not held back by the body in the doorway.
+  ASSERT_TRUE(agent.SetDestination({-8, 0, -10}));
+  EXPECT_FALSE(agent.Stuck());
+  RunFrames(60);
+  EXPECT_FALSE(agent.Stuck());
 }
 
 TEST_F(NavigationTest, TheCrowdHoldsEveryAgentOfTheLevelWhateverItsSetRoom) {

@@ -150,12 +150,14 @@ CoverSpot* SoldierSquad::TakeCover(SoldierAI& soldier, const CoverWish& wish) {
   std::vector<Choice> choices;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const CoverSpot& spot = all[i];
-    if (spot.holder && spot.holder.Get() != &soldier) continue;
+    // Distances first: most of a level's spots are out of his reach, and that is cheaper to
+    // tell than who holds them.
     const float travel = Vec3::FlatDistance(from, spot.position);
+    if (travel > wish.furthest) continue;
     const float toThreat = Vec3::FlatDistance(spot.position, wish.threat);
-    if (travel > wish.furthest || toThreat < wish.nearest || toThreat > wish.farthest ||
-        toThreat >= wish.closerThan)
+    if (toThreat < wish.nearest || toThreat > wish.farthest || toThreat >= wish.closerThan)
       continue;
+    if (spot.holder && spot.holder.Get() != &soldier) continue;
     // The solid must lie between the spot and the threat.
     Vec3 toward = wish.threat - spot.position;
     toward.y = 0;

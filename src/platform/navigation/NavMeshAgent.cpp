@@ -33,6 +33,8 @@ bool NavMeshAgent::SetDestination(const Vec3& point) {
   if (index_ < 0) return false;
   const auto target = surface->Target(index_, point);
   if (!target) return false;
+  // A new way is not held back yet: only what holds him on it from now on counts.
+  if (destination_ != *target || !hasDestination_) stuckFor_ = 0;
   destination_ = *target;
   hasDestination_ = true;
   return true;
@@ -94,7 +96,6 @@ void NavMeshAgent::Follow(const Vec3& crowdVelocity, float dt) {
   // Held back by something the crowd does not know (a body in the way, a wall's corner).
   const bool held = velocity_.Length() < crowdVelocity.Length() * kHeld;
   stuckFor_ = held ? stuckFor_ + dt : 0;
-  if (NavMeshSurface* surface = surface_.Get()) surface->Place(index_, after);
 }
 
 void NavMeshAgent::OnDisable() {

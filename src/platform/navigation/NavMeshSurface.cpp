@@ -40,6 +40,9 @@ constexpr float kTeleport = 1.0f;
 // their bodies meet, so walking past each other seldom needs their bodies to slide off one another
 // in the collision world, which costs several sweeps a step.
 constexpr float kRoom = 0.05f;
+// Seconds between two steerings of the crowd: two frames of a 60 Hz game, which halves the
+// crowd's cost while a running soldier can still change course every 12 cm.
+constexpr float kSteerInterval = 1.0f / 30;
 // Closer than this (metres) to its crowd body, an agent stands where the crowd has it.
 constexpr float kSettled = 1e-4f;
 
@@ -74,7 +77,9 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
   params.height = agent.height;
   params.maxAcceleration = agent.acceleration;
   params.maxSpeed = agent.speed;
-  params.collisionQueryRange = agent.radius * 12;
+  // The others and the walls it steers round: those within a few strides. A wider reach costs
+  // more in a dense fight (every agent in it is looked at) and changes little for a runner.
+  params.collisionQueryRange = agent.radius * 8;
   params.pathOptimizationRange = agent.radius * 30;
   params.separationWeight = 2;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -99,6 +104,7 @@ struct NavMeshSurface::Impl {
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
   dtQueryFilter filter;
   std::vector<Handle<NavMeshAgent>> agents;  // by crowd index
+  float sinceSteered = 0;                    // game time since the crowd last steered
 
   dtPolyRef Nearest(const Vec3& point, float reach, Vec3& found) const {
     const float extents[3] = {reach, reach, reach};
@@ -260,15 +266,18 @@ void NavMeshSurface::Update() {
   if (!crowd) return;
   const float dt = GetRuntime().Time().deltaTime;
   if (dt <= 0) return;
-  // Agents the game put somewhere else since the last frame start afresh there.
-  for (std::size_t i = 0; i < impl_->agents.size(); ++i)
-    if (NavMeshAgent* agent = impl_->agents[i].Get()) {
-      const dtCrowdAgent* body = crowd->getAgent(static_cast<int>(i));
-      const Vec3 at = agent->Object().Position();
-      if (std::hypot(at.x - body->npos[0], at.z - body->npos[2]) > kTeleport)
-        Place(static_cast<int>(i), at);
-    }
-  crowd->update(dt, nullptr);
+  // The crowd steers (plans each agent's velocity round the others and the walls) a few dozen
+  // times a second; in the frames between, the agents keep the velocity it gave them.
+  impl_->sinceSteered += dt;
+  if (impl_->sinceSteered + 1e-6f >= kSteerInterval) {
+    // First the crowd's bodies go where the characters are: held back by a wall or a body, or
+    // put somewhere else by the game (who then starts afresh there).
+    for (std::size_t i = 0; i < impl_->agents.size(); ++i)
+      if (NavMeshAgent* agent = impl_->agents[i].Get())
+        Place(static_cast<int>(i), agent->Object().Position());
+    crowd->update(impl_->sinceSteered, nullptr);
+    impl_->sinceSteered = 0;
+  }
   for (std::size_t i = 0; i < impl_->agents.size(); ++i)
     if (NavMeshAgent* agent = impl_->agents[i].Get()) {
       const dtCrowdAgent* body = crowd->getAgent(static_cast<int>(i));

@@ -5,7 +5,8 @@
 // level's root object: the area is `size` around `center` (local), or, when `size` is zero, the
 // bounds of the solids under the object. It stays unbaked, and costs nothing, until an agent asks
 // for a way. The crowd moves in the surface's update, before the updates of the components made
-// after it (the level's characters), so what they decide starts in the next frame.
+// after it (the level's characters), so what they decide starts in the next frame; it steers 30
+// times a second, and in the frames between its agents keep the velocity it gave them.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,9 +52,11 @@ class NavMeshSurface : public Component {
   void Leave(int index);
   std::optional<Vec3> Target(int index, const Vec3& point);
   void Retune(int index, const NavMeshAgent& agent);
-  void Place(int index, const Vec3& point);
 
  private:
+  // Puts the agent's crowd body where its character stands.
+  void Place(int index, const Vec3& point);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

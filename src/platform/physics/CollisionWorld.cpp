@@ -13,6 +13,7 @@
 #include "platform/physics/CapsuleSweep.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/GroundGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -40,6 +41,9 @@ constexpr float kFloorTolerance = 0.001f;
 constexpr int kTidyAfter = 32;
 // The leaves a rebalanced broadphase tree pairs up bottom-up, below its top-down splits.
 constexpr int kTidyGroup = 8;
+// The side (metres) of the cells of the grid that the characters' sweeps look things up in: about
+// two bodies across, so a step's sweep looks at a few cells.
+constexpr float kSweepCell = 2;
 
 // One shape in the collision world.
 struct PhysicsProxy {
@@ -58,6 +62,7 @@ struct PhysicsProxy {
   // so a change of size builds a new shape.
   Vec3 dims{-1, -1, -1};
   std::size_t slot = 0;  // index in Impl::proxies
+  GridPlace gridPlace;   // in Impl::blockers, while it blocks characters
 
   const SceneObject& Owner() const {
     return collider ? collider->Object() : static_cast<const Component*>(controller)->Object();
@@ -200,23 +205,6 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   const SceneObject* ignore;
 };
 
-// The proxies of the given roles whose boxes in the broadphase overlap a box (a sweep's reach).
-struct ReachCallback : btBroadphaseAabbCallback {
-  ReachCallback(int roles_, const btCollisionObject* self_, const SceneObject* ignore_,
-                std::vector<PhysicsProxy*>& found_)
-      : roles(roles_), self(self_), ignore(ignore_), found(found_) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (!(proxy->m_collisionFilterGroup & roles)) return true;
-    PhysicsProxy& p = *ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (Reportable(p) && !Ignored(p, ignore, self)) found.push_back(&p);
-    return true;
-  }
-  int roles;
-  const btCollisionObject* self;
-  const SceneObject* ignore;
-  std::vector<PhysicsProxy*>& found;
-};
-
 // Collects the proxies of the given roles that a shape touches or overlaps.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
   TouchCallback(int roles, const btCollisionObject* self_, std::vector<Collider*>& found_)
@@ -292,6 +280,10 @@ struct CollisionWorld::Impl {
   std::vector<PhysicsProxy*> dirty;
   std::vector<PhysicsProxy*> triggers;  // few, and tested one by one against the moving bodies
   std::vector<PhysicsProxy*> near;      // what a sweep may meet (kept to spare allocations)
+  // What blocks characters (solids and capsules), by where it stands: a character's sweep looks
+  // only at its own few cells, where Bullet's tree of every shape grows deeper and wider with
+  // the bodies and hit boxes of a crowd.
+  GroundGrid<PhysicsProxy> blockers{kSweepCell};
   int joinedSinceTidy = 0;
 
   void EnsureWorld() {
@@ -304,6 +296,8 @@ struct CollisionWorld::Impl {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     pairs = std::make_unique<btNullPairCache>();
     broadphase = std::make_unique<btDbvtBroadphase>(pairs.get());
+    // Nothing here reads the pairs of overlapping shapes: a moved shape does not look for them.
+    broadphase->m_deferedcollide = true;
     world =
         std::make_unique<btCollisionWorld>(dispatcher.get(), broadphase.get(), configuration.get());
   }
@@ -381,6 +375,7 @@ struct CollisionWorld::Impl {
 
   void Erase(PhysicsProxy* p) {
     if (!p) return;
+    blockers.Remove(*p);
     world->removeCollisionObject(&p->object);
     std::erase(dirty, p);
     std::erase(triggers, p);
@@ -431,8 +426,20 @@ struct CollisionWorld::Impl {
       }
       p->fresh = false;
       world->updateSingleAabb(&p->object);
+      List(*p);
     }
     dirty.clear();
+  }
+
+  // Keeps the proxy's place in the grid of what blocks characters up to date with its role and
+  // its box in the broadphase.
+  void List(PhysicsProxy& p) {
+    if (!(p.role & kBlocksCharacters)) {
+      blockers.Remove(p);
+      return;
+    }
+    const btBroadphaseProxy* box = p.object.getBroadphaseHandle();
+    blockers.Place(p, FromBt(box->m_aabbMin), FromBt(box->m_aabbMax));
   }
 
   void SetRole(PhysicsProxy& p, int role) {
@@ -457,8 +464,14 @@ struct CollisionWorld::Impl {
     const Vec3 high{std::max(center.x, end.x), std::max(center.y, end.y),
                     std::max(center.z, end.z)};
     near.clear();
-    ReachCallback reached(kBlocksCharacters, &p.object, ignore, near);
-    broadphase->aabbTest(Bt(low - reach), Bt(high + reach), reached);
+    const Vec3 reachLow = low - reach, reachHigh = high + reach;
+    blockers.Query(reachLow, reachHigh, [&](PhysicsProxy& other) {
+      const btBroadphaseProxy* box = other.object.getBroadphaseHandle();
+      if ((box->m_collisionFilterGroup & kBlocksCharacters) &&
+          TestAabbAgainstAabb2(Bt(reachLow), Bt(reachHigh), box->m_aabbMin, box->m_aabbMax) &&
+          Reportable(other) && !Ignored(other, ignore, &p.object))
+        near.push_back(&other);
+    });
 
     btTransform from, to;
     from.setIdentity();
@@ -687,6 +700,7 @@ void CollisionWorld::PlaceCapsule(const CharacterController& controller, const V
   at.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
   p->object.setWorldTransform(at);
   impl_->world->updateSingleAabb(&p->object);
+  impl_->List(*p);
 }
 
 std::optional<SweepHit> CollisionWorld::SweepBody(const Collider& collider, const Vec3& motion) {
