@@ -36,13 +36,16 @@ SP_SCENARIO_VERB("ai", [](ScenarioContext& ctx) {
   SoldierAI::aiActive = ctx.Args().Choice(0, {"off", "on"}) == 1;
 })
 
-// The living enemies of type T in the level being played (shown objects only).
+// The living enemies of type T in the level being played (shown objects only). Soldiers and
+// guards are told by their class entry (no class derives from either), far cheaper than a cast of
+// each of the scene's components.
 template <class T>
 std::vector<T*> LivingEnemies(Runtime& runtime) {
   std::vector<T*> found;
+  const ClassInfo& kind = T::Class();
   for (Component* component : runtime.AllComponents())
-    if (component->Object().ActiveInHierarchy())
-      if (auto* enemy = dynamic_cast<T*>(component); enemy && enemy->IsAlive() && enemy->Alive())
+    if (&component->GetClass() == &kind && component->Object().ActiveInHierarchy())
+      if (auto* enemy = static_cast<T*>(component); enemy->IsAlive() && enemy->Alive())
         found.push_back(enemy);
   return found;
 }

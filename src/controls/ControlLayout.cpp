@@ -25,14 +25,19 @@ void ControlLayout::Place(SceneObject& object, const Vec3& position) {
 
 void ControlLayout::ApplyStoredLayout(bool logFlag) {
   ButtonPosition.assign(3, 0.0f);
-  SettingsStore& store = GetRuntime().Store();
-  const std::string flag = Read(store, row_.flag);
-  if (flag != kCustomized) return;
-  if (logFlag) GetRuntime().GetLog().Write(flag);
-  for (std::size_t axis = 0; axis < 3; ++axis)
-    ButtonPosition[axis] = Read(store, row_.position[axis]);
+  const SettingsStore& store = GetRuntime().Store();
+  if (readAt_ != store.Revision()) {
+    readAt_ = store.Revision();
+    customized_ = Read(store, row_.flag) == kCustomized;
+    if (customized_)
+      stored_ = {Read(store, row_.position[0]), Read(store, row_.position[1]),
+                 Read(store, row_.position[2])};
+  }
+  if (!customized_) return;
+  if (logFlag) GetRuntime().GetLog().Write(kCustomized);
+  ButtonPosition = {stored_.x, stored_.y, stored_.z};
   if (!control) return ReportMissingControl();
-  Place(*control, {ButtonPosition[0], ButtonPosition[1], ButtonPosition[2]});
+  Place(*control, stored_);
 }
 
 void ControlLayout::StoreDrag(float screenX, float screenY) {

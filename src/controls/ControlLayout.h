@@ -7,6 +7,7 @@
 //
 // The two classes of each control (ControlDrag and ControlDrop over its row of the control table)
 // only say when these run.
+#include <optional>
 #include <vector>
 
 #include "controls/ControlRow.h"
@@ -45,6 +46,11 @@ class ControlLayout : public Component {
 
   const ControlRow& row_;
   bool missingReported_ = false;
+  // The stored layout as last read, and the store's revision then: a loader applies it in every
+  // frame, and reads the store again only when a value in it changed.
+  std::optional<unsigned long long> readAt_;
+  bool customized_ = false;
+  Vec3 stored_;
 };
 
 }  // namespace sp

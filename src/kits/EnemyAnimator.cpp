@@ -52,6 +52,7 @@ void EnemyAnimator::LateUpdate() {
         break;
       case SoldierState::Alert:
       case SoldierState::Attack:
+      case SoldierState::Hold:
         pose = poses::Aim;
         break;
       case SoldierState::Cover:

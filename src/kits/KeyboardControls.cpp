@@ -1,5 +1,7 @@
 #include "kits/KeyboardControls.h"
 
+#include <string>
+
 #include "platform/core/Runtime.h"
 #include "platform/device/KeyCode.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -9,7 +11,9 @@ namespace sp {
 void KeyboardControls::Update() {
   Runtime& runtime = GetRuntime();
   Input& input = runtime.GetInput();
-  auto held = [&](int a, int b) { return input.GetKey(a) || input.GetKey(b); };
+  const bool keys = input.AnyKey();
+  auto held = [&](int a, int b) { return keys && (input.GetKey(a) || input.GetKey(b)); };
+  auto down = [&](int code) { return keys && input.GetKeyDown(code); };
 
   const float ahead =
       (held('w', KeyCode::UpArrow) ? 1.0f : 0.0f) - (held('s', KeyCode::DownArrow) ? 1.0f : 0.0f);
@@ -24,28 +28,29 @@ void KeyboardControls::Update() {
   steering_ = steering;
 
   if (FpsController* b = body.Get()) {
-    if (input.GetKeyDown(KeyCode::Space)) b->Jump();
-    if (input.GetKeyDown('c')) b->Crouch();
-    if (input.GetKeyDown(KeyCode::LeftShift) && !b->running) {
+    if (down(KeyCode::Space)) b->Jump();
+    if (down('c')) b->Crouch();
+    if (down(KeyCode::LeftShift) && !b->running) {
       b->Run();
       runHeld_ = true;
     }
-    if (input.GetKeyUp(KeyCode::LeftShift) && runHeld_) {
+    if (keys && input.GetKeyUp(KeyCode::LeftShift) && runHeld_) {
       if (b->running) b->Run();
       runHeld_ = false;
     }
   }
   if (WeaponHolder* w = weapons.Get()) {
     if (held('f', KeyCode::Return)) w->Fire();
-    if (input.GetKeyDown('r')) w->Reload();
-    const float wheel = input.GetAxis("Mouse ScrollWheel");
-    if (input.GetKeyDown('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed)) w->Zoom();
-    if (input.GetKeyDown('q')) w->GunChange();
-    if (input.GetKeyDown('e')) w->GunPickup();
-    if (input.GetKeyDown('x')) w->GunDrop();
-    if (input.GetKeyDown('g')) w->Gernade();
+    if (down('r')) w->Reload();
+    static const std::string kWheel = "Mouse ScrollWheel";
+    const float wheel = input.GetAxis(kWheel);
+    if (down('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed)) w->Zoom();
+    if (down('q')) w->GunChange();
+    if (down('e')) w->GunPickup();
+    if (down('x')) w->GunDrop();
+    if (down('g')) w->Gernade();
   }
-  if (input.GetKeyDown('h') && health) health->UseHealthPack();
+  if (down('h') && health) health->UseHealthPack();
 }
 
 SP_DESCRIBE(KeyboardControls, c) {

@@ -42,8 +42,7 @@ void PlayerHealth::Update() {
   if (healthBar && healthBar->rect && maxHitPoints > 0)
     healthBar->rect->width = healthBarWidth * shown / maxHitPoints;
   if (healthText) healthText->text = std::to_string(static_cast<int>(std::ceil(shown)));
-  if (healthPackText)
-    healthPackText->text = std::to_string(Read(GetRuntime().Store(), keys::giveHealth));
+  if (healthPackText) healthPackText->text = std::to_string(healthPacks_.Get(GetRuntime().Store()));
   if (hitPoints <= kDeathThreshold && GameManager::instance) GameManager::instance->GameOver();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Vec3.h"
 #include "platform/ui/Text.h"
+#include "profile/KeyCatalogue.h"
+#include "profile/WatchedKey.h"
 
 namespace sp {
 
@@ -37,6 +39,7 @@ class PlayerHealth : public Component {
 
  private:
   double announcedAt_ = -1;
+  WatchedKey<int> healthPacks_{keys::giveHealth};
 };
 
 }  // namespace sp

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "platform/core/Runtime.h"
@@ -16,9 +15,14 @@ constexpr const char* kLit = "#ffd24a";  // a control that is switched on
 
 // "#rrggbbaa" of a colour channel triple with an alpha of 0..1.
 std::string WithAlpha(int r, int g, int b, float alpha) {
-  char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", r, g, b,
-                static_cast<int>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+  const int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text(9, '#');
+  int at = 1;
+  for (const int part : {r, g, b, a}) {
+    text[at++] = kHex[(part >> 4) & 15];
+    text[at++] = kHex[part & 15];
+  }
   return text;
 }
 

@@ -22,6 +22,8 @@ constexpr float kChestHeight = 1.2f;
 // Seconds between two looks for the player, and the spread that keeps a squad from all looking
 // in the same frame.
 constexpr double kLookInterval = 0.2;
+// Seconds between two looks of a soldier holding where he stands, waiting his turn to close in.
+constexpr double kHoldLookInterval = 0.5;
 constexpr int kLookPhases = 5;
 // Once firing, he closes in again when the player gets this far past the attack range.
 constexpr float kAttackSlack = 1.25f;
@@ -71,7 +73,10 @@ SoldierSquad* SoldierAI::Squad() {
 }
 
 void SoldierAI::OnDisable() {
-  if (SoldierSquad* squad = squad_.Get()) squad->LeaveCover(*this);
+  if (SoldierSquad* squad = squad_.Get()) {
+    squad->LeaveCover(*this);
+    squad->StopAdvancing(*this);
+  }
   cover_ = nullptr;
 }
 
@@ -143,7 +148,10 @@ void SoldierAI::Die() {
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   state = SoldierState::Dead;
   Halt();
-  if (SoldierSquad* squad = squad_.Get()) squad->LeaveCover(*this);
+  if (SoldierSquad* squad = squad_.Get()) {
+    squad->LeaveCover(*this);
+    squad->StopAdvancing(*this);
+  }
   cover_ = nullptr;
   for (const OperationBinding& call : std::vector<OperationBinding>(onDeath)) call.Fire();
   // Can no longer be hit, stands in nobody's way and gets no more updates; the body lies where
@@ -157,8 +165,8 @@ void SoldierAI::Die() {
 void SoldierAI::Look(SceneObject& player, double now, bool force) {
   if (!force && now + GameTime::kEpsilon < nextLookAt_) return;
   const bool first = nextLookAt_ == 0;
-  nextLookAt_ =
-      now + kLookInterval * (first ? 1 + static_cast<double>(lookPhase_) / kLookPhases : 1);
+  const double interval = state == SoldierState::Hold ? kHoldLookInterval : kLookInterval;
+  nextLookAt_ = now + interval * (first ? 1 + static_cast<double>(lookPhase_) / kLookPhases : 1);
   seesPlayer = false;
   inRange_ = distanceToPlayer <= attackRange;
   if (distanceToPlayer > noticeRange) return;
@@ -210,9 +218,25 @@ void SoldierAI::Think(SceneObject& player, double now) {
     case SoldierState::Flank:
       Flank(now);
       break;
+    case SoldierState::Hold:
+      Hold(player, now);
+      break;
     case SoldierState::Dead:
       break;
   }
+  // At his firing spot, or no longer closing in: his place passes on.
+  if (advancing_ && !ClosingIn())
+    if (SoldierSquad* squad = squad_.Get()) squad->StopAdvancing(*this);
+}
+
+bool SoldierAI::ClosingIn() const {
+  return state == SoldierState::Chase || state == SoldierState::Flank ||
+         (state == SoldierState::Cover && closingIn_);
+}
+
+bool SoldierAI::MayAdvance() {
+  SoldierSquad* squad = Squad();
+  return !squad || squad->MayAdvance(*this);
 }
 
 void SoldierAI::Decide(double now) {
@@ -225,7 +249,14 @@ void SoldierAI::Decide(double now) {
     nextShotAt_ = std::max(nextShotAt_, now);
     return;
   }
-  // Out of reach or out of sight: closer, from cover to cover when he can.
+  // Out of reach or out of sight: closer, from cover to cover when he can, once his squad lets
+  // him; until then he holds where he stands.
+  if (!MayAdvance()) {
+    state = SoldierState::Hold;
+    Halt();
+    Crouch(false);
+    return;
+  }
   if (toPlayer > attackRange && TakeCover(now, true)) return;
   state = SoldierState::Chase;
   Crouch(false);
@@ -310,10 +341,20 @@ void SoldierAI::Attack(SceneObject& player, double now) {
   }
   if (!seesPlayer) {
     // The player hides: wait a moment, then go round him.
-    if (now - lastSeenAt_ >= kLostAfter) StartFlank(now);
+    if (now - lastSeenAt_ >= kLostAfter && MayAdvance()) StartFlank(now);
     return;
   }
   Fire(player, now);
+}
+
+void SoldierAI::Hold(SceneObject& player, double now) {
+  Face(seesPlayer ? player.Position() : lastKnown);
+  // His turn to close in, or the player within his reach: he fights as the others do.
+  if (advancing_ || (seesPlayer && distanceToPlayer <= attackRange)) {
+    Decide(now);
+    return;
+  }
+  if (seesPlayer) Fire(player, now);
 }
 
 void SoldierAI::InCover(double now) {
@@ -354,16 +395,17 @@ void SoldierAI::InCover(double now) {
     Decide(now);
     return;
   }
-  if (closingIn_ || toPlayer > attackRange) {
+  if ((closingIn_ || toPlayer > attackRange) && MayAdvance()) {
     if (TakeCover(now, true)) return;
     if (toPlayer > attackRange) {
       state = SoldierState::Chase;
       RunTo(lastKnown, moveSpeed);
       return;
     }
-    closingIn_ = false;
   }
-  if (now - lastSeenAt_ >= flankAfter) {
+  // Where he fights from, or kept there by his squad until his turn to close in.
+  closingIn_ = false;
+  if (now - lastSeenAt_ >= flankAfter && MayAdvance()) {
     StartFlank(now);
     return;
   }
@@ -418,8 +460,12 @@ void SoldierAI::Flank(double now) {
   FaceWhereGoing();
   const bool arrived = !legs_ || legs_->Arrived() || legs_->Stuck();
   if ((seesPlayer && distanceToPlayer <= attackRange) || arrived ||
-      now + GameTime::kEpsilon >= phaseUntil_)
+      now + GameTime::kEpsilon >= phaseUntil_) {
+    // Round the player and still no sign of him: he lets a comrade try before he goes again.
+    if (!seesPlayer)
+      if (SoldierSquad* squad = squad_.Get()) squad->StopAdvancing(*this);
     Decide(now);
+  }
 }
 
 void SoldierAI::RunTo(const Vec3& point, float speed) {

@@ -4,11 +4,12 @@
 // with a clear line), and reacts to a shot or a blast he hears, to a hit and to a comrade's
 // shout. After his reaction time he fights: he takes cover near the player and peeks out to
 // fire, fires from the open when no cover is near, closes in from cover to cover on a player he
-// cannot see, and goes round to flank a player who stays hidden. When he is hit or hears a shot
-// he shouts to his comrades within earshot. He finds his way over the level's navigation mesh,
-// moving with its crowd. His death is reported to the mission once, in the frame his health
-// reaches 0: statistics, coin award, tally, minimap icon, the scene's death calls (`onDeath`),
-// then he lies dead.
+// cannot see, and goes round to flank a player who stays hidden. Only so many of his squad close
+// in or go round at once; while he waits his turn he holds where he stands and fires at the
+// player when he sees him. When he is hit or hears a shot he shouts to his comrades within
+// earshot. He finds his way over the level's navigation mesh, moving with its crowd. His death
+// is reported to the mission once, in the frame his health reaches 0: statistics, coin award,
+// tally, minimap icon, the scene's death calls (`onDeath`), then he lies dead.
 #include <vector>
 
 #include "kits/CoverSpot.h"
@@ -83,8 +84,12 @@ class SoldierAI : public Component {
   // Out of cover, firing.
   bool Peeking() const { return state == SoldierState::Cover && peeking_; }
   float HitChance(float distance) const;
+  // Holds one of his squad's places to close in.
+  bool Advancing() const { return advancing_; }
 
  private:
+  friend class SoldierSquad;
+
   void Die();
   void Think(SceneObject& player, double now);
   // Looks for the player when a look is due (a few times a second), or at once with `force`.
@@ -97,6 +102,11 @@ class SoldierAI : public Component {
   void Attack(SceneObject& player, double now);
   void InCover(double now);
   void Flank(double now);
+  void Hold(SceneObject& player, double now);
+  // Whether his squad lets him close in now (always, without a squad).
+  bool MayAdvance();
+  // Closing in or going round: what takes one of the squad's places.
+  bool ClosingIn() const;
   // Goes for cover from which to fight (near the player) or to close in (nearer the player than
   // now); false when no cover will do.
   bool TakeCover(double now, bool closingIn);
@@ -127,7 +137,9 @@ class SoldierAI : public Component {
   double nextCoverLookAt_ = 0;  // when he next looks for cover on the run
   bool peeking_ = false;
   bool closingIn_ = false;
-  bool inRange_ = false;  // within attack range at the last look
+  bool inRange_ = false;    // within attack range at the last look
+  bool advancing_ = false;  // holds a place to close in (kept by the squad)
+  bool waiting_ = false;    // waits for one
   int lookPhase_ = 0;
   std::size_t routeStep_ = 0;
 };

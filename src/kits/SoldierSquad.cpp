@@ -73,6 +73,47 @@ void SoldierSquad::Shout(const SoldierAI& from, const Vec3& where) {
       s->Warn(where);
 }
 
+bool SoldierSquad::MayAdvance(SoldierAI& soldier) {
+  if (soldier.advancing_) return true;
+  std::erase_if(advancing_, [](const Handle<SoldierAI>& s) { return !s || !s->Alive(); });
+  if (static_cast<int>(advancing_.size()) < advancingAtOnce) {
+    if (soldier.waiting_)
+      std::erase_if(waiting_, [&](const Handle<SoldierAI>& s) { return s.Get() == &soldier; });
+    soldier.waiting_ = false;
+    soldier.advancing_ = true;
+    advancing_.emplace_back(&soldier);
+    return true;
+  }
+  if (!soldier.waiting_) {
+    soldier.waiting_ = true;
+    waiting_.emplace_back(&soldier);
+  }
+  return false;
+}
+
+void SoldierSquad::StopAdvancing(SoldierAI& soldier) {
+  if (soldier.waiting_)
+    std::erase_if(waiting_, [&](const Handle<SoldierAI>& s) { return !s || s.Get() == &soldier; });
+  soldier.waiting_ = false;
+  if (!soldier.advancing_) return;
+  soldier.advancing_ = false;
+  std::erase_if(advancing_, [&](const Handle<SoldierAI>& s) { return !s || s.Get() == &soldier; });
+  // The freed place goes to the soldier waiting nearest the player.
+  std::erase_if(waiting_, [](const Handle<SoldierAI>& s) {
+    return !s || !s->Alive() || !s->IsActiveAndEnabled();
+  });
+  if (waiting_.empty() || static_cast<int>(advancing_.size()) >= advancingAtOnce) return;
+  const auto nearest = std::min_element(waiting_.begin(), waiting_.end(),
+                                        [](const Handle<SoldierAI>& a, const Handle<SoldierAI>& b) {
+                                          return a->distanceToPlayer < b->distanceToPlayer;
+                                        });
+  SoldierAI& next = **nearest;
+  waiting_.erase(nearest);
+  next.waiting_ = false;
+  next.advancing_ = true;
+  advancing_.emplace_back(&next);
+}
+
 NavMeshSurface* SoldierSquad::Surface() {
   return Object().GetComponent<NavMeshSurface>();
 }
@@ -193,6 +234,8 @@ void SoldierSquad::LeaveCover(const SoldierAI& soldier) {
     if (spot.holder.Get() == &soldier) spot.holder = {};
 }
 
-SP_DESCRIBE(SoldierSquad, ) {}
+SP_DESCRIBE(SoldierSquad, c) {
+  c.Field("advancingAtOnce", &SoldierSquad::advancingAtOnce);
+}
 
 }  // namespace sp

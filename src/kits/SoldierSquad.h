@@ -3,7 +3,8 @@
 // soldiers join it when they start; it passes on what they hear (every squad in play hears the
 // shots and blasts reported to it) and what they shout to each other, and it keeps the level's
 // cover spots, found beside the level's solids when a soldier first looks for cover, so that no
-// two soldiers take the same one.
+// two soldiers take the same one. Only so many of its soldiers close in on the player at once
+// (each holds a place to advance); the others hold where they are until a place frees.
 #include <vector>
 
 #include "kits/CoverSpot.h"
@@ -34,6 +35,9 @@ class SoldierSquad : public Component {
   // A shot or a blast at `where`: every soldier in play within his hearing range hears it.
   static void Noise(const Vec3& where);
 
+  // How many of the squad's soldiers may close in on the player at once.
+  int advancingAtOnce = 8;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -45,6 +49,12 @@ class SoldierSquad : public Component {
   CoverSpot* TakeCover(SoldierAI& soldier, const CoverWish& wish);
   // Gives up the soldier's spot.
   void LeaveCover(const SoldierAI& soldier);
+  // Whether the soldier may close in on the player now: he holds a place to advance, or one is
+  // free. Refused, he waits for one: a freed place goes to the waiting soldier nearest the player.
+  bool MayAdvance(SoldierAI& soldier);
+  // The soldier no longer closes in (he reached his firing spot, lost the player, or died): his
+  // place passes on, and he waits no more.
+  void StopAdvancing(SoldierAI& soldier);
   const std::vector<CoverSpot>& CoverSpots();
   NavMeshSurface* Surface();
 
@@ -53,6 +63,8 @@ class SoldierSquad : public Component {
   void Hear(const Vec3& where);
 
   std::vector<Handle<SoldierAI>> soldiers_;
+  std::vector<Handle<SoldierAI>> advancing_;  // those holding a place to advance
+  std::vector<Handle<SoldierAI>> waiting_;    // those waiting for one
   std::vector<CoverSpot> spots_;
   bool spotsFound_ = false;
 };

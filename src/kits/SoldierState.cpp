@@ -8,6 +8,7 @@ SP_DESCRIBE_ENUM(SoldierState, {{"Idle", 0},
                                 {"Attack", 3},
                                 {"Dead", 4},
                                 {"Cover", 5},
-                                {"Flank", 6}})
+                                {"Flank", 6},
+                                {"Hold", 7}})
 
 }  // namespace sp

@@ -29,10 +29,11 @@ struct SoldierTuning {
   float peekTime = 1.4f;
   float flankAfter = 4;
   float health = 100;
+  int closingInAtOnce = 8;
 
   static const SoldierTuning& Get();
   static bool Load(const ContentFile& file, ContentErrors& errors);
-  // Gives a soldier these values.
+  // Gives a soldier these values (his squad's share of them: SoldierSquad::advancingAtOnce).
   void ApplyTo(SoldierAI& soldier) const;
 };
 

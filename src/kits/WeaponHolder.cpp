@@ -45,10 +45,20 @@ void WeaponHolder::Update() {
   if (TriggerHeld()) Fire();
   if (!ammoText) return;
   if (Gun* gun = CurrentGun())
-    ammoText->text = gun->weaponName + "  " + std::to_string(gun->ammo) + "/" +
-                     std::to_string(gun->spareAmmo) + (gun->reloading ? "  reloading" : "");
+    ammoText->text = AmmoText(*gun);
   else
     ammoText->text = "";
+}
+
+const std::string& WeaponHolder::AmmoText(const Gun& gun) {
+  Shown& s = shown_;
+  if (s.text.empty() || s.name != gun.weaponName || s.ammo != gun.ammo ||
+      s.spare != gun.spareAmmo || s.reloading != gun.reloading) {
+    s = {gun.weaponName, gun.ammo, gun.spareAmmo, gun.reloading,
+         gun.weaponName + "  " + std::to_string(gun.ammo) + "/" + std::to_string(gun.spareAmmo) +
+             (gun.reloading ? "  reloading" : "")};
+  }
+  return s.text;
 }
 
 void WeaponHolder::Fire() {

@@ -3,6 +3,7 @@
 // grenade, and the on-screen weapon controls (fire, reload, zoom, gun change, pick-up, drop,
 // grenade). Only a gun the player owns and has not put down can be held. A finger held on the
 // fire control keeps the gun firing at its rate; a tap fires once.
+#include <string>
 #include <vector>
 
 #include "kits/GrenadeWeapon.h"
@@ -48,11 +49,23 @@ class WeaponHolder : public Component {
   static constexpr const char* kDroppedGunTemplate = "DroppedGun";
 
  private:
+  // The ammo counter's text, made again only when what it shows changed.
+  struct Shown {
+    std::string name;
+    int ammo = 0;
+    int spare = 0;
+    bool reloading = false;
+    std::string text;
+  };
+  const std::string& AmmoText(const Gun& gun);
+
   // Whether a finger rests on the fire control in this frame.
   bool TriggerHeld() const;
   // Moves to the next gun the player can hold after `from`, if any.
   void SelectNextFrom(int from);
   void Unzoom();
+
+  Shown shown_;
 };
 
 }  // namespace sp

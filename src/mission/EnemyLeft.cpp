@@ -23,9 +23,13 @@ void EnemyLeft::Update() {
   // Two deaths in one frame can take the count below 0; it is shown as 0 and completes from the
   // next frame on.
   if (myenemiesleft <= 0) myenemiesleft = 0;
-  if (finalEnemyShowText)
-    finalEnemyShowText->text =
-        std::to_string(myenemiesleft) + "/" + std::to_string(enterTotalEnimes);
+  if (!finalEnemyShowText) return;
+  if (shownLeft_ != myenemiesleft || shownTotal_ != enterTotalEnimes || countText_.empty()) {
+    shownLeft_ = myenemiesleft;
+    shownTotal_ = enterTotalEnimes;
+    countText_ = std::to_string(myenemiesleft) + "/" + std::to_string(enterTotalEnimes);
+  }
+  finalEnemyShowText->text = countText_;
 }
 
 void EnemyLeft::OnDisable() {

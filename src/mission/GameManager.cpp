@@ -57,12 +57,20 @@ void GameManager::Update() {
   }
   for (int i = 0; i < kGuns; ++i)
     if (gunsBought_[i] && *guns[i].second)
-      if (Weapon* weapon = (*guns[i].second)->GetComponent<Weapon>()) weapon->owned = true;
+      if (Weapon* weapon = gunWeapons_[i].Find(**guns[i].second)) weapon->owned = true;
 
   if (Grenade)
-    if (Weapon* weapon = Grenade->GetComponent<Weapon>()) weapon->ammo = grenades_;
+    if (Weapon* weapon = grenadeWeapon_.Find(*Grenade)) weapon->ammo = grenades_;
   if (TotalGrenadeLeft && TotalGrenadeLeft->text != grenadesText_)
     TotalGrenadeLeft->text = grenadesText_;
+}
+
+Weapon* GameManager::WeaponOf::Find(SceneObject& gun) {
+  if (object.Get() != &gun || !weapon) {
+    object = &gun;
+    weapon = gun.GetComponent<Weapon>();
+  }
+  return weapon.Get();
 }
 
 void GameManager::GameOver() {

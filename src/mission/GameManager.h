@@ -7,6 +7,7 @@
 
 #include "ads/LevelCompletion.h"
 #include "behaviours/SettingsOverlay.h"
+#include "kits/Weapon.h"
 #include "mission/LevelManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -70,6 +71,15 @@ class GameManager : public SettingsOverlay, public LevelCompletion {
   bool storeRead_ = false;
   unsigned long long storeRevision_ = 0;
   bool gunsBought_[kGuns] = {};
+  // The Weapon of a gun object, found again only when the object changed or its weapon went
+  // (a component list only grows at its end, so the first Weapon stays the first).
+  struct WeaponOf {
+    Handle<SceneObject> object;
+    Handle<Weapon> weapon;
+    Weapon* Find(SceneObject& gun);
+  };
+  WeaponOf gunWeapons_[kGuns];
+  WeaponOf grenadeWeapon_;
   int grenades_ = 0;
   std::string grenadesText_;
 

@@ -102,10 +102,11 @@ std::optional<Vec3> ReadPlace(const ContentFile& file, const json& value, const 
 }
 
 // A point of the level must stand on or above the floor.
-bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& where,
-                     ContentErrors& errors) {
+// `path` and `suffix` name the point; they are put together only for an error.
+bool CheckAboveFloor(const ContentFile& file, const Vec3& p, const std::string& path,
+                     const char* suffix, ContentErrors& errors) {
   if (p.y >= 0) return true;
-  file.Error(errors, where, "lies below the floor (y = " + std::to_string(p.y) + ")");
+  file.Error(errors, path + suffix, "lies below the floor (y = " + std::to_string(p.y) + ")");
   return false;
 }
 
@@ -126,7 +127,7 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
   }
   if (auto position = file.Vector(entry, path, "position", kPlace, errors)) {
     enemy.position = *position;
-    ok = CheckAboveFloor(file, enemy.position, path + ".position", errors) && ok;
+    ok = CheckAboveFloor(file, enemy.position, path, ".position", errors) && ok;
   } else {
     ok = false;
   }
@@ -144,7 +145,7 @@ std::optional<LevelData::Enemy> ReadEnemy(const ContentFile& file, const json& e
       for (std::size_t i = 0; i < route.size(); ++i) {
         const std::string where = path + ".route[" + std::to_string(i) + "]";
         auto point = ReadPlace(file, route[i], where, errors);
-        if (point && CheckAboveFloor(file, *point, where, errors))
+        if (point && CheckAboveFloor(file, *point, where, "", errors))
           enemy.route.push_back(*point);
         else
           ok = false;
@@ -187,7 +188,7 @@ std::optional<LevelData::Solid> ReadSolid(const ContentFile& file, const json& e
   }
   if (auto position = file.Vector(entry, path, "position", kPlace, errors)) {
     solid.position = *position;
-    ok = CheckAboveFloor(file, *position, path + ".position", errors) && ok;
+    ok = CheckAboveFloor(file, *position, path, ".position", errors) && ok;
   } else {
     ok = false;
   }
@@ -253,10 +254,16 @@ void ReadList(const ContentFile& file, const json& entry, const std::string& pat
                    (list->is_array() ? ", found " + std::to_string(list->size()) : ""));
     return;
   }
-  for (std::size_t i = 0; i < list->size(); ++i)
-    if (auto item =
-            read(file, (*list)[i], path + "." + key + "[" + std::to_string(i) + "]", errors))
-      out.push_back(std::move(*item));
+  // One name for every entry, its number written in place.
+  std::string item = path + "." + key + "[";
+  const std::size_t prefix = item.size();
+  out.reserve(list->size());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    item.resize(prefix);
+    item += std::to_string(i);
+    item += ']';
+    if (auto entry = read(file, (*list)[i], item, errors)) out.push_back(std::move(*entry));
+  }
 }
 
 // Where a level's points may not be: outside its ground, or inside one of its solids. `where()`
@@ -302,7 +309,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
     if (auto position = file.Vector(*spawn, spawnPath, "position", kPlace, errors)) {
       level.spawnPosition = *position;
-      CheckAboveFloor(file, *position, spawnPath + ".position", errors);
+      CheckAboveFloor(file, *position, spawnPath, ".position", errors);
     }
     if (auto rotation = file.Vector(*spawn, spawnPath, "rotation", kAngle, errors))
       level.spawnRotation = *rotation;

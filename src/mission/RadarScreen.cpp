@@ -15,11 +15,19 @@ namespace sp {
 void RadarScreen::Start() {
   Runtime& runtime = GetRuntime();
   std::vector<Handle<SceneObject>> found;
+  // The mission scene holds about a thousand components: soldiers and guards are told by their
+  // class entry (no class derives from either), far cheaper than a cast of every component.
+  const ClassInfo& soldiers = SoldierAI::Class();
+  const ClassInfo& guards = EnemyDamage::Class();
   for (Component* component : runtime.AllComponents()) {
-    if (auto* soldier = dynamic_cast<SoldierAI*>(component); soldier && soldier->minimapIcon)
-      found.push_back(soldier->minimapIcon);
-    else if (auto* guard = dynamic_cast<EnemyDamage*>(component); guard && guard->minimapIcon)
-      found.push_back(guard->minimapIcon);
+    const ClassInfo& kind = component->GetClass();
+    if (&kind == &soldiers) {
+      if (const auto* soldier = static_cast<SoldierAI*>(component); soldier->minimapIcon)
+        found.push_back(soldier->minimapIcon);
+    } else if (&kind == &guards) {
+      if (const auto* guard = static_cast<EnemyDamage*>(component); guard->minimapIcon)
+        found.push_back(guard->minimapIcon);
+    }
   }
   for (const Handle<SceneObject>& icon : found) {
     SceneObject& blip = runtime.CreateObject("Blip", &Object());

@@ -18,7 +18,7 @@ void ScoreScript::Start() {
 }
 
 void ScoreScript::Update() {
-  score = Read(GetRuntime().Store(), keys::score);
+  score = storedScore_.Get(GetRuntime().Store());
   ShowScore();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "profile/KeyCatalogue.h"
+#include "profile/WatchedKey.h"
 
 namespace sp {
 
@@ -30,6 +32,8 @@ class ScoreScript : public Component {
 
  private:
   void ShowScore();
+
+  WatchedKey<int> storedScore_{keys::score};
 };
 
 }  // namespace sp

@@ -177,7 +177,7 @@ void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& leve
   surface.size = {level.width, 2, level.depth};
   surface.agentRadius = kCapsuleRadius;
   surface.agentHeight = kCapsuleHeight;
-  group.AddComponent<SoldierSquad>();
+  group.AddComponent<SoldierSquad>().advancingAtOnce = SoldierTuning::Get().closingInAtOnce;
 
   BuildGround(runtime, group, level);
   int count[static_cast<int>(SolidKind::Tree) + 1] = {};

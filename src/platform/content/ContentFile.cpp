@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/QuickJsonReader.h"
 #include "platform/core/JsonNesting.h"
 
 namespace sp {
@@ -48,6 +49,10 @@ std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErr
 
 std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
                                               ContentErrors& errors) {
+  // Content as the game ships it is plain JSON, which the quick reader takes; the general
+  // parser reads whatever it leaves and names the line of an error.
+  if (std::optional<nlohmann::json> quick = QuickJsonReader::Parse(text, kMaxDepth))
+    return ContentFile(name, std::move(*quick));
   if (auto deep = JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/true)) {
     errors.push_back(name + ":" + std::to_string(LineOf(text, *deep)) +
                      ": lists and objects nest more than " + std::to_string(kMaxDepth) +

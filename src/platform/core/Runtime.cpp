@@ -622,7 +622,7 @@ void Runtime::OnComponentAttached(Component& component) {
 void Runtime::OnActiveChanged(SceneObject& object) {
   const bool shown = object.ActiveInHierarchy();
   // The objects whose shown state changed: this one and its descendants that are active.
-  std::vector<SceneObject*> changed{&object};
+  SceneObject::List<SceneObject*> changed{&object};
   for (std::size_t i = 0; i < changed.size(); ++i)
     for (SceneObject* child : changed[i]->children_)
       if (child->active_) changed.push_back(child);

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Matrix3.h"
+#include "platform/core/PoolAllocator.h"
 #include "platform/core/Transform.h"
 #include "platform/reflect/Value.h"
 #include "platform/ui/UiRect.h"
@@ -20,6 +21,10 @@ class Runtime;
 
 class SceneObject : public Tracked {
  public:
+  // The lists an object keeps of its children and its components.
+  template <class T>
+  using List = std::vector<T, PoolAllocator<T>>;
+
   SceneObject(Runtime& runtime, std::string name);
   ~SceneObject() override;
 
@@ -45,7 +50,7 @@ class SceneObject : public Tracked {
   }
   // Moves the object under another parent (nullptr: a root), keeping its local transform.
   void SetParent(SceneObject* parent);
-  const std::vector<SceneObject*>& Children() const { return children_; }
+  const List<SceneObject*>& Children() const { return children_; }
   // The direct child with that name, shown or not.
   SceneObject* Child(std::string_view name) const;
   // Walks "a/b/c" down through children by name, shown or not.
@@ -110,7 +115,7 @@ class SceneObject : public Tracked {
       if (T* t = child->GetComponentInChildren<T>(includeHidden)) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const List<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // Calls the bound operation of that name on every component of this object that has one
   // (through the class table); no receiver is fine.
@@ -148,11 +153,11 @@ class SceneObject : public Tracked {
   bool destroyRequested_ = false;
   bool surviveLoads_ = false;
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
+  List<SceneObject*> children_;
   Transform transform_;
   mutable WorldFrame world_;
   mutable bool worldStale_ = true;
-  std::vector<std::unique_ptr<Component>> components_;
+  List<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace sp

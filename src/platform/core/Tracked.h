@@ -2,7 +2,11 @@
 // Base of everything a Handle can point at (scene objects and components). Each tracked thing
 // holds a slot in the global handle table; the slot's generation changes when the thing is gone,
 // so every handle to it reads empty from then on and never dangles.
+#include <cstddef>
 #include <cstdint>
+#include <new>
+
+#include "platform/core/BlockPool.h"
 
 namespace sp {
 
@@ -18,6 +22,19 @@ class Tracked {
   virtual ~Tracked();
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
+
+  // Scene objects and components are made and freed by the thousand with every scene: they live
+  // in the block pool. An over-aligned one comes from the general allocator.
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    BlockPool::Release(block, size);
+  }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* block, std::size_t /*size*/, std::align_val_t align) noexcept {
+    ::operator delete(block, align);
+  }
 
   HandleId Id() const { return id_; }
   // True while handles to this thing resolve (false once it was destroyed or asked to be).

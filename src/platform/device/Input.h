@@ -29,6 +29,9 @@ class Input {
   bool GetKey(int code) const;
   bool GetKeyDown(int code) const;
   bool GetKeyUp(int code) const;
+  // Whether any key is held, or went down or up this frame (most frames of a touch game have
+  // none, and a reader of many keys can skip them all).
+  bool AnyKey() const { return !keysHeld_.empty() || !keysDownNow_.empty() || !keysUpNow_.empty(); }
   float PointerX() const { return pointerX_; }
   float PointerY() const { return pointerY_; }
   float GetAxis(const std::string& name) const;

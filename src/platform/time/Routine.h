@@ -8,8 +8,11 @@
 // Hiding the owner's object stops its routines for good; destroying the owner stops them;
 // disabling the component does not.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+
+#include "platform/core/BlockPool.h"
 
 namespace sp {
 
@@ -21,6 +24,11 @@ class Routine {
   struct promise_type {
     Runtime* runtime = nullptr;  // set when the routine is started
     std::uint64_t routineId = 0;
+    // A routine's frame lives in the block pool, like the component that runs it.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      BlockPool::Release(frame, size);
+    }
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }

@@ -32,8 +32,8 @@ void Scheduler::Clear() {
   nextFrame_ = false;
 }
 
-void Scheduler::Count(std::unordered_map<const Component*, std::size_t>& counts,
-                      const Component* owner, bool add) {
+void Scheduler::Count(Map<const Component*, std::size_t>& counts, const Component* owner,
+                      bool add) {
   if (add) {
     ++counts[owner];
     return;
@@ -42,8 +42,8 @@ void Scheduler::Count(std::unordered_map<const Component*, std::size_t>& counts,
   if (it != counts.end() && --it->second == 0) counts.erase(it);
 }
 
-std::unordered_map<std::uint64_t, Scheduler::RoutineEntry>::iterator Scheduler::Forget(
-    std::unordered_map<std::uint64_t, RoutineEntry>::iterator it) {
+Scheduler::Map<std::uint64_t, Scheduler::RoutineEntry>::iterator Scheduler::Forget(
+    Map<std::uint64_t, RoutineEntry>::iterator it) {
   it->second.handle.destroy();
   Count(routinesOf_, it->second.owner, false);
   return routines_.erase(it);

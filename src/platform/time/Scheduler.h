@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/PoolAllocator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Tracked.h"
 #include "platform/time/GameTime.h"
@@ -64,13 +65,17 @@ class Scheduler {
   // Takes into `earliest*_` when the item could first be due.
   void NoteDue(const Item& item);
   // Drops a routine that is not running, with its count.
-  std::unordered_map<std::uint64_t, RoutineEntry>::iterator Forget(
-      std::unordered_map<std::uint64_t, RoutineEntry>::iterator it);
-  static void Count(std::unordered_map<const Component*, std::size_t>& counts,
-                    const Component* owner, bool add);
+  // Maps made and emptied with every routine and every component that runs one: their nodes
+  // live in the block pool.
+  template <class Key, class Value>
+  using Map = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+                                 PoolAllocator<std::pair<const Key, Value>>>;
+
+  Map<std::uint64_t, RoutineEntry>::iterator Forget(Map<std::uint64_t, RoutineEntry>::iterator it);
+  static void Count(Map<const Component*, std::size_t>& counts, const Component* owner, bool add);
 
   const GameTime& time_;
-  std::unordered_map<std::uint64_t, RoutineEntry> routines_;
+  Map<std::uint64_t, RoutineEntry> routines_;
   std::vector<Item> pending_;
   std::vector<Item> due_;
   // Nothing pending can be due before these moments on the game and the real clock, nor in the
@@ -80,8 +85,8 @@ class Scheduler {
   bool nextFrame_ = false;
   // How many routines and how many delayed calls each owner has, so that stopping a component
   // without any (every component of an unloaded scene) costs one look-up.
-  std::unordered_map<const Component*, std::size_t> routinesOf_;
-  std::unordered_map<const Component*, std::size_t> invokesOf_;
+  Map<const Component*, std::size_t> routinesOf_;
+  Map<const Component*, std::size_t> invokesOf_;
   std::uint64_t nextRoutine_ = 1;
   std::uint64_t nextSeq_ = 1;
   int executing_ = 0;
