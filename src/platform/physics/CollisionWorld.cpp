@@ -5,6 +5,7 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "platform/core/Matrix3.h"
@@ -285,6 +286,13 @@ struct CollisionWorld::Impl {
   // the bodies and hit boxes of a crowd.
   GroundGrid<PhysicsProxy> blockers{kSweepCell};
   int joinedSinceTidy = 0;
+  // The carried role of each object (by its handle slot) as found in the sync numbered `sync`.
+  struct Carrier {
+    std::uint64_t sync = 0;
+    int role = 0;
+  };
+  std::vector<Carrier> carriers;
+  std::uint64_t syncCount = 0;  // counts the syncs that had shapes to bring up to date
 
   void EnsureWorld() {
     if (world) return;
@@ -305,14 +313,30 @@ struct CollisionWorld::Impl {
   // --- shapes and poses ---
 
   // The role of a collider from what it is and what carries it.
-  static int RoleOf(const Collider& collider, float top) {
+  int RoleOf(const Collider& collider, float top) {
     if (collider.isTrigger) return kTrigger;
-    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
-      if (o->GetComponent<CharacterController>()) return kBodyShape;
-      if (const Rigidbody* body = o->GetComponent<Rigidbody>())
-        return body->isKinematic ? kMovingSolid : kBodyShape;
-    }
+    const int carried = CarriedRole(collider.Object());
+    if (carried != kNotCarried) return carried;
     return top <= kFloorTolerance ? kBelowFloor : kLevelSolid;
+  }
+
+  // What the nearest character controller or rigid body on this object or above it makes of
+  // the colliders below it, or kNotCarried. A level's solids share their few ancestors, so the
+  // answer for each object is kept for the rest of the sync that asked.
+  static constexpr int kNotCarried = 0;
+  int CarriedRole(const SceneObject& object) {
+    const std::size_t index = object.Id().index;
+    if (index < carriers.size() && carriers[index].sync == syncCount) return carriers[index].role;
+    int role = kNotCarried;
+    if (object.GetComponent<CharacterController>())
+      role = kBodyShape;
+    else if (const Rigidbody* body = object.GetComponent<Rigidbody>())
+      role = body->isKinematic ? kMovingSolid : kBodyShape;
+    else if (const SceneObject* parent = object.Parent())
+      role = CarriedRole(*parent);
+    if (index >= carriers.size()) carriers.resize(index + 1);
+    carriers[index] = {syncCount, role};
+    return role;
   }
 
   // Brings a proxy's shape and pose up to date with its component. Returns the shape's top
@@ -415,6 +439,8 @@ struct CollisionWorld::Impl {
       // for one level's shapes.
       for (btDbvt& set : broadphase->m_sets) set.optimizeTopDown(kTidyGroup);
     }
+    if (dirty.empty()) return;
+    ++syncCount;
     for (PhysicsProxy* p : dirty) {
       p->dirty = false;
       const float top = Pose(*p);
