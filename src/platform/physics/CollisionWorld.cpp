@@ -721,9 +721,13 @@ Vec3 CollisionWorld::Depenetrate(const CharacterController& controller, Vec3 fee
 void CollisionWorld::PlaceCapsule(const CharacterController& controller, const Vec3& feet) {
   PhysicsProxy* p = controller.proxy_;
   if (!p) return;
+  const btVector3 center = Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0));
+  // A character standing still keeps its box in the broadphase and its cells in the grid: once
+  // synced, they are what this capsule's pose gives.
+  if (!p->dirty && p->object.getWorldTransform().getOrigin() == center) return;
   btTransform at;
   at.setIdentity();
-  at.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
+  at.setOrigin(center);
   p->object.setWorldTransform(at);
   impl_->world->updateSingleAabb(&p->object);
   impl_->List(*p);
