@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "platform/core/Matrix3.h"
 #include "platform/core/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/GroundGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassInfo.h"
 
 namespace sp {
 
@@ -286,12 +288,15 @@ struct CollisionWorld::Impl {
   // the bodies and hit boxes of a crowd.
   GroundGrid<PhysicsProxy> blockers{kSweepCell};
   int joinedSinceTidy = 0;
+  // Whether a class of component is a character controller, a rigid body or neither.
+  enum class Carries : std::uint8_t { kNothing, kController, kBody };
   // The carried role of each object (by its handle slot) as found in the sync numbered `sync`.
   struct Carrier {
     std::uint64_t sync = 0;
     int role = 0;
   };
   std::vector<Carrier> carriers;
+  std::unordered_map<const ClassInfo*, Carries> carriesByClass;
   std::uint64_t syncCount = 0;  // counts the syncs that had shapes to bring up to date
 
   void EnsureWorld() {
@@ -312,6 +317,20 @@ struct CollisionWorld::Impl {
 
   // --- shapes and poses ---
 
+  // Whether a component is a character controller or a rigid body, by its class-table entry:
+  // a class stands for all its components (one without an entry of its own has its base's), so
+  // each class is looked at once.
+  Carries CarriesOf(const Component& component) {
+    auto [at, added] = carriesByClass.try_emplace(&component.GetClass(), Carries::kNothing);
+    if (added) {
+      if (dynamic_cast<const CharacterController*>(&component))
+        at->second = Carries::kController;
+      else if (dynamic_cast<const Rigidbody*>(&component))
+        at->second = Carries::kBody;
+    }
+    return at->second;
+  }
+
   // The role of a collider from what it is and what carries it.
   int RoleOf(const Collider& collider, float top) {
     if (collider.isTrigger) return kTrigger;
@@ -328,12 +347,22 @@ struct CollisionWorld::Impl {
     const std::size_t index = object.Id().index;
     if (index < carriers.size() && carriers[index].sync == syncCount) return carriers[index].role;
     int role = kNotCarried;
-    if (object.GetComponent<CharacterController>())
-      role = kBodyShape;
-    else if (const Rigidbody* body = object.GetComponent<Rigidbody>())
-      role = body->isKinematic ? kMovingSolid : kBodyShape;
-    else if (const SceneObject* parent = object.Parent())
-      role = CarriedRole(*parent);
+    const Rigidbody* body = nullptr;
+    for (const auto& component : object.Components()) {
+      if (!component->IsAlive()) continue;
+      const Carries carries = CarriesOf(*component);
+      if (carries == Carries::kController) {
+        role = kBodyShape;
+        break;
+      }
+      if (carries == Carries::kBody && !body) body = static_cast<const Rigidbody*>(component.get());
+    }
+    if (role == kNotCarried) {
+      if (body)
+        role = body->isKinematic ? kMovingSolid : kBodyShape;
+      else if (const SceneObject* parent = object.Parent())
+        role = CarriedRole(*parent);
+    }
     if (index >= carriers.size()) carriers.resize(index + 1);
     carriers[index] = {syncCount, role};
     return role;
