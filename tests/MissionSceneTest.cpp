@@ -125,5 +125,30 @@ TEST_F(MissionSceneTest, TheGrenadeCountStaysOnTheGrenadeControlWhereverItIsMove
   EXPECT_NEAR(moved.y, fresh.y, 0.5);
 }
 
+// A car stops what meets its body or its cabin and lets pass what goes over its bonnet: level 8's
+// car at 2 0 -30 (heading 0, 4.2 m long, the cabin from 1.3 m behind its middle to 0.8 m ahead).
+TEST_F(MissionSceneTest, ACarStopsShotsWhereItsModelStands) {
+  runtime.Store().SetInt("level", 8);
+  Load("GamePlay");
+  Frames(2);
+  struct Line {
+    float height, z;
+    bool stopped;
+  };
+  const Line lines[] = {
+      {1.2f, -30.3f, true},   // through the cabin
+      {0.6f, -28.4f, true},   // through the body under the bonnet
+      {1.2f, -28.4f, false},  // over the bonnet
+      {1.2f, -31.8f, false},  // over the boot
+  };
+  for (const Line& line : lines) {
+    const auto hit = runtime.GetPhysics().Raycast({-1, line.height, line.z}, {1, 0, 0}, 6);
+    EXPECT_EQ(hit.has_value(), line.stopped) << "at height " << line.height << ", z " << line.z;
+    if (hit && line.stopped) {
+      EXPECT_NEAR(hit->point.x, line.height > 1 ? 1.2f : 1.1f, 0.05f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sp

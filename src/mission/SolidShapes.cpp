@@ -111,6 +111,13 @@ std::vector<SolidShapes::Piece> SolidShapes::Pieces(const LevelData::Solid& soli
     case SolidKind::Tree:  // the trunk
       pieces.push_back({{0, s.y * 0.3f, 0}, {0.4f, s.y * 0.6f, 0.4f}, 0, false});
       break;
+    case SolidKind::Car:
+      // The body up to the bonnet and boot, and the cabin on it: shots and looks pass over the
+      // bonnet and boot where the model shows nothing.
+      pieces.push_back({{0, s.y / 3, 0}, {s.x, s.y * 2 / 3, s.z}, 0, false});
+      pieces.push_back(
+          {{0, s.y * 0.79f, -s.z * 0.06f}, {s.x * 0.89f, s.y * 0.25f, s.z * 0.5f}, 0, false});
+      break;
     case SolidKind::Ramp: {
       // A slab whose top runs from the floor at the back to the full height at the front.
       const float angle = std::atan2(s.y, s.z);

@@ -64,22 +64,29 @@ void BuildSolid(Runtime& runtime, SceneObject& group, const LevelData::Solid& so
   object.SetLocalEulerAngles({0, solid.heading, 0});
   const std::string color = solid.color.empty() ? look.color : solid.color;
   const std::vector<SolidShapes::Piece> pieces = SolidShapes::Pieces(solid);
-  if (pieces.size() == 1 && pieces[0].tilt == 0) {
-    // One box: the model shows the whole solid (a tree's trunk stops things, its crown only shows).
-    const SolidShapes::Piece& p = pieces[0];
-    auto& box = object.AddComponent<BoxCollider>();
-    box.center = p.center;
-    box.size = p.size;
+  if (look.model) {
+    // The model shows the whole solid; its boxes stop things (a tree's trunk, a car's body and
+    // cabin), on the solid itself when it has one.
+    int part = 0;
+    for (const SolidShapes::Piece& p : pieces) {
+      SceneObject& holder = pieces.size() == 1
+                                ? object
+                                : runtime.CreateObject("Part" + std::to_string(++part), &object);
+      auto& box = holder.AddComponent<BoxCollider>();
+      box.center = p.center;
+      box.size = p.size;
+    }
     auto& mesh = object.AddComponent<MeshRenderer>();
     mesh.mesh = look.mesh;
     mesh.color = color;
-    if (look.model) {
-      mesh.size = {solid.size.x / look.modelSize.x, solid.size.y / look.modelSize.y,
-                   solid.size.z / look.modelSize.z};
-    } else {
-      mesh.center = p.center;
-      mesh.size = p.size;
-    }
+    mesh.size = {solid.size.x / look.modelSize.x, solid.size.y / look.modelSize.y,
+                 solid.size.z / look.modelSize.z};
+    return;
+  }
+  if (pieces.size() == 1 && pieces[0].tilt == 0) {
+    // One box, shown as a block of its colour.
+    const SolidShapes::Piece& p = pieces[0];
+    SolidBox(object, p.center, p.size, color);
     return;
   }
   int index = 0;
