@@ -60,10 +60,15 @@ TEST(LevelContent, ShippedLevelsArePlayable) {
     EXPECT_EQ(level.EnemyTotal(),
               level.CountOf(EnemyKind::Soldier) + level.CountOf(EnemyKind::Guard));
     typesByMode.insert({(level.number - 1) / 10, level.mission});
-    // No two enemies share a spot, and every post has cover beside it.
+    // No two enemies share a spot, every post has cover beside it, and none stands within a
+    // soldier's firing range (14 m) of the player's start: the player would begin inside a fight.
     std::set<std::pair<float, float>> spots;
     for (const LevelData::Enemy& enemy : level.enemies) {
       EXPECT_TRUE(spots.insert({enemy.position.x, enemy.position.z}).second);
+      EXPECT_GT(std::hypot(enemy.position.x - level.spawnPosition.x,
+                           enemy.position.z - level.spawnPosition.z),
+                15)
+          << "a post beside the start at " << enemy.position.x << ", " << enemy.position.z;
       bool covered = false;
       for (const LevelData::Solid& solid : level.solids)
         covered |=
