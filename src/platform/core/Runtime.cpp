@@ -117,10 +117,11 @@ struct Runtime::Impl {
 
   // Puts a component on the lists of what frames visit, or takes it off.
   void List(Component& c, bool on) {
+    // A class's hooks never change, so a component is only ever in the lists of its hooks.
     const unsigned hooks = c.FrameHooks();
-    Place(updaters, c, on && (hooks & Component::kUpdate));
-    Place(fixedUpdaters, c, on && (hooks & Component::kFixedUpdate));
-    Place(lateUpdaters, c, on && (hooks & Component::kLateUpdate));
+    if (hooks & Component::kUpdate) Place(updaters, c, on);
+    if (hooks & Component::kFixedUpdate) Place(fixedUpdaters, c, on);
+    if (hooks & Component::kLateUpdate) Place(lateUpdaters, c, on);
     if (c.collider_) Place(shownColliders, static_cast<Collider&>(c), on);
     if (c.bodyPart_) Place(shownBodyParts, c, on);
   }

@@ -5,7 +5,9 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "platform/core/Matrix3.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/GroundGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/reflect/ClassInfo.h"
 
 namespace sp {
 
@@ -285,6 +288,16 @@ struct CollisionWorld::Impl {
   // the bodies and hit boxes of a crowd.
   GroundGrid<PhysicsProxy> blockers{kSweepCell};
   int joinedSinceTidy = 0;
+  // Whether a class of component is a character controller, a rigid body or neither.
+  enum class Carries : std::uint8_t { kNothing, kController, kBody };
+  // The carried role of each object (by its handle slot) as found in the sync numbered `sync`.
+  struct Carrier {
+    std::uint64_t sync = 0;
+    int role = 0;
+  };
+  std::vector<Carrier> carriers;
+  std::unordered_map<const ClassInfo*, Carries> carriesByClass;
+  std::uint64_t syncCount = 0;  // counts the syncs that had shapes to bring up to date
 
   void EnsureWorld() {
     if (world) return;
@@ -304,15 +317,55 @@ struct CollisionWorld::Impl {
 
   // --- shapes and poses ---
 
-  // The role of a collider from what it is and what carries it.
-  static int RoleOf(const Collider& collider, float top) {
-    if (collider.isTrigger) return kTrigger;
-    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
-      if (o->GetComponent<CharacterController>()) return kBodyShape;
-      if (const Rigidbody* body = o->GetComponent<Rigidbody>())
-        return body->isKinematic ? kMovingSolid : kBodyShape;
+  // Whether a component is a character controller or a rigid body, by its class-table entry:
+  // a class stands for all its components (one without an entry of its own has its base's), so
+  // each class is looked at once.
+  Carries CarriesOf(const Component& component) {
+    auto [at, added] = carriesByClass.try_emplace(&component.GetClass(), Carries::kNothing);
+    if (added) {
+      if (dynamic_cast<const CharacterController*>(&component))
+        at->second = Carries::kController;
+      else if (dynamic_cast<const Rigidbody*>(&component))
+        at->second = Carries::kBody;
     }
+    return at->second;
+  }
+
+  // The role of a collider from what it is and what carries it.
+  int RoleOf(const Collider& collider, float top) {
+    if (collider.isTrigger) return kTrigger;
+    const int carried = CarriedRole(collider.Object());
+    if (carried != kNotCarried) return carried;
     return top <= kFloorTolerance ? kBelowFloor : kLevelSolid;
+  }
+
+  // What the nearest character controller or rigid body on this object or above it makes of
+  // the colliders below it, or kNotCarried. A level's solids share their few ancestors, so the
+  // answer for each object is kept for the rest of the sync that asked.
+  static constexpr int kNotCarried = 0;
+  int CarriedRole(const SceneObject& object) {
+    const std::size_t index = object.Id().index;
+    if (index < carriers.size() && carriers[index].sync == syncCount) return carriers[index].role;
+    int role = kNotCarried;
+    const Rigidbody* body = nullptr;
+    for (const auto& component : object.Components()) {
+      if (!component->IsAlive()) continue;
+      const Carries carries = CarriesOf(*component);
+      if (carries == Carries::kController) {
+        role = kBodyShape;
+        break;
+      }
+      if (carries == Carries::kBody && !body) body = static_cast<const Rigidbody*>(component.get());
+    }
+    if (role == kNotCarried) {
+      if (body)
+        role = body->isKinematic ? kMovingSolid : kBodyShape;
+      else if (const SceneObject* parent = object.Parent())
+        role = CarriedRole(*parent);
+    }
+    if (index >= carriers.size()) carriers.resize(index + 1);
+    carriers[index] = {syncCount, role};
+    return role;
   }
 
   // Brings a proxy's shape and pose up to date with its component. Returns the shape's top
@@ -415,6 +468,8 @@ struct CollisionWorld::Impl {
       // for one level's shapes.
       for (btDbvt& set : broadphase->m_sets) set.optimizeTopDown(kTidyGroup);
     }
+    if (dirty.empty()) return;
+    ++syncCount;
     for (PhysicsProxy* p : dirty) {
       p->dirty = false;
       const float top = Pose(*p);
@@ -695,9 +750,13 @@ Vec3 CollisionWorld::Depenetrate(const CharacterController& controller, Vec3 fee
 void CollisionWorld::PlaceCapsule(const CharacterController& controller, const Vec3& feet) {
   PhysicsProxy* p = controller.proxy_;
   if (!p) return;
+  const btVector3 center = Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0));
+  // A character standing still keeps its box in the broadphase and its cells in the grid: once
+  // synced, they are what this capsule's pose gives.
+  if (!p->dirty && p->object.getWorldTransform().getOrigin() == center) return;
   btTransform at;
   at.setIdentity();
-  at.setOrigin(Bt(feet + Vec3(0, static_cast<float>(p->dims.y) / 2, 0)));
+  at.setOrigin(center);
   p->object.setWorldTransform(at);
   impl_->world->updateSingleAabb(&p->object);
   impl_->List(*p);
