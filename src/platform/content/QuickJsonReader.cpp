@@ -82,6 +82,19 @@ class Reader {
     return true;
   }
 
+  // After a member or an element: at `close`, sets `closed`; at a comma, steps over it and the
+  // space after it to the next item. False on anything else, or at the end of the text.
+  bool AfterItem(char close, bool& closed) {
+    if (!Skip() || at_ == end_) return false;
+    if (*at_ == close) {
+      closed = true;
+      return true;
+    }
+    if (*at_ != ',') return false;
+    ++at_;
+    return Skip() && at_ != end_;
+  }
+
   bool Object(json& out) {
     if (++depth_ > deepest_) return false;
     ++at_;
@@ -97,11 +110,9 @@ class Reader {
         if (!Skip() || at_ == end_ || !Value(value)) return false;
         // A repeated key is left to the general parser, which decides which one counts.
         if (!members.emplace(std::move(key), std::move(value)).second) return false;
-        if (!Skip() || at_ == end_) return false;
-        if (*at_ == '}') break;
-        if (*at_ != ',') return false;
-        ++at_;
-        if (!Skip() || at_ == end_) return false;
+        bool closed = false;
+        if (!AfterItem('}', closed)) return false;
+        if (closed) break;
       }
     }
     ++at_;
@@ -121,11 +132,9 @@ class Reader {
         json value;
         if (!Value(value)) return false;
         pending_.push_back(std::move(value));
-        if (!Skip() || at_ == end_) return false;
-        if (*at_ == ']') break;
-        if (*at_ != ',') return false;
-        ++at_;
-        if (!Skip() || at_ == end_) return false;
+        bool closed = false;
+        if (!AfterItem(']', closed)) return false;
+        if (closed) break;
       }
     }
     ++at_;
