@@ -4,6 +4,7 @@
 
 #include "RuntimeFixture.h"
 #include "ads/GoogleAds.h"
+#include "kits/PlayerHealth.h"
 #include "kits/SoldierAI.h"
 #include "mission/EnemyKind.h"
 #include "mission/EnemyLeft.h"
@@ -146,6 +147,28 @@ TEST_F(MissionSceneTest, ACarStopsShotsWhereItsModelStands) {
     EXPECT_EQ(hit.has_value(), line.stopped) << "at height " << line.height << ", z " << line.z;
     if (hit && line.stopped) {
       EXPECT_NEAR(hit->point.x, line.height > 1 ? 1.2f : 1.1f, 0.05f);
+    }
+  }
+}
+
+// A player who has just started a level, and reads its briefing before he moves, is not yet seen:
+// on every level the soldiers stand, walk their rounds and leave him alone for the first 10 s.
+TEST_F(MissionSceneTest, NoSoldierSeesThePlayerWhileHeStandsAtTheStart) {
+  const int levels = static_cast<int>(LevelCatalogue::Levels().size());
+  for (int level = 1; level <= levels; ++level) {
+    runtime.Store().SetInt("level", level);
+    Load("GamePlay");
+    Frames(2);
+    Frames(600);
+    const auto* health = runtime.FindObjectOfType<PlayerHealth>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->hitPoints, health->maxHitPoints) << "level " << level;
+    for (Component* component : runtime.AllComponents()) {
+      auto* soldier = dynamic_cast<SoldierAI*>(component);
+      if (!soldier || !soldier->Object().ActiveInHierarchy()) continue;
+      EXPECT_EQ(soldier->state, SoldierState::Idle)
+          << "level " << level << ", " << soldier->Object().Name() << " at "
+          << soldier->Object().Position().x << " " << soldier->Object().Position().z;
     }
   }
 }
