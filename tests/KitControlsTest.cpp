@@ -138,6 +138,28 @@ TEST_F(KitControls, TheKeysWalkRunAndJumpAndLeaveTheStickAlone) {
   EXPECT_GT(player->Position().y, 0);
 }
 
+// The keys stand in for the on-screen controls: with the stick hidden (a hold-your-position
+// level) the movement keys walk nobody, with FIRE hidden (the car and bomb runs) F fires nothing.
+TEST_F(KitControls, TheKeysDoNothingThatTheMissionHidOnTheScreen) {
+  SceneObject& hudPanel = *GameManager::instance->pnGamePlay;
+  hudPanel.Child("Movement")->SetActive(false);
+  hudPanel.Child("Fire")->SetActive(false);
+  Gun* gun = weapons->CurrentGun();
+  ASSERT_TRUE(gun);
+  const int full = gun->ammo;
+  In().KeyDown('w');
+  In().KeyDown('f');
+  Frames(30);
+  EXPECT_FLOAT_EQ(player->Position().z, -30);
+  EXPECT_EQ(gun->ammo, full);
+
+  hudPanel.Child("Movement")->SetActive(true);
+  hudPanel.Child("Fire")->SetActive(true);
+  Frames(30);
+  EXPECT_GT(player->Position().z, -30 + 1);
+  EXPECT_LT(gun->ammo, full);
+}
+
 TEST_F(KitControls, AFingerHeldOnFireKeepsFiringAndItsReleaseAddsNoShot) {
   Gun* gun = weapons->CurrentGun();
   ASSERT_TRUE(gun);

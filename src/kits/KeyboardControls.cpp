@@ -15,12 +15,18 @@ void KeyboardControls::Update() {
   auto held = [&](int a, int b) { return keys && (input.GetKey(a) || input.GetKey(b)); };
   auto down = [&](int code) { return keys && input.GetKeyDown(code); };
 
-  const float ahead =
-      (held('w', KeyCode::UpArrow) ? 1.0f : 0.0f) - (held('s', KeyCode::DownArrow) ? 1.0f : 0.0f);
-  const float side = (held('d', KeyCode::RightArrow) ? 1.0f : 0.0f) -
-                     (held('a', KeyCode::LeftArrow) ? 1.0f : 0.0f);
-  const bool steering = held('w', KeyCode::UpArrow) || held('s', KeyCode::DownArrow) ||
-                        held('d', KeyCode::RightArrow) || held('a', KeyCode::LeftArrow);
+  // A control the mission hid is no more on the keys than on the screen.
+  auto shown = [](const Handle<SceneObject>& control) {
+    return !control || control->ActiveInHierarchy();
+  };
+  const bool walk = shown(moveControl);
+  auto walkKey = [&](int a, int b) { return walk && held(a, b); };
+  const float ahead = (walkKey('w', KeyCode::UpArrow) ? 1.0f : 0.0f) -
+                      (walkKey('s', KeyCode::DownArrow) ? 1.0f : 0.0f);
+  const float side = (walkKey('d', KeyCode::RightArrow) ? 1.0f : 0.0f) -
+                     (walkKey('a', KeyCode::LeftArrow) ? 1.0f : 0.0f);
+  const bool steering = walkKey('w', KeyCode::UpArrow) || walkKey('s', KeyCode::DownArrow) ||
+                        walkKey('d', KeyCode::RightArrow) || walkKey('a', KeyCode::LeftArrow);
   if (steering || steering_) {
     input.SetAxis("Vertical", ahead);
     input.SetAxis("Horizontal", side);
@@ -40,7 +46,7 @@ void KeyboardControls::Update() {
     }
   }
   if (WeaponHolder* w = weapons.Get()) {
-    if (held('f', KeyCode::Return)) w->Fire();
+    if (shown(w->fireControl) && held('f', KeyCode::Return)) w->Fire();
     if (down('r')) w->Reload();
     static const std::string kWheel = "Mouse ScrollWheel";
     const float wheel = input.GetAxis(kWheel);
@@ -57,6 +63,7 @@ SP_DESCRIBE(KeyboardControls, c) {
   c.Field("body", &KeyboardControls::body);
   c.Field("weapons", &KeyboardControls::weapons);
   c.Field("health", &KeyboardControls::health);
+  c.Field("moveControl", &KeyboardControls::moveControl);
 }
 
 }  // namespace sp

@@ -90,6 +90,7 @@ struct PlayerParts {
   PlayerHealth* health;
   FpsController* body;
   WeaponHolder* weapons;
+  KeyboardControls* keys;
   ViewModel* viewModel;
   std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
@@ -159,6 +160,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   keys.body = *p.body;
   keys.weapons = *p.weapons;
   keys.health = *p.health;
+  p.keys = &keys;
   player.AddComponent<TouchLook>();
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
@@ -366,6 +368,7 @@ void BuildGamePlay(Runtime& runtime) {
     if (name == "Run") feedback.runControl = *object.GetComponent<Image>();
     if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
     if (name == "Movement") {
+      player.keys->moveControl = object;
       auto& stick = object.AddComponent<VirtualJoystick>();
       const UiRect& r = *object.rect;
       stick.knob =
