@@ -24,7 +24,7 @@ sp_install_packages() {
 # ON when the desktop window's sources are in the tree, so both commands build the same
 # configuration of build/.
 sp_desktop_flag() {
-  if compgen -G "$1/src/platform/desktop/*.cpp" >/dev/null; then echo ON; else echo OFF; fi
+  if compgen -G "$1/src/platform/sdl/*.cpp" >/dev/null; then echo ON; else echo OFF; fi
 }
 
 # Parallel jobs for builds and tests: the cores, at most 8 (SP_JOBS sets another number, for a

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/desktop/BuiltInModels.h"
-#include "platform/desktop/PictureBook.h"
-#include "platform/desktop/SoldierRig.h"
+#include "art/BuiltInModels.h"
+#include "platform/gl/PictureBook.h"
+#include "art/SoldierRig.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/Poses.h"
 

@@ -8,7 +8,7 @@
 #include "FaultyFileSystem.h"
 #include "notifications/MobileNotification.h"
 #include "platform/core/Log.h"
-#include "platform/desktop/DesktopNotifications.h"
+#include "platform/sdl/DesktopNotifications.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace sp {

@@ -1,6 +1,6 @@
 #include "app/DesktopDemoCamera.h"
 
-#include "platform/desktop/PngWriter.h"
+#include "platform/gl/PngWriter.h"
 
 namespace sp {
 

@@ -7,7 +7,7 @@
 
 #include "app/ScenarioGame.h"
 #include "app/ScenarioRunner.h"
-#include "platform/desktop/PngWriter.h"
+#include "platform/gl/PngWriter.h"
 
 namespace sp {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/DesktopSnapshot.h"
 
 #include "app/ScenarioGame.h"
-#include "platform/desktop/DesktopNotifications.h"
+#include "platform/sdl/DesktopNotifications.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
 #include "platform/headless/SimulatedNotifications.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/AdOverlay.h"
-#include "platform/desktop/BusySpinner.h"
-#include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/GameView.h"
-#include "platform/desktop/MediatedAdOverlay.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/BusySpinner.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/GameView.h"
+#include "platform/sdl/MediatedAdOverlay.h"
 
 namespace sp {
 

@@ -1,0 +1,107 @@
+#pragma once
+// Draws the 3D scene of the runtime through OpenGL: what the game declares with mesh renderers,
+// lights, a camera and the scene's render settings. A frame is a sky with a sun, the sun's
+// shadow map, the solid meshes lit by the sun, the sky's ambient light and up to four point
+// lights, with contact shading near the ground and fog (or a light haze) over distance, then
+// see-through meshes from far to near, and last the meshes the camera carries (the gun in the
+// player's hands), which never dip into walls. It also draws the model of a UI model preview
+// into its rectangle.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/gl/GlContext.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/MeshLibrary.h"
+#include "platform/gl/ShadowMap.h"
+#include "art/SoldierRig.h"
+#include "platform/ui/UiRect.h"
+
+namespace sp {
+
+class Camera;
+class Log;
+class MeshRenderer;
+class ModelPreview;
+class Runtime;
+class SceneObject;
+class Viewport;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(GlContext& gl, Log& log);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+
+  // The camera the scene is seen from: the first shown, enabled camera that no model preview
+  // draws through; nullptr when there is none (the scene is all UI).
+  static const Camera* ActiveCamera(const Runtime& runtime);
+  // Draws the scene from the camera into the viewport of the game's screen.
+  void Draw(const Runtime& runtime, const Camera& camera, const Viewport& viewport);
+  // Draws a preview's model into a rectangle of window pixels over what is drawn there.
+  void DrawPreview(const ModelPreview& preview, const MeshRenderer& mesh, const UiRect& box,
+                   const Viewport& viewport);
+
+  // Where a world point appears through the camera of the last Draw, in window pixels (origin
+  // top left); nothing when it lies behind the camera.
+  std::optional<glm::vec2> Project(const glm::vec3& world) const;
+  // Meshes drawn by the last Draw (after culling), for tests and benchmarks.
+  int DrawnMeshes() const { return drawn_; }
+
+ private:
+  struct Item {
+    const GlMesh* mesh = nullptr;
+    glm::mat4 model{1};
+    glm::vec4 colour{1};
+    bool emissive = false;
+    bool shadows = true;
+    bool rigged = false;
+    SoldierRig::Matrices bones{};
+    float distance = 0;  // from the camera, for ordering see-through meshes
+  };
+  struct PointLight {
+    glm::vec3 position;
+    float range;
+    glm::vec3 colour;
+  };
+  struct Lighting {
+    glm::vec3 toSun{0, 1, 0};
+    glm::vec3 sunColour{1};
+    glm::vec3 skyAmbient{0.4f}, groundAmbient{0.2f};
+    glm::vec3 fogColour{0.7f};
+    float fogDensity = 0;
+    bool shadows = false;
+    std::vector<PointLight> points;
+  };
+
+  Item MakeItem(const MeshRenderer& renderer, const glm::mat4& world);
+  void DrawItems(const std::vector<const Item*>& items, const glm::mat4& viewProjection,
+                 const glm::vec3& eye, const Lighting& lighting);
+  void DrawShadowCasters(const std::vector<const Item*>& items);
+  void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
+               const Lighting& lighting, const glm::vec3& zenith, const glm::vec3& horizon,
+               bool fog);
+  // A colour of the game by name or hex, with its alpha; an unknown one is white, logged once.
+  glm::vec4 Colour(const std::string& text);
+
+  Log& log_;
+  std::string error_;
+  GlProgram lit_, depth_, sky_;
+  MeshLibrary meshes_;
+  std::optional<ShadowMap> shadowMap_;
+  unsigned skyVao_ = 0;
+  glm::mat4 lastViewProjection_{1};
+  UiRect lastArea_{};
+  int drawn_ = 0;
+  std::vector<Item> items_;
+  std::set<std::string> unknownColours_;
+};
+
+}  // namespace sp
