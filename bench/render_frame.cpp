@@ -13,11 +13,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/GameView.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/GameView.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/SurvivingServices.h"
 

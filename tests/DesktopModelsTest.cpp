@@ -6,8 +6,8 @@
 #include <string>
 
 #include "art/BuiltInModels.h"
-#include "platform/gl/PictureBook.h"
 #include "art/SoldierRig.h"
+#include "platform/gl/PictureBook.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/Poses.h"
 

@@ -8,8 +8,8 @@
 #include "FaultyFileSystem.h"
 #include "notifications/MobileNotification.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/DesktopNotifications.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/DesktopNotifications.h"
 
 namespace sp {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/DesktopSnapshot.h"
 
 #include "app/ScenarioGame.h"
-#include "platform/sdl/DesktopNotifications.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
 #include "platform/headless/SimulatedNotifications.h"
+#include "platform/sdl/DesktopNotifications.h"
 
 namespace sp {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/PictureShapes.h"
 #include "platform/gl/Painter.h"
 #include "platform/gl/PictureBook.h"
-#include "art/PictureShapes.h"
 
 namespace sp {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "art/PictureShapes.h"
 #include "platform/gl/Painter.h"
 #include "platform/gl/PictureBook.h"
-#include "art/PictureShapes.h"
 
 namespace sp {
 namespace {

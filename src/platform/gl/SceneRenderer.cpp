@@ -8,9 +8,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "art/BuiltInModels.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "art/BuiltInModels.h"
 #include "platform/gl/Rgba.h"
 #include "platform/gl/Viewport.h"
 #include "platform/render/Camera.h"

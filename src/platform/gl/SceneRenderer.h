@@ -13,11 +13,11 @@
 
 #include <glm/glm.hpp>
 
+#include "art/SoldierRig.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/MeshLibrary.h"
 #include "platform/gl/ShadowMap.h"
-#include "art/SoldierRig.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

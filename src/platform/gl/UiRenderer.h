@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "art/MissionView.h"
+#include "platform/device/Device.h"
 #include "platform/gl/Rgba.h"
 #include "platform/gl/UiDrawList.h"
-#include "platform/device/Device.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

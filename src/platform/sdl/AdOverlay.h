@@ -3,8 +3,8 @@
 // overlay over the whole game with the ad's kind, a countdown and a close button. A rewarded
 // video pays as soon as it has been watched to the end of its countdown and stays until closed;
 // closing it before then closes it unpaid. While an ad shows, the pointer belongs to it.
-#include "platform/sdl/FullScreenAd.h"
 #include "platform/headless/SimulatedAdNetwork.h"
+#include "platform/sdl/FullScreenAd.h"
 
 namespace sp {
 

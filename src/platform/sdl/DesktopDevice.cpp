@@ -11,8 +11,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/gl/Viewport.h"
 #include "platform/device/WebAddress.h"
+#include "platform/gl/Viewport.h"
 #include "platform/headless/HeadlessDevice.h"
 
 extern char** environ;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
+#include "platform/device/KeyCode.h"
 #include "platform/gl/UiDrawList.h"
 #include "platform/gl/Viewport.h"
-#include "platform/device/KeyCode.h"
 #include "platform/ui/Button.h"
 
 namespace sp {

@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "platform/sdl/NotificationFile.h"
 #include "platform/headless/SimulatedNotifications.h"
+#include "platform/sdl/NotificationFile.h"
 
 namespace sp {
 

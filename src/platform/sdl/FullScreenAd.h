@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/AdScreen.h"
 #include "platform/gl/Rgba.h"
+#include "platform/sdl/AdScreen.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

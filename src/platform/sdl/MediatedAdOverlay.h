@@ -7,8 +7,8 @@
 // no touches.
 #include <optional>
 
-#include "platform/sdl/FullScreenAd.h"
 #include "platform/headless/SimulatedMediationKit.h"
+#include "platform/sdl/FullScreenAd.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {
