@@ -94,12 +94,14 @@ function(sp_web_programs)
   target_link_options(strikepoint_web PRIVATE ${SP_WEB_LINK_FLAGS} -sENVIRONMENT=web
                       -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3=1 -lidbfs.js
                       -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${SP_WEB_ROOT}/audio-functions.json
+                      --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
                       "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
                       "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content"
                       "SHELL:--preload-file ${font}@${font}")
   set_target_properties(strikepoint_web PROPERTIES OUTPUT_NAME strikepoint)
   file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET strikepoint_web APPEND PROPERTY LINK_DEPENDS ${content})
+  set_property(TARGET strikepoint_web APPEND PROPERTY LINK_DEPENDS ${content}
+               ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 
   # The page's icons: the logo of the game's splash, drawn by the native program (the splash
   # draws it in a circle about (640, 252) of its 1280 x 720 screen) and cut out square.

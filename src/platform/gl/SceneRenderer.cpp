@@ -466,12 +466,14 @@ void SceneRenderer::DrawItems(const std::vector<const Item*>& items,
   glUniform1f(lit_.Uniform("fogDensity"), lighting.fogDensity);
   const bool shadows = lighting.shadows && shadowMap_;
   glUniform1f(lit_.Uniform("shadowsOn"), shadows ? 1.0f : 0.0f);
-  if (shadows) {
-    SetMatrix(lit_, "shadowMatrix", shadowMap_->TextureMatrix());
+  // The shadow map is bound even when the shader does not read it: WebGL 2 drops a draw whose
+  // shadow sampler has no depth texture.
+  if (shadowMap_) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
     glUniform1i(lit_.Uniform("shadowMap"), 1);
   }
+  if (shadows) SetMatrix(lit_, "shadowMatrix", shadowMap_->TextureMatrix());
   const int points = static_cast<int>(lighting.points.size());
   glUniform1i(lit_.Uniform("pointCount"), points);
   for (int i = 0; i < points; ++i) {

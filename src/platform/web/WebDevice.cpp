@@ -1,20 +1,11 @@
 #include "platform/web/WebDevice.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 
 #include "platform/device/WebAddress.h"
+#include "platform/web/WebPage.h"
 
 namespace sp {
-namespace {
-
-// Opens the address in a new tab with no link back to the game's page (which is why the browser
-// cannot tell whether the tab opened).
-EM_JS(void, sp_open_tab, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
-
-}  // namespace
 
 UrlOpening WebDevice::OpenURL(const std::string& url) {
   if (!WebAddress::IsOpenable(url)) {

@@ -157,6 +157,7 @@ void WebGame::Frame() {
   spinner_.AfterFrame(device_.BusyStarts() != busyStarts_, sceneBefore, runtime_->ActiveScene(),
                       seconds);
   busyStarts_ = device_.BusyStarts();
+  if (runtime_->ActiveScene() != sceneBefore) log_.Write("Scene " + runtime_->ActiveScene());
   if (device_.QuitRequested()) running_ = false;
 
   view_.Draw(*runtime_, {spinner_.Visible(), device_.BusyStyle(), spinner_.Seconds(),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/web/WebGame.h"
+#include "platform/web/WebPage.h"
 #include "platform/web/WebStorage.h"
 
 namespace {
@@ -19,16 +20,6 @@ struct Page {
   std::unique_ptr<sp::WebGame> game;
   bool failed = false;
 };
-
-// Tells the page that the game cannot run, with the reason.
-EM_JS(void, sp_page_failed, (const char* reason), {
-  if (Module.spFailed) Module.spFailed(UTF8ToString(reason));
-});
-
-// Tells the page that the game drew its first frame.
-EM_JS(void, sp_page_first_frame, (), {
-  if (Module.spFirstFrame) Module.spFirstFrame();
-});
 
 void OnFrame(void* data) {
   Page& page = *static_cast<Page*>(data);

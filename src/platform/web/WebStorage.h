@@ -4,8 +4,6 @@
 // goes back to IndexedDB (RequestSync), and the save counts once the browser reports it stored.
 // A browser that refuses the storage (a private window, no quota) leaves the folder in memory
 // only: the game plays on, and the player is told once that progress will not be kept.
-#include <string>
-
 namespace sp {
 
 class WebStorage {
@@ -17,13 +15,9 @@ class WebStorage {
   void Open();
   // Whether the first read has finished (well or not).
   bool Ready() const;
-  // Whether the browser keeps the folder; false when it refused.
-  bool Lasting() const;
   // Asks for the folder to be written to IndexedDB; several requests while one write runs make
   // one more write after it.
   void RequestSync();
-  // Writes finished since the start; each is logged.
-  int SyncsDone() const;
 };
 
 }  // namespace sp

@@ -1,0 +1,137 @@
+// Browser tests of the web build: Debian's Chromium headless (software WebGL 2 through
+// SwiftShader), driven by puppeteer-core, the page served on 127.0.0.1 only.
+//   node tests/web/browser.mjs BUILD-WEB SCREENSHOT-DIR
+// Checks what a player does by touch alone (CDP touch events), by the game's log lines (the page
+// routes them to the console) and by the pixels of screenshots, which stay in SCREENSHOT-DIR.
+// Prints PASS or FAIL per test and "N passed, N failed"; exits non-zero on a failure.
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { Game, launchBrowser, sleep, startServer } from "./game.mjs";
+
+const [buildDir, screenshotDir] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!buildDir || !screenshotDir) {
+  console.error("usage: node browser.mjs BUILD-WEB SCREENSHOT-DIR");
+  process.exit(2);
+}
+mkdirSync(screenshotDir, { recursive: true });
+const profile = mkdtempSync(join(tmpdir(), "strikepoint-chromium-"));
+
+// The reference screen's places the player touches (1280 x 720, as the page is).
+const at = {
+  adClose: [1105, 56],
+  accept: [530, 500],
+  later: [800, 500],
+  play: [1130, 150],
+  level1: [136, 160],
+  startMission: [1005, 634],
+  briefingOk: [640, 366],
+  stick: [170, 560],
+  look: [800, 250],
+  fire: [1175, 545],
+  ammo: [1030, 60, 170, 30],  // the gun's rounds, "Ak47 30/120"
+  horizon: [0, 300, 640, 100],  // a strip of the 3D view across the horizon
+};
+
+// Waits until the store the browser keeps has `value` under `key`.
+async function waitForStored(game, key, value, timeout = 5000) {
+  const end = Date.now() + timeout;
+  let now;
+  while ((now = await game.stored(key)) !== value) {
+    if (Date.now() > end) throw new Error(`the browser's store has ${key} = ${now}, not ${value}`);
+    await sleep(100);
+  }
+}
+
+// Taps until the region's pixels change from what they were (a panel closes or opens).
+async function tapUntilChanged(game, place, region, what, tries = 6) {
+  const before = await game.pixels(region);
+  for (let i = 0; i < tries; ++i) {
+    await game.tap(place);
+    await sleep(400);
+    if (Game.difference(before, await game.pixels(region)) > 8) return;
+  }
+  throw new Error(`${what}: the screen did not change after ${tries} taps at ${place}`);
+}
+
+// Three fingers at once, as a player holds a phone: the stick pushed forward (the player
+// walks), a drag on the right half (he looks around), FIRE held (the rounds go down).
+async function playByThreeFingers(game) {
+  const ammo = await game.pixels(at.ammo);
+  const [sx, sy] = at.stick, [lx, ly] = at.look;
+  await game.touch("touchStart", [[sx, sy]]);
+  for (let step = 1; step <= 5; ++step) {
+    await game.touch("touchMove", [[sx, sy - 18 * step]]);
+    await sleep(50);
+  }
+  await game.waitForLog(/^First Click1$/, 5000);  // the tutorial saw the walk
+  const stick = [sx, sy - 90];
+  const view = await game.pixels(at.horizon);
+  await game.touch("touchStart", [stick, [lx, ly]]);
+  for (let step = 1; step <= 6; ++step) {
+    await game.touch("touchMove", [stick, [lx + 25 * step, ly]]);
+    await sleep(60);
+  }
+  const lookAt = [lx + 150, ly];
+  await game.touch("touchStart", [stick, lookAt, at.fire]);
+  await sleep(1200);
+  await game.shot(join(screenshotDir, "mission.png"));
+  await game.touch("touchEnd", []);
+  const viewMoved = Game.difference(view, await game.pixels(at.horizon));
+  if (viewMoved < 4) throw new Error(`the view did not turn (difference ${viewMoved})`);
+  const ammoChanged = Game.difference(ammo, await game.pixels(at.ammo));
+  if (ammoChanged < 2) throw new Error(`the rounds did not go down (difference ${ammoChanged})`);
+}
+
+// A fresh launch played by touch: the ad closed, the consent accepted, Play, level 1, a walk
+// with the stick, a look with a drag, FIRE held until the ammunition counter drops.
+async function firstLaunch(server) {
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await Game.open(browser, server.url);
+    await game.waitForLog(/HandleAdOpening/, 20000);
+    await game.waitForLog(/^Scene MainMenu$/, 10000);
+    await sleep(1500);
+    await game.shot(join(screenshotDir, "ad.png"));
+    await tapUntilChanged(game, at.adClose, [400, 180, 480, 100], "closing the ad");
+    await game.shot(join(screenshotDir, "consent.png"));
+    await game.tap(at.accept);
+    await waitForStored(game, "accept", 1);
+    await tapUntilChanged(game, at.later, [340, 200, 600, 100], "closing the studio's offer");
+    await game.shot(join(screenshotDir, "menu.png"));
+    await game.tap(at.play);
+    await game.waitForLog(/^Scene LevelSelection$/);
+    await sleep(1000);
+    await game.shot(join(screenshotDir, "level-select.png"));
+    await game.tap(at.level1);
+    await sleep(800);
+    await waitForStored(game, "level", 1);
+    await game.tap(at.startMission);
+    await game.waitForLog(/^Scene GamePlay$/, 20000);
+    await game.waitForLog(/^level 1$/, 5000);
+    await sleep(2000);
+    await game.shot(join(screenshotDir, "mission-start.png"));
+    await tapUntilChanged(game, at.briefingOk, [400, 180, 480, 150], "closing the briefing");
+    await playByThreeFingers(game);
+  } finally {
+    await browser.close();
+  }
+}
+
+const tests = [["first launch by touch", firstLaunch]];
+const server = await startServer(buildDir);
+let passed = 0, failed = 0;
+for (const [name, test] of tests) {
+  try {
+    await test(server);
+    ++passed;
+    console.log(`PASS ${name}`);
+  } catch (error) {
+    ++failed;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+server.stop();
+rmSync(profile, { recursive: true, force: true });
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
