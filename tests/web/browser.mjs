@@ -14,6 +14,7 @@ if (!buildDir || !screenshotDir) {
   console.error("usage: node browser.mjs BUILD-WEB SCREENSHOT-DIR");
   process.exit(2);
 }
+rmSync(screenshotDir, { recursive: true, force: true });
 mkdirSync(screenshotDir, { recursive: true });
 const profile = mkdtempSync(join(tmpdir(), "strikepoint-chromium-"));
 
@@ -23,13 +24,15 @@ const at = {
   accept: [530, 500],
   later: [800, 500],
   play: [1130, 150],
+  dailyBonus: [1130, 500],
+  openChest: [640, 504],
   level1: [136, 160],
   startMission: [1005, 634],
   briefingOk: [640, 366],
   stick: [170, 560],
   look: [800, 250],
   fire: [1175, 545],
-  ammo: [1030, 60, 170, 30],  // the gun's rounds, "Ak47 30/120"
+  ammo: [1095, 60, 50, 30],  // the rounds in the gun, "30" of "Ak47 30/120"
   horizon: [0, 300, 640, 100],  // a strip of the 3D view across the horizon
 };
 
@@ -80,7 +83,7 @@ async function playByThreeFingers(game) {
   const viewMoved = Game.difference(view, await game.pixels(at.horizon));
   if (viewMoved < 4) throw new Error(`the view did not turn (difference ${viewMoved})`);
   const ammoChanged = Game.difference(ammo, await game.pixels(at.ammo));
-  if (ammoChanged < 2) throw new Error(`the rounds did not go down (difference ${ammoChanged})`);
+  if (ammoChanged < 3) throw new Error(`the rounds did not go down (difference ${ammoChanged})`);
 }
 
 // A fresh launch played by touch: the ad closed, the consent accepted, Play, level 1, a walk
@@ -118,7 +121,109 @@ async function firstLaunch(server) {
   }
 }
 
-const tests = [["first launch by touch", firstLaunch]];
+// Opens the page on a browser whose profile has a player's settings, and waits for the menu
+// with its interstitial closed.
+async function openToMenu(browser, server) {
+  const game = await Game.open(browser, server.url);
+  await game.waitForLog(/^Scene MainMenu$/, 20000);
+  await sleep(1500);
+  await tapUntilChanged(game, at.adClose, [400, 180, 480, 100], "closing the ad");
+  return game;
+}
+
+// The consent and the chest's coins are still there after a reload and after a restart of the
+// browser (the same profile).
+async function settingsSurvive(server) {
+  let browser = await launchBrowser(profile);
+  let coins;
+  try {
+    const game = await openToMenu(browser, server);
+    if ((await game.stored("accept")) !== 1) throw new Error("the consent was lost on restart");
+    await game.tap(at.dailyBonus);
+    await sleep(800);
+    await tapUntilChanged(game, at.later, [340, 200, 600, 100], "closing the studio's offer");
+    await game.shot(join(screenshotDir, "daily-bonus.png"));
+    coins = (await game.stored("score")) || 0;
+    await game.tap(at.openChest);
+    await waitForStored(game, "score", coins + 100);
+    // The save counts once the browser has it: the page logs each finished write.
+    await game.waitForLog(/^Settings stored in the browser/, 5000);
+    await game.reload();
+    await game.waitForLog(/^Browser storage ready/, 20000);
+    if ((await game.stored("score")) !== coins + 100 || (await game.stored("accept")) !== 1)
+      throw new Error("the coins or the consent were lost on reload");
+  } finally {
+    await browser.close();
+  }
+  browser = await launchBrowser(profile);
+  try {
+    const game = await openToMenu(browser, server);
+    await game.shot(join(screenshotDir, "menu-after-restart.png"));
+    if ((await game.stored("score")) !== coins + 100 || (await game.stored("accept")) !== 1)
+      throw new Error("the coins or the consent were lost on restart");
+  } finally {
+    await browser.close();
+  }
+}
+
+// A browser that refuses storage (as a private window may): the game still plays, and the
+// player is told once that the progress will not be kept.
+async function storageRefused(server) {
+  const refusing = mkdtempSync(join(tmpdir(), "strikepoint-refusing-"));
+  const browser = await launchBrowser(refusing);
+  try {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException("The user denied permission to access the database.",
+                               "InvalidStateError");
+      };
+    });
+    const game = await Game.open(browser, server.url, page);
+    await game.waitForLog(/^Browser storage refused/, 20000);
+    await game.waitForLog(/^Scene MainMenu$/, 20000);
+    const notice = await page.$eval("#notice", (n) => (n.hidden ? "" : n.textContent));
+    if (!/progress/.test(notice)) throw new Error(`no notice for the player (it reads "${notice}")`);
+    await game.shot(join(screenshotDir, "storage-refused.png"));
+    const notices = game.lines.filter((line) => /^Browser storage refused/.test(line)).length;
+    if (notices !== 1) throw new Error(`the refusal was told ${notices} times`);
+    // Saves go on in memory: the consent is kept for this visit.
+    await sleep(1500);
+    await tapUntilChanged(game, at.adClose, [400, 180, 480, 100], "closing the ad");
+    await game.tap(at.accept);
+    await waitForStored(game, "accept", 1);
+  } finally {
+    await browser.close();
+    rmSync(refusing, { recursive: true, force: true });
+  }
+}
+
+// The second visit works offline: the service worker answers from its cache.
+async function offline(server) {
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await Game.open(browser, server.url);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.waitForLog(/^Browser storage ready/, 20000);
+    server.stop();
+    await game.reload();
+    await game.waitForLog(/^Scene SplashHandOver$/, 20000);
+    await sleep(500);
+    await game.shot(join(screenshotDir, "offline.png"));
+    if (!(await game.page.evaluate(() => navigator.serviceWorker.controller !== null)))
+      throw new Error("no service worker controls the page");
+  } finally {
+    await browser.close();
+  }
+}
+
+// The offline test stops the server, so it comes last.
+const tests = [
+  ["first launch by touch", firstLaunch],
+  ["settings survive a reload and a restart", settingsSurvive],
+  ["refused storage", storageRefused],
+  ["offline second visit", offline],
+];
 const server = await startServer(buildDir);
 let passed = 0, failed = 0;
 for (const [name, test] of tests) {

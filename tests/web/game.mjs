@@ -37,9 +37,9 @@ export function launchBrowser(profile) {
 }
 
 export class Game {
-  // Opens the page in a new tab of 1280 x 720 CSS pixels with a touch screen.
-  static async open(browser, url) {
-    const page = await browser.newPage();
+  // Opens the page in a new tab (or in `page`) of 1280 x 720 CSS pixels with a touch screen.
+  static async open(browser, url, page = null) {
+    page = page || (await browser.newPage());
     await page.setViewport({ width: 1280, height: 720, hasTouch: true, isMobile: false });
     const game = new Game(page, await page.createCDPSession());
     await page.goto(url, { waitUntil: "load" });
@@ -76,6 +76,12 @@ export class Game {
                         `${this.lines.slice(-5).join(" | ")})`);
       await sleep(50);
     }
+  }
+
+  // Loads the page again; log lines from before are not waited for.
+  async reload() {
+    this.seen = this.lines.length;
+    await this.page.reload({ waitUntil: "load" });
   }
 
   // Touches: `points` is a list of [x, y] (one per finger, ids by position in the list).
