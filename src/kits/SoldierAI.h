@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kits/CoverSpot.h"
+#include "kits/Hurtable.h"
 #include "kits/SoldierState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -27,7 +28,7 @@ namespace sp {
 
 class SoldierSquad;
 
-class SoldierAI : public Component {
+class SoldierAI : public Component, public Hurtable {
   SP_COMPONENT(SoldierAI)
  public:
   // Whether soldiers act at all (notice, move, shoot); a dying soldier is reported either way.
@@ -70,8 +71,8 @@ class SoldierAI : public Component {
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  // Hurt by a shot or a blast; a soldier that is shot knows where the player is.
-  void ApplyDamage(float amount);
+  // Hurt by a shot or a blast; a soldier that is hit knows where the one who hit him is.
+  void TakeHit(const Hit& hit) override;
   // A shot or blast heard at `where`.
   void Hear(const Vec3& where);
   // A comrade's shout that the player is at `where`.
