@@ -9,6 +9,7 @@
 #include "kits/Hurtable.h"
 #include "kits/KitReports.h"
 #include "kits/SoldierSquad.h"
+#include "kits/SoldierTuning.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
@@ -50,6 +51,10 @@ constexpr float kMuzzleOffset = 0.8f;
 constexpr const char* kTracer = "#ffb27a";
 
 }  // namespace
+
+SoldierAI::SoldierAI() {
+  SoldierTuning::Get().ApplyTo(*this);
+}
 
 void SoldierAI::Start() {
   body_ = Object().GetComponent<CharacterController>();

@@ -34,26 +34,27 @@ class SoldierAI : public Component, public Hurtable {
   // Whether soldiers act at all (notice, move, shoot); a dying soldier is reported either way.
   static inline bool aiActive = true;
 
-  float health = 100;
-  float noticeRange = 25;
-  float sightAngle = 150;  // degrees: how wide he looks while unaware
-  float hearingRange = 40;
-  float alertRange = 30;  // how far his shout reaches his comrades
-  float attackRange = 14;
-  float moveSpeed = 3.5f;     // running, in the fight
-  float walkSpeed = 1.6f;     // on his route
-  float reactionTime = 0.6f;  // seconds between noticing and acting
-  float fireInterval = 1;
-  float shotDamage = 6;
+  // His tuning, which every soldier gets from content/soldiers.json as he is made.
+  float health{};
+  float noticeRange{};
+  float sightAngle{};  // degrees: how wide he looks while unaware
+  float hearingRange{};
+  float alertRange{};  // how far his shout reaches his comrades
+  float attackRange{};
+  float moveSpeed{};     // running, in the fight
+  float walkSpeed{};     // on his route
+  float reactionTime{};  // seconds between noticing and acting
+  float fireInterval{};
+  float shotDamage{};
   // The chance that a shot with a clear line hits: accuracyNear up to accuracyNearRange metres,
   // falling evenly to accuracyFar at accuracyFarRange and beyond.
-  float accuracyNear = 0.8f;
-  float accuracyNearRange = 4;
-  float accuracyFar = 0.1f;
-  float accuracyFarRange = 40;
-  float hideTime = 1.6f;  // down behind cover
-  float peekTime = 1.4f;  // out of it, firing
-  float flankAfter = 4;   // seconds the player may stay hidden before he goes round
+  float accuracyNear{};
+  float accuracyNearRange{};
+  float accuracyFar{};
+  float accuracyFarRange{};
+  float hideTime{};    // down behind cover
+  float peekTime{};    // out of it, firing
+  float flankAfter{};  // seconds the player may stay hidden before he goes round
   float eyeHeight = 1.5f;
   float crouchEyeHeight = 0.9f;
   float crouchBodyHeight = 0.7f;  // where his hit box sits while he is down
@@ -68,6 +69,7 @@ class SoldierAI : public Component, public Hurtable {
   // What the scene wants told of this soldier's death (an objective counting kills).
   std::vector<OperationBinding> onDeath;
 
+  SoldierAI();
   void Start() override;
   void Update() override;
   void OnDisable() override;
