@@ -245,7 +245,7 @@ TEST(ContentFile, TheProgramStopsWithCode2AndTheLineOnHostileFiles) {
   for (const auto& file : files) std::ofstream(folder / file.name, std::ios::binary) << file.text;
   std::ofstream(folder / "empty.scenario") << "";
 
-  std::string command = "SP_CONTENT_DIR=" + folder.string() + " " + SP_BINARY +
+  std::string command = std::string(SP_BINARY) + " --content-dir " + folder.string() +
                         " --headless --script " + (folder / "empty.scenario").string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
