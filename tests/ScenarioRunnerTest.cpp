@@ -24,6 +24,7 @@
 #include "app/ScenarioSetup.h"
 #include "app/ScenarioValue.h"
 #include "app/ScenarioVerbs.h"
+#include "app/TemporaryFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -611,6 +612,26 @@ TEST(ScenarioScript, EachScriptStartsAFreshGame) {
 // A relaunch is a new launch on the same store folder: statics and the services of the launch
 // start again, the store holds what reached its files (a crash saves nothing on the way out, a
 // closed app saves), and the clock, `config` values and the log go on.
+// A script that ends is an app that closes: with a store folder of its own (--data-dir), the
+// next run finds the last changes, also those of the last half second.
+TEST(ScenarioScript, TheEndOfAScriptSavesTheStore) {
+  TemporaryFolder folder("sp-script-end");
+  ScenarioOptions options;
+  options.scenes.emplace_back("ProbeScene", BuildProbeScene);
+  options.storeFolder = folder.Path();
+  std::ostringstream out;
+  ScenarioResult first = ScenarioRunner(options).RunText(
+      "first.scenario", "load ProbeScene\nstore int Coins 1\nframes 1\nstore int Coins 2\n", out);
+  EXPECT_EQ(first.failed, 0) << out.str();
+  ScenarioResult second = ScenarioRunner(options).RunText(
+      "second.scenario", "expect store int Coins 2\nstore string Name \"Ann\"\n", out);
+  EXPECT_EQ(second.failed, 0) << out.str();
+  EXPECT_EQ(second.passed, 1) << out.str();
+  ScenarioResult third =
+      ScenarioRunner(options).RunText("third.scenario", "expect store string Name \"Ann\"\n", out);
+  EXPECT_EQ(third.failed, 0) << out.str();
+}
+
 TEST(ScenarioScript, ARelaunchKeepsOnlyWhatReachedTheStoreFiles) {
   ExpectPasses(R"(
 config ScenarioProbe.count 5
