@@ -43,11 +43,13 @@ void BuildCard(UiBuilder& ui, SceneObject& canvas, const LevelSelection& selecti
   const float x = kCardArea.x, y = kCardArea.y;
   SceneObject& shown = ui.Object("Card", holder, kCardArea, false);
   card.card = shown;
-  card.icon = *ui.Overlay("TypeIcon", shown, {x + 20, y + 66, 56, 56}, "mission type 1")
+  // Dark under the words, below the preview's title, so they read over its landscape.
+  ui.Panel("Back", shown, {x + 10, y + 62, 680, 140}, "#0a0e14d0");
+  card.icon = *ui.Overlay("TypeIcon", shown, {x + 20, y + 70, 48, 48}, "mission type 1")
                    .GetComponent<Image>();
-  card.typeLine = ui.Label("TypeLine", shown, {x + 90, y + 64, 590, 30}, "", 26, "gold");
-  card.goal = ui.Label("Goal", shown, {x + 90, y + 96, 590, 28}, "", 19, "white");
-  card.briefing = ui.Label("BriefingText", shown, {x + 20, y + 130, 660, 72}, "", 18, "#d8e2ec");
+  card.typeLine = ui.Label("TypeLine", shown, {x + 72, y + 68, 600, 34}, "", 26, "gold");
+  card.goal = ui.Label("Goal", shown, {x + 76, y + 104, 604, 44}, "", 18, "white");
+  card.briefing = ui.Label("BriefingText", shown, {x + 20, y + 152, 660, 46}, "", 17, "#c8d4e0");
   for (std::size_t i = 0; i < selection.levels.size(); ++i)
     if (Button* button = selection.levels[i].Get())
       button->AddClick(card, "ShowLevel", static_cast<int>(i) + 1);

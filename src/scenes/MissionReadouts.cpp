@@ -35,16 +35,19 @@ void BuildMarker(UiBuilder& ui, SceneObject& hud, RadarScreen& radar, SceneObjec
                  "objective radar", "white", false);
 }
 
+// One row under the top bar, above the level's banner: the bomb, the seconds, the distance.
 void BuildBombCountdown(UiBuilder& ui, SceneObject& hud, SceneObject& player) {
-  SceneObject& holder = ui.Object("BombCountdown", hud, {520, 56, 240, 84});
+  constexpr UiRect kRow{470, 60, 380, 40};
+  SceneObject& holder = ui.Object("BombCountdown", hud, kRow);
   auto& countdown = holder.AddComponent<BombCountdown>();
   countdown.player = player;
-  SceneObject& panel =
-      SeeThroughPanel(ui, "BombPanel", holder, {520, 56, 240, 84}, "#0a0e14b0", false);
+  SceneObject& panel = SeeThroughPanel(ui, "BombPanel", holder, kRow, "#0a0e14c0", false);
   countdown.panel = panel;
-  ui.Overlay("BombIcon", panel, {530, 62, 44, 44}, "mission type 5");
-  countdown.secondsText = ui.Label("Seconds", panel, {580, 58, 170, 48}, "", 40, "white");
-  countdown.distanceText = ui.Label("SafeDistance", panel, {526, 108, 228, 28}, "", 20, "white");
+  ui.Overlay("BombIcon", panel, {kRow.x + 6, kRow.y + 2, 36, 36}, "mission type 5");
+  countdown.secondsText =
+      ui.Label("Seconds", panel, {kRow.x + 50, kRow.y, 90, kRow.height}, "", 36, "white");
+  countdown.distanceText =
+      ui.Label("SafeDistance", panel, {kRow.x + 140, kRow.y, 254, kRow.height}, "", 22, "white");
 }
 
 void BuildLossReason(UiBuilder& ui, SceneObject& lost) {
