@@ -2,7 +2,7 @@
 // The planted bomb's clock on the HUD: from planting until the moment the blast catches whoever
 // is still too close, the whole seconds left and how far the player is from the bomb against the
 // distance that is safe (red inside it, green outside).
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"

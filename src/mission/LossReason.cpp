@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kits/PlayerHealth.h"
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 #include "mission/gameover.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"

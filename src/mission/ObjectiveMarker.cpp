@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "mission/GameManager.h"
-#include "mission/ObjectiveTrigger.h"
-#include "mission/PlayerFollower.h"
+#include "mission/objectives/ObjectiveTrigger.h"
+#include "mission/objectives/PlayerFollower.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/ui/UiLayout.h"

@@ -6,7 +6,7 @@
 // have no objective to mark.
 #include <string>
 
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 #include "mission/RadarScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
