@@ -19,30 +19,26 @@ inline GlCalls& GlCallCounts() {
   return counts;
 }
 
-// A counting stand-in for one entry point. libepoxy resolves an entry point on its first call
-// and writes the resolved function over the pointer; the stand-in takes that one back and puts
-// itself in front again.
-#define SP_COUNT_GL(name, isDraw)                                                   \
-  {                                                                                 \
-    static decltype(epoxy_gl##name) real = nullptr;                                 \
-    static decltype(epoxy_gl##name) self = nullptr;                                 \
-    if (epoxy_gl##name != self) {                                                   \
-      real = epoxy_gl##name;                                                        \
-      self = [](auto... args) {                                                     \
-        ++GlCallCounts().calls;                                                     \
-        if (isDraw) ++GlCallCounts().draws;                                         \
-        auto call = real;                                                           \
-        if constexpr (std::is_void_v<decltype(call(args...))>) {                    \
-          call(args...);                                                            \
-          if (epoxy_gl##name != self) real = epoxy_gl##name, epoxy_gl##name = self; \
-        } else {                                                                    \
-          auto result = call(args...);                                              \
-          if (epoxy_gl##name != self) real = epoxy_gl##name, epoxy_gl##name = self; \
-          return result;                                                            \
-        }                                                                           \
-      };                                                                            \
-      epoxy_gl##name = self;                                                        \
-    }                                                                               \
+// A counting stand-in for one entry point. Until libepoxy has resolved an entry point, the
+// pointer holds a stub that resolves it only when it finds itself in the pointer, so the
+// stand-in puts the one it replaced back for the call and itself in front again after it.
+#define SP_COUNT_GL(name, isDraw)                                      \
+  {                                                                    \
+    static decltype(epoxy_gl##name) real = nullptr;                    \
+    static decltype(epoxy_gl##name) self = nullptr;                    \
+    if (epoxy_gl##name != self) {                                      \
+      real = epoxy_gl##name;                                           \
+      self = [](auto... args) {                                        \
+        ++GlCallCounts().calls;                                        \
+        if (isDraw) ++GlCallCounts().draws;                            \
+        epoxy_gl##name = real;                                         \
+        struct Restore {                                               \
+          ~Restore() { real = epoxy_gl##name, epoxy_gl##name = self; } \
+        } restore;                                                     \
+        return real(args...);                                          \
+      };                                                               \
+      epoxy_gl##name = self;                                           \
+    }                                                                  \
   }
 
 // Puts the stand-ins in place (again after a new context: a second call is harmless).
@@ -51,26 +47,27 @@ inline void CountGlCalls() {
   X(DrawArrays) X(DrawElements) X(DrawArraysInstanced) X(DrawElementsInstanced) X(DrawRangeElements)
 #define SP_GL_OTHERS(X)                                                                            \
   X(ActiveTexture)                                                                                 \
-  X(AttachShader) X(BindBuffer) X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(           \
-      BindVertexArray) X(BlendFunc) X(BlendFuncSeparate) X(BufferData) X(BufferSubData)            \
-      X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(ClearDepthf) X(ColorMask) X(              \
-          CompileShader) X(CreateProgram) X(CreateShader) X(CullFace) X(DeleteBuffers)             \
-          X(DeleteFramebuffers) X(DeleteProgram) X(DeleteRenderbuffers) X(DeleteShader) X(         \
-              DeleteTextures) X(DeleteVertexArrays) X(DepthFunc) X(DepthMask) X(Disable)           \
-              X(DisableVertexAttribArray) X(DrawBuffers) X(Enable) X(EnableVertexAttribArray) X(   \
-                  Finish) X(Flush) X(FramebufferRenderbuffer) X(FramebufferTexture2D) X(FrontFace) \
-                  X(GenBuffers) X(GenFramebuffers) X(GenRenderbuffers) X(GenTextures)              \
-                      X(GenVertexArrays) X(GenerateMipmap) X(GetError) X(GetIntegerv) X(           \
-                          GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv)    \
-                          X(GetUniformLocation) X(LinkProgram) X(MapBufferRange) X(PixelStorei)    \
-                              X(PolygonOffset) X(ReadBuffer) X(ReadPixels) X(RenderbufferStorage)  \
-                                  X(Scissor) X(ShaderSource) X(TexImage2D) X(TexParameteri)        \
-                                      X(TexSubImage2D) X(Uniform1f) X(Uniform1fv) X(Uniform1i)     \
-                                          X(Uniform2f) X(Uniform2fv) X(Uniform3f) X(Uniform3fv)    \
-                                              X(Uniform4f) X(Uniform4fv) X(UniformMatrix3fv)       \
-                                                  X(UniformMatrix4fv) X(UnmapBuffer) X(UseProgram) \
-                                                      X(VertexAttribDivisor)                       \
-                                                          X(VertexAttribPointer) X(Viewport)
+  X(AttachShader)                                                                                  \
+  X(BindBuffer) X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(        \
+      BlendFunc) X(BlendFuncSeparate) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus)     \
+      X(Clear) X(ClearColor) X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram)         \
+          X(CreateShader) X(CullFace) X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(   \
+              DeleteRenderbuffers) X(DeleteShader) X(DeleteTextures) X(DeleteVertexArrays)         \
+              X(DepthFunc) X(DepthMask) X(Disable) X(DisableVertexAttribArray) X(DrawBuffers) X(   \
+                  Enable) X(EnableVertexAttribArray) X(Finish) X(Flush) X(FramebufferRenderbuffer) \
+                  X(FramebufferTexture2D) X(FrontFace) X(GenBuffers) X(GenFramebuffers)            \
+                      X(GenRenderbuffers) X(GenTextures) X(GenVertexArrays) X(GenerateMipmap) X(   \
+                          GetError) X(GetIntegerv) X(GetProgramInfoLog) X(GetProgramiv)            \
+                          X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) X(LinkProgram)  \
+                              X(MapBufferRange) X(PixelStorei) X(PolygonOffset) X(ReadBuffer)      \
+                                  X(ReadPixels) X(RenderbufferStorage) X(Scissor) X(ShaderSource)  \
+                                      X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) \
+                                          X(Uniform1fv) X(Uniform1i) X(Uniform2f) X(Uniform2fv)    \
+                                              X(Uniform3f) X(Uniform3fv) X(Uniform4f)              \
+                                                  X(Uniform4fv) X(UniformMatrix3fv)                \
+                                                      X(UniformMatrix4fv) X(UnmapBuffer)           \
+                                                          X(UseProgram) X(VertexAttribDivisor)     \
+                                                              X(VertexAttribPointer) X(Viewport)
 #define SP_COUNT_DRAW(name) SP_COUNT_GL(name, true)
 #define SP_COUNT_OTHER(name) SP_COUNT_GL(name, false)
   SP_GL_DRAWS(SP_COUNT_DRAW)
