@@ -120,7 +120,7 @@ TEST(ContentFile, TheProgramStopsWithCode2OnDeeplyNestedFiles) {
   for (const char* name : names) std::ofstream(folder / name) << "\n" << nested << "\n";
   std::ofstream(folder / "empty.scenario") << "";
 
-  std::string command = "SP_CONTENT_DIR=" + folder.string() + " " + SP_BINARY +
+  std::string command = std::string(SP_BINARY) + " --content-dir " + folder.string() +
                         " --headless --script " + (folder / "empty.scenario").string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");

@@ -51,7 +51,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/LevelBuilder.h"
-#include "scenes/LevelObjectives.h"
+#include "scenes/ObjectiveBuilder.h"
 #include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
@@ -494,7 +494,7 @@ void BuildGamePlay(Runtime& runtime) {
   // --- the levels, last: every group is inactive until the level manager picks one, and only
   // then are its objects built ---
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
-  const LevelObjectives::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
+  const ObjectiveBuilder::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SceneObject& group = LevelBuilder::Group(runtime, levelsRoot, levels[i]);
     group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter),

@@ -170,7 +170,7 @@ SceneObject& LevelBuilder::Group(Runtime& runtime, SceneObject& levelsRoot,
 }
 
 void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& level,
-                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
+                        Text& enemyCounter, const ObjectiveBuilder::Hud& hud) {
   Runtime& runtime = ui.GetRuntime();
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
@@ -205,7 +205,7 @@ void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& leve
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
-  LevelObjectives::Build(ui, group, level, hud);
+  ObjectiveBuilder::Build(ui, group, level, hud);
 }
 
 }  // namespace sp

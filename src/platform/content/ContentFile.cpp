@@ -1,10 +1,9 @@
 #include "platform/content/ContentFile.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "platform/content/QuickJsonReader.h"
+#include "platform/content/GameFiles.h"
 #include "platform/core/JsonNesting.h"
 
 namespace sp {
@@ -27,8 +26,8 @@ std::size_t LineOf(const std::string& text, std::size_t offset) {
 
 std::string ContentFile::Directory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
-  if (const char* env = std::getenv("SP_CONTENT_DIR"); env && *env) return env;
-  return SP_CONTENT_DIR;
+  const std::filesystem::path folder = GameFiles::Folder();
+  return folder.empty() ? std::string() : (folder / "content").string();
 }
 
 void ContentFile::SetDirectory(std::string directory) {
@@ -36,10 +35,15 @@ void ContentFile::SetDirectory(std::string directory) {
 }
 
 std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErrors& errors) {
-  std::string path = Directory() + "/" + name;
-  std::ifstream in(path, std::ios::binary);
+  const std::string directory = Directory();
+  if (directory.empty()) {
+    errors.push_back(name + ": no content folder found (looked for content/ in " +
+                     GameFiles::PlacesLookedIn() + "; --content-dir DIR names one)");
+    return std::nullopt;
+  }
+  std::ifstream in(directory + "/" + name, std::ios::binary);
   if (!in) {
-    errors.push_back(name + ": cannot be read (looked in " + Directory() + ")");
+    errors.push_back(name + ": cannot be read (looked in " + directory + ")");
     return std::nullopt;
   }
   std::ostringstream text;
@@ -49,10 +53,6 @@ std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErr
 
 std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
                                               ContentErrors& errors) {
-  // Content as the game ships it is plain JSON, which the quick reader takes; the general
-  // parser reads whatever it leaves and names the line of an error.
-  if (std::optional<nlohmann::json> quick = QuickJsonReader::Parse(text, kMaxDepth))
-    return ContentFile(name, std::move(*quick));
   if (auto deep = JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/true)) {
     errors.push_back(name + ":" + std::to_string(LineOf(text, *deep)) +
                      ": lists and objects nest more than " + std::to_string(kMaxDepth) +

@@ -43,7 +43,8 @@ class ContentFile {
     T high;
   };
 
-  // The folder that holds the content files: $SP_CONTENT_DIR when set, else the source tree's.
+  // The folder that holds the content files: the one set with SetDirectory (--content-dir),
+  // else content/ in the game's files (GameFiles); empty when there is none.
   static std::string Directory();
   static void SetDirectory(std::string directory);
 

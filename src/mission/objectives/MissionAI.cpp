@@ -1,4 +1,4 @@
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 
 #include <functional>
 #include <string>
@@ -123,8 +123,7 @@ Routine MissionAI::BombSequence() {
   }
   const Vec3 at = place->Position();
   const Vec3 turned = place->EulerAngles();
-  if (SceneObject* bomb = runtime.Instantiate(timeBomb, at, turned))
-    bomb->SetLocalScale({1, 1, 1});
+  if (SceneObject* bomb = runtime.Instantiate(timeBomb, at, turned)) bomb->SetLocalScale({1, 1, 1});
 
   co_await Seconds(kBombFuse);
   // The bomb is a template, not an object of the level: nothing of the scene goes with it, and

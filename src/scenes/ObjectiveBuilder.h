@@ -10,7 +10,7 @@
 
 namespace sp {
 
-class LevelObjectives {
+class ObjectiveBuilder {
  public:
   // What of the mission screen and the player the objectives work with.
   struct Hud {

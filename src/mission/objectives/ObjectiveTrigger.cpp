@@ -1,4 +1,4 @@
-#include "mission/ObjectiveTrigger.h"
+#include "mission/objectives/ObjectiveTrigger.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"

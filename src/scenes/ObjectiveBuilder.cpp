@@ -1,4 +1,4 @@
-#include "scenes/LevelObjectives.h"
+#include "scenes/ObjectiveBuilder.h"
 
 #include <array>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include "behaviours/WheelMover.h"
 #include "kits/FpsController.h"
 #include "kits/SoldierAI.h"
-#include "mission/CarDriver.h"
 #include "mission/CueContent.h"
-#include "mission/MissionAI.h"
-#include "mission/ObjectiveTrigger.h"
 #include "mission/PlayVoice.h"
-#include "mission/PlayerFollower.h"
 #include "mission/Tutorial.h"
 #include "mission/VoiceLine.h"
+#include "mission/objectives/CarDriver.h"
+#include "mission/objectives/MissionAI.h"
+#include "mission/objectives/ObjectiveTrigger.h"
+#include "mission/objectives/PlayerFollower.h"
 #include "mission/textoffscript.h"
 #include "mission/textscript.h"
 #include "platform/core/Log.h"
@@ -66,7 +66,7 @@ float HeadingTowards(const Vec3& from, const Vec3& to) {
 
 // The getaway car: a trigger around it to reach, its driver, and four wheels that turn about
 // their own Z axis (the axle) while it drives.
-void BuildCar(Runtime& runtime, SceneObject& group, const LevelObjective::Car& car,
+void BuildCar(Runtime& runtime, SceneObject& group, const ObjectiveSetup::Car& car,
               MissionAI& objective) {
   const Vec3 start = car.route.front();
   SceneObject& body =
@@ -139,12 +139,12 @@ void BuildBombSite(Runtime& runtime, SceneObject& group, const Vec3& at, Mission
        {0.7f, 0.7f, 0.7f});
   Look(Part(runtime, "Roof", post, {0, 4.4f, 0}), meshes::Cube, "#5a4630", {2.8f, 0.12f, 2.8f});
   objective.explosionObjects = post;
-  objective.timeBomb = LevelObjectives::kTimeBombTemplate;
-  objective.explosion = LevelObjectives::kExplosionTemplate;
+  objective.timeBomb = ObjectiveBuilder::kTimeBombTemplate;
+  objective.explosion = ObjectiveBuilder::kExplosionTemplate;
 }
 
 // The companion, in blue, with a green mark over his head.
-void BuildFollower(Runtime& runtime, SceneObject& group, const LevelObjective::Follower& data,
+void BuildFollower(Runtime& runtime, SceneObject& group, const ObjectiveSetup::Follower& data,
                    const LevelData& level, SceneObject* player) {
   SceneObject& mate = Part(runtime, "Companion", group, data.position,
                            {0, HeadingTowards(data.position, level.spawnPosition), 0});
@@ -180,7 +180,7 @@ SceneObject& LevelCanvas(UiBuilder& ui, SceneObject& group) {
 // The tutorial's messages and what moves it on: the kit's first walk and first look, then the
 // HUD's controls, in the order of its steps.
 void BuildTutorial(UiBuilder& ui, SceneObject& group, SceneObject& canvas,
-                   const LevelObjectives::Hud& hud) {
+                   const ObjectiveBuilder::Hud& hud) {
   Runtime& runtime = ui.GetRuntime();
   SceneObject& holder = runtime.CreateObject("Tutorial", &group);
   auto& tutorial = holder.AddComponent<Tutorial>();
@@ -259,8 +259,8 @@ void BuildTexts(UiBuilder& ui, SceneObject& canvas, const CueContent::MissionTex
 
 }  // namespace
 
-void LevelObjectives::Build(UiBuilder& ui, SceneObject& group, const LevelData& level,
-                            const Hud& hud) {
+void ObjectiveBuilder::Build(UiBuilder& ui, SceneObject& group, const LevelData& level,
+                             const Hud& hud) {
   Runtime& runtime = ui.GetRuntime();
   SceneObject& holder = runtime.CreateObject("Objective", &group);
   auto& objective = holder.AddComponent<MissionAI>();
@@ -272,7 +272,7 @@ void LevelObjectives::Build(UiBuilder& ui, SceneObject& group, const LevelData& 
   objective.txtTimer = hud.timer;
   objective.pnBlood = hud.blood;
 
-  const LevelObjective& needs = level.objective;
+  const ObjectiveSetup& needs = level.objective;
   switch (level.mission) {
     case Mission::Mission2:
       if (needs.car) BuildCar(runtime, group, *needs.car, objective);

@@ -1,4 +1,4 @@
-#include "mission/CarDriver.h"
+#include "mission/objectives/CarDriver.h"
 
 #include <cmath>
 #include <numbers>

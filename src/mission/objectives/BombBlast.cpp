@@ -1,4 +1,4 @@
-#include "mission/BombBlast.h"
+#include "mission/objectives/BombBlast.h"
 
 #include <algorithm>
 #include <cstdio>

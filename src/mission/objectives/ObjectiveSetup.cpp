@@ -1,4 +1,4 @@
-#include "mission/LevelObjective.h"
+#include "mission/objectives/ObjectiveSetup.h"
 
 #include <cstdio>
 
@@ -60,13 +60,13 @@ std::optional<Vec3> PointAt(const ContentFile& file, const json& value, const st
   return AboveFloor(file, point, where, errors) ? point : std::nullopt;
 }
 
-std::optional<LevelObjective::Car> ReadCar(const ContentFile& file, const json& car,
+std::optional<ObjectiveSetup::Car> ReadCar(const ContentFile& file, const json& car,
                                            const std::string& path, ContentErrors& errors) {
   const std::size_t before = errors.size();
   if (car.is_object())
     for (const auto& [key, value] : car.items())
       if (key != "route" && key != "speed") file.Error(errors, path + "." + key, "unknown key");
-  LevelObjective::Car out;
+  ObjectiveSetup::Car out;
   if (auto route = file.Get<json>(car, path, "route", errors)) {
     if (!route->is_array() || route->size() < 2 || route->size() > kMostRoutePoints) {
       file.Error(errors, path + ".route",
@@ -83,7 +83,7 @@ std::optional<LevelObjective::Car> ReadCar(const ContentFile& file, const json& 
   return out;
 }
 
-std::optional<LevelObjective::Follower> ReadFollower(const ContentFile& file, const json& entry,
+std::optional<ObjectiveSetup::Follower> ReadFollower(const ContentFile& file, const json& entry,
                                                      const std::string& path,
                                                      ContentErrors& errors) {
   const std::size_t before = errors.size();
@@ -91,7 +91,7 @@ std::optional<LevelObjective::Follower> ReadFollower(const ContentFile& file, co
     for (const auto& [key, value] : entry.items())
       if (key != "position" && key != "followRange")
         file.Error(errors, path + "." + key, "unknown key");
-  LevelObjective::Follower out;
+  ObjectiveSetup::Follower out;
   if (auto position = Point(file, entry, path, "position", errors)) out.position = *position;
   if (auto range = file.Number(entry, path, "followRange", kFollowRange, errors))
     out.followRange = *range;
@@ -107,7 +107,7 @@ std::string Metres(float distance) {
 
 }  // namespace
 
-std::optional<LevelObjective> LevelObjective::Read(const ContentFile& file, const json& level,
+std::optional<ObjectiveSetup> ObjectiveSetup::Read(const ContentFile& file, const json& level,
                                                    const std::string& path, Mission mission,
                                                    const Vec3& spawn, ContentErrors& errors) {
   const std::size_t before = errors.size();
@@ -119,7 +119,7 @@ std::optional<LevelObjective> LevelObjective::Read(const ContentFile& file, cons
     if (needed)
       file.Error(errors, path,
                  "a " + type + " level needs \"objective\": {\"" + needed + "\": ...}");
-    return needed ? std::nullopt : std::optional(LevelObjective{});
+    return needed ? std::nullopt : std::optional(ObjectiveSetup{});
   }
   const json& entry = level.at("objective");
   if (!entry.is_object()) {
@@ -137,7 +137,7 @@ std::optional<LevelObjective> LevelObjective::Read(const ContentFile& file, cons
     return std::nullopt;
   }
 
-  LevelObjective objective;
+  ObjectiveSetup objective;
   const json& part = entry.at(needed);
   const std::string partPath = where + "." + needed;
   switch (mission) {

@@ -17,7 +17,7 @@
 
 namespace sp {
 
-struct LevelObjective {
+struct ObjectiveSetup {
   struct Car {
     std::vector<Vec3> route;
     float speed = 0;
@@ -39,7 +39,7 @@ struct LevelObjective {
 
   // Reads the entry "objective" of the level at `path` (which may be absent where the type needs
   // none) and checks it against the level's type and spawn point.
-  static std::optional<LevelObjective> Read(const ContentFile& file, const nlohmann::json& level,
+  static std::optional<ObjectiveSetup> Read(const ContentFile& file, const nlohmann::json& level,
                                             const std::string& path, Mission mission,
                                             const Vec3& spawn, ContentErrors& errors);
 };

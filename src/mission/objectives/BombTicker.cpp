@@ -1,4 +1,4 @@
-#include "mission/BombTicker.h"
+#include "mission/objectives/BombTicker.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"

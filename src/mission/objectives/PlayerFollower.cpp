@@ -1,4 +1,4 @@
-#include "mission/PlayerFollower.h"
+#include "mission/objectives/PlayerFollower.h"
 
 #include <algorithm>
 #include <cmath>

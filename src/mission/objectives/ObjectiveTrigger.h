@@ -2,7 +2,7 @@
 // The place of a level's objective (the car to reach, the point to hold, where the bomb goes): the
 // player walking into its trigger gives the level's objective controller its completion signal.
 // Anything else that enters is ignored.
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
