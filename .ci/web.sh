@@ -1,13 +1,14 @@
 # The browser build, shared by ./play --web and ./test (sourced, not run; needs packages.sh).
 
 # The Debian packages the browser build needs beyond the native build's: emscripten and node, the
-# tools that unpack the libraries' source packages, ImageMagick for the page's icons.
-SP_WEB_PACKAGES=(emscripten nodejs dpkg-dev imagemagick)
+# tools that unpack the libraries' source packages.
+SP_WEB_PACKAGES=(emscripten nodejs dpkg-dev)
 # And what its tests need: npm for puppeteer-core, Chromium.
 SP_WEB_TEST_PACKAGES=(npm chromium)
 
-# sp_build_web ROOT NATIVE-PROGRAM: builds the game for the browser into ROOT/build-web/ (the
-# wasm libraries first, once), with the page's icons drawn by the native program. Output in
+# sp_build_web ROOT ICON-PAINTER: builds the game for the browser into ROOT/build-web/ (the
+# wasm libraries first, once), with the page's icons painted by the native build's
+# strikepoint_icon. Output in
 # build-web/build.log; returns non-zero when the build fails.
 sp_build_web() {
   local root=$1 native=$2 out="$1/build-web" deps
@@ -18,9 +19,9 @@ sp_build_web() {
     echo "The wasm libraries could not be built (see $out/wasm-deps/src/*/wasm.log)." >&2
     return 1
   fi
-  if ! { emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSP_WARNINGS_AS_ERRORS=ON -DSP_WASM_DEPS="$deps" -DSP_WEB_ICON_PROGRAM="$native" &&
-    cmake --build "$out" -j "$(sp_jobs)"; } >"$out/build.log" 2>&1; then
+  if ! { (cd "$root" && cmake --preset web -DSP_WASM_DEPS="$deps" \
+    -DSP_WEB_ICON_PROGRAM="$native") && cmake --build "$out" -j "$(sp_jobs)"; } \
+    >"$out/build.log" 2>&1; then
     tail -n 40 "$out/build.log"
     echo "The browser build failed (full output in $out/build.log)." >&2
     return 1

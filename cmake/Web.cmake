@@ -15,7 +15,8 @@ endif()
 # The window's sources go into the page, not into a desktop module; benchmarks and the unit tests
 # stay native.
 set(SP_DESKTOP OFF CACHE BOOL "" FORCE)
-set(SP_BENCH OFF CACHE BOOL "" FORCE)
+set(BUILD_TESTING OFF CACHE BOOL "" FORCE)
+set(SP_BENCHMARKS OFF CACHE BOOL "" FORCE)
 
 # Headers the browser's C++ library lacks, and the GL headers the renderer includes.
 set(SP_WEB_COMPAT ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
@@ -71,7 +72,10 @@ function(sp_web_programs)
   # wasm inside the script (node's fetch cannot load it from a file).
   set_target_properties(strikepoint PROPERTIES OUTPUT_NAME strikepoint-headless)
   target_link_options(strikepoint PRIVATE ${SP_WEB_LINK_FLAGS} -sNODERAWFS=1 -sENVIRONMENT=node
-                      -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+                      -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+                      "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/headless-pre.js")
+  set_property(TARGET strikepoint APPEND PROPERTY LINK_DEPENDS
+               ${CMAKE_SOURCE_DIR}/src/platform/web/headless-pre.js)
 
   # emscripten's own SDL2 config would fetch its port; ours is the one built from Debian's.
   set(SDL2_DIR ${SP_WASM_DEPS}/lib/cmake/SDL2 CACHE PATH "" FORCE)
@@ -82,6 +86,8 @@ function(sp_web_programs)
   # The game for the page: the renderer, the SDL backends and the art the desktop window uses,
   # with the browser's own backends (platform/web) around them.
   sp_sources(WEB_SOURCES platform/gl platform/sdl art platform/web)
+  # The desktop's files that platform/web has its own of: they load libraries at run time.
+  list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/sdl/QuietSoundLibraries\\.cpp$")
   add_executable(strikepoint_web ${WEB_SOURCES})
   target_include_directories(strikepoint_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(strikepoint_web PRIVATE sp_headless ${SP_GAME_LIBRARIES} sp_runtime
@@ -89,37 +95,42 @@ function(sp_web_programs)
   # SDL's sound resumes the browser's audio on the first touch through these (their names start
   # with a $, which a shell would read, hence the file).
   file(WRITE ${SP_WEB_ROOT}/audio-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-  # The content files and the font at the paths the game reads them from.
+  # The game's data folders at the top of the page's file system, where the game looks for them
+  # (its program's folder is / in the page), and the font where the renderer reads it.
+  set(preloads)
+  foreach(folder IN LISTS SP_DATA_FOLDERS)
+    list(APPEND preloads "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/${folder}@/${folder}")
+  endforeach()
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
   target_link_options(strikepoint_web PRIVATE ${SP_WEB_LINK_FLAGS} -sENVIRONMENT=web
                       -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3=1 -lidbfs.js
                       -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${SP_WEB_ROOT}/audio-functions.json
                       --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
                       "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
-                      "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@${CMAKE_SOURCE_DIR}/content"
+                      ${preloads}
                       "SHELL:--preload-file ${font}@${font}")
   set_target_properties(strikepoint_web PROPERTIES OUTPUT_NAME strikepoint)
-  file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET strikepoint_web APPEND PROPERTY LINK_DEPENDS ${content}
+  set(data)
+  foreach(folder IN LISTS SP_DATA_FOLDERS)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
+    list(APPEND data ${files})
+  endforeach()
+  set_property(TARGET strikepoint_web APPEND PROPERTY LINK_DEPENDS ${data}
                ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 
-  # The page's icons: the logo of the game's splash, drawn by the native program (the splash
-  # draws it in a circle about (640, 252) of its 1280 x 720 screen) and cut out square.
+  # The page's icons: the game's own picture "icon", painted by the native build's icon painter
+  # (strikepoint_icon).
   if(NOT SP_WEB_ICON_PROGRAM)
-    message(FATAL_ERROR "The page's icons are drawn by the native program: configure with "
-                        "-DSP_WEB_ICON_PROGRAM=build/strikepoint (./play --web does)")
+    message(FATAL_ERROR "The page's icons are painted by the native build's icon painter: "
+                        "configure with -DSP_WEB_ICON_PROGRAM=build/strikepoint_icon "
+                        "(./play --web does)")
   endif()
-  find_program(SP_CONVERT convert REQUIRED)
-  set(splash ${SP_WEB_ROOT}/splash.png)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
-    COMMAND ${SP_WEB_ICON_PROGRAM} --screenshot ${splash} --frames 30
-    COMMAND ${SP_CONVERT} ${splash} -crop 300x300+490+102 +repage -resize 512x512
-            ${CMAKE_BINARY_DIR}/icon-512.png
-    COMMAND ${SP_CONVERT} ${splash} -crop 300x300+490+102 +repage -resize 192x192
-            ${CMAKE_BINARY_DIR}/icon-192.png
+    COMMAND ${SP_WEB_ICON_PROGRAM} ${CMAKE_BINARY_DIR}/icon-192.png 192
+    COMMAND ${SP_WEB_ICON_PROGRAM} ${CMAKE_BINARY_DIR}/icon-512.png 512
     DEPENDS ${SP_WEB_ICON_PROGRAM}
-    COMMENT "Drawing the page's icons")
+    COMMENT "Painting the page's icons")
   # The page itself, with the service worker's version, after each build of the game.
   set(page ${CMAKE_SOURCE_DIR}/src/platform/web/page)
   add_custom_target(

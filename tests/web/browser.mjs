@@ -28,7 +28,6 @@ const at = {
   openChest: [640, 504],
   level1: [136, 160],
   startMission: [1005, 634],
-  briefingOk: [640, 366],
   stick: [170, 560],
   look: [800, 250],
   fire: [1175, 545],
@@ -114,7 +113,6 @@ async function firstLaunch(server) {
     await game.waitForLog(/^level 1$/, 5000);
     await sleep(2000);
     await game.shot(join(screenshotDir, "mission-start.png"));
-    await tapUntilChanged(game, at.briefingOk, [400, 180, 480, 150], "closing the briefing");
     await playByThreeFingers(game);
   } finally {
     await browser.close();

@@ -7,6 +7,7 @@
 
 #include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
+#include "platform/content/GameFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/sdl/FullScreenAd.h"
@@ -25,6 +26,8 @@ double TicksToSeconds(Uint64 ticks) {
 }  // namespace
 
 std::unique_ptr<WebGame> WebGame::Start(WebStorage& storage, std::string& error) {
+  // The page's files sit at the top of its file system.
+  GameFiles::SetFolder("/");
   ContentErrors contentErrors;
   if (!ContentCatalogue::LoadAll(contentErrors)) {
     error = "The content files have errors:";
