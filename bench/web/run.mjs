@@ -19,13 +19,13 @@ const nativeProgram = resolve(process.argv[2] || join(root, "build/strikepoint")
 const buildWeb = resolve(process.argv[3] || join(root, "build-web"));
 const work = mkdtempSync(join(tmpdir(), "strikepoint-bench-web-"));
 
-// Seconds a headless run of level 30 with `frames` frames takes, the best of three.
+// Seconds a headless run of level 30 with `frames` frames takes, the best of five.
 function runSeconds(command, args, frames) {
   const script = join(work, `level30-${frames}.scenario`);
   writeFileSync(script, readFileSync(join(here, "level30.scenario"), "utf8")
-    .replace("FRAMES", String(frames)));
+    .replace(/^frames FRAMES$/m, `frames ${frames}`));
   let best = Infinity;
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const start = process.hrtime.bigint();
     execFileSync(command, [...args, "--headless", "--script", script], { stdio: "ignore" });
     best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e9);
@@ -33,9 +33,10 @@ function runSeconds(command, args, frames) {
   return best;
 }
 
-// Milliseconds of one frame: the time 1200 more frames add, so start-up and loading drop out.
+// Milliseconds of one frame: the time 6000 more frames (100 s of the fight) add, so start-up
+// and loading drop out.
 function frameMs(command, args) {
-  return ((runSeconds(command, args, 1260) - runSeconds(command, args, 60)) / 1200) * 1000;
+  return ((runSeconds(command, args, 6060) - runSeconds(command, args, 60)) / 6000) * 1000;
 }
 
 function downloadBytes() {
