@@ -95,7 +95,16 @@ async function firstLaunch(server) {
     await game.waitForLog(/^Scene MainMenu$/, 10000);
     await sleep(1500);
     await game.shot(join(screenshotDir, "ad.png"));
+    const before = await game.page.evaluate(() => Module.SDL2.audioContext.state);
+    if (before !== "suspended") throw new Error(`the sound is ${before} before any touch`);
     await tapUntilChanged(game, at.adClose, [400, 180, 480, 100], "closing the ad");
+    // The first touch started the sound and asked for full screen.
+    const page = await game.page.evaluate(() => ({
+      audio: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none",
+      fullScreen: document.fullscreenElement !== null,
+    }));
+    if (page.audio !== "running") throw new Error(`the sound is ${page.audio} after a touch`);
+    if (!page.fullScreen) throw new Error("the first touch did not ask for full screen");
     await game.shot(join(screenshotDir, "consent.png"));
     await game.tap(at.accept);
     await waitForStored(game, "accept", 1);

@@ -29,8 +29,7 @@ export function startServer(folder) {
 // the same browser after a restart). The sandbox is off only for root, which Chromium refuses it.
 export function launchBrowser(profile) {
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                `--user-data-dir=${profile}`, "--autoplay-policy=no-user-gesture-required",
-                "--window-size=1280,720"];
+                `--user-data-dir=${profile}`, "--window-size=1280,720"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: chromium, headless: true, args,
                             defaultViewport: null, protocolTimeout: 120000 });

@@ -34,11 +34,13 @@ var Module = {
   },
 };
 
-// The first touch (or click) may ask for what needs a gesture: full screen, a landscape lock and
-// the sound (SDL resumes the audio on the same gesture).
+// The first touch (or click, or key) asks for what needs the player's gesture: full screen and a
+// landscape lock where the browser allows, and the sound. A touch counts as that gesture when it
+// ends, so the page listens for the end.
 function onFirstGesture() {
-  window.removeEventListener("touchstart", onFirstGesture, true);
-  window.removeEventListener("mousedown", onFirstGesture, true);
+  for (const type of gestures) window.removeEventListener(type, onFirstGesture, true);
+  const audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state === "suspended") audio.resume();
   const root = document.documentElement;
   if (!document.fullscreenElement && root.requestFullscreen) {
     root.requestFullscreen({ navigationUI: "hide" }).then(function () {
@@ -47,8 +49,8 @@ function onFirstGesture() {
     }).catch(function () { /* the browser said no; the game plays in the page */ });
   }
 }
-window.addEventListener("touchstart", onFirstGesture, true);
-window.addEventListener("mousedown", onFirstGesture, true);
+const gestures = ["touchend", "mouseup", "keydown"];
+for (const type of gestures) window.addEventListener(type, onFirstGesture, true);
 
 // The game's files are kept for offline play; a new build's worker replaces the old cache.
 if ("serviceWorker" in navigator && window.isSecureContext) {
