@@ -205,6 +205,8 @@ class RtSpeakers : public AudioSink {
   void PlayLoop(const std::string& clip) override { heard.push_back("loop " + clip); }
   void StopLoop(const std::string& clip) override { heard.push_back("stop " + clip); }
   void SetPaused(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void SetVolumes(float music, float effects) override { volumes = {music, effects}; }
+  std::pair<float, float> volumes{-1, -1};
 };
 
 TEST_F(RuntimeWidgets, LoopingMusicStopsWhenItsSourceGoesAway) {
@@ -247,16 +249,6 @@ TEST_F(RuntimeWidgets, AModelsPoseRunsOnGameTime) {
   model->SetPose("fall");
   EXPECT_EQ(model->pose, "fall");
   EXPECT_NEAR(model->PoseTime(), 0.0f, 1e-4f);
-}
-
-TEST_F(RuntimeWidgets, AnUnknownMeshIsNamedInTheLog) {
-  Scene("Field", [](Runtime& rt) {
-    rt.CreateObject("Wall").AddComponent<MeshRenderer>().mesh = "Cube";
-    rt.CreateObject("Oddity").AddComponent<MeshRenderer>().mesh = "Teapot";
-  });
-  Load("Field");
-  EXPECT_TRUE(Logged("MeshRenderer on 'Oddity': unknown mesh \"Teapot\", drawn as a cube"));
-  EXPECT_FALSE(LoggedPart("'Wall'"));
 }
 
 }  // namespace sp

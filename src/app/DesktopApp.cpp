@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/gl/AssetFolder.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
 #include "platform/headless/SimulatedMessaging.h"
@@ -98,6 +99,10 @@ int DesktopApp::Run() {
 
   DesktopDevice device(view.GetViewport());
   SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
+  if (!audio.Load(AssetFolder::Path(), error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";

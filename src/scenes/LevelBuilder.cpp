@@ -110,7 +110,7 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   shape.radius = LevelBuilder::kBodyRadius;
   shape.center = {0, LevelBuilder::kBodyHeight, 0};
   auto& model = body.AddComponent<MeshRenderer>();
-  model.mesh = meshes::Soldier;
+  model.mesh = "Soldier";
   model.color = soldier ? "#5b6640" : "#6e5a44";  // olive fatigues; the guards' brown
   body.AddComponent<EnemyAnimator>().model = model;
   if (!soldier) {

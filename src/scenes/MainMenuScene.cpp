@@ -74,7 +74,7 @@ SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   auto& look = model.AddComponent<MeshRenderer>();
   look.mesh = mesh;
   look.color = colour;
-  if (std::string(mesh) == meshes::Soldier) look.pose = poses::Idle;
+  if (std::string(mesh) == "Soldier") look.pose = poses::Idle;
   auto& preview = model.AddComponent<ModelPreview>();
   preview.camera = camera;
   preview.turn = turn;
@@ -131,9 +131,8 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
                                                  &MainMenuUI::MainMenuCharacter2,
                                                  &MainMenuUI::MainMenuCharacter3};
   for (int k = 0; k < 3; ++k)
-    menu.*standing[k] =
-        Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
-              meshes::Soldier, camera, k == 0, kTeamColours[k], 25);
+    menu.*standing[k] = Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters,
+                              {120, 160, 280, 440}, "Soldier", camera, k == 0, kTeamColours[k], 25);
 
   struct Entry {
     const char* name;
@@ -250,18 +249,17 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
   };
   using M = MainMenuUI;
   const Gun guns[] = {
-      {"Ak47", meshes::Ak47, "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
-      {"Machine", meshes::MachineGun, "Machine gun: heavy and fast", 0, &M::MachineGun,
+      {"Ak47", "Ak47", "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
+      {"Machine", "MachineGun", "Machine gun: heavy and fast", 0, &M::MachineGun,
        &M::MachineGunInfoPanel},
-      {"Pistol", meshes::Pistol, "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel,
+      {"Pistol", "Pistol", "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel,
        &M::PistolBuy, &M::PistolBuybt, &M::PistolLocked, &M::PistolUnLocked, &M::PistolEquiped},
-      {"M416", meshes::M416, "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel,
-       &M::M416Buy, &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
-      {"Mp5", meshes::Mp5, "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel,
-       &M::Mp5Buy, &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
-      {"Sniper", meshes::Sniper, "Sniper: one shot, long range", 6000, &M::SniperGun,
-       &M::SniperInfoPanel, &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked,
-       &M::SniperEquiped},
+      {"M416", "M416", "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel, &M::M416Buy,
+       &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
+      {"Mp5", "Mp5", "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel, &M::Mp5Buy,
+       &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
+      {"Sniper", "Sniper", "Sniper: one shot, long range", 6000, &M::SniperGun, &M::SniperInfoPanel,
+       &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked, &M::SniperEquiped},
   };
   bool first = true;
   std::vector<Handle<SceneObject>*> shownGun;
@@ -315,7 +313,7 @@ void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     std::string n = std::to_string(k + 1);
     bool shown = k == 0;
     menu.*models[k] =
-        Model(ui, "Character" + n, team, {490, 140, 300, 320}, meshes::Soldier,
+        Model(ui, "Character" + n, team, {490, 140, 300, 320}, "Soldier",
               *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), shown, kTeamColours[k], 20);
     menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
     SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
@@ -337,10 +335,8 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   constexpr UiRect kChest{490, 180, 300, 220};
   SceneObject& chest = ui.Object("Chest", bonus, kChest);
   Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
-  SceneObject& closed =
-      Model(ui, "Closed", chest, kChest, meshes::Chest, camera, true, "white", -25);
-  SceneObject& opened =
-      Model(ui, "Open", chest, kChest, meshes::OpenChest, camera, false, "white", -25);
+  SceneObject& closed = Model(ui, "Closed", chest, kChest, "Chest", camera, true, "white", -25);
+  SceneObject& opened = Model(ui, "Open", chest, kChest, "OpenChest", camera, false, "white", -25);
   DailyReward& reward = chest.AddComponent<DailyReward>();
   reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
   Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");

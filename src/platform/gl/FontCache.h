@@ -12,10 +12,9 @@ namespace sp {
 
 class FontCache {
  public:
-  // Where the font lives on Debian (package fonts-dejavu-core).
-  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-  explicit FontCache(std::string fontPath = kFontPath);
+  // The game's font as fontconfig finds it (FontFile).
+  FontCache();
+  explicit FontCache(std::string fontPath);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -39,6 +38,9 @@ class FontCache {
   void EndFrame();
 
  private:
+  // Starts the font renderer and opens the font at `path_`.
+  void Open();
+
   struct Cached {
     Rendered rendered;
     bool used = true;

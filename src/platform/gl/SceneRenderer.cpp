@@ -8,7 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "art/BuiltInModels.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/Rgba.h"
@@ -16,11 +15,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/ModelPreview.h"
 
 namespace sp {
 namespace {
+
+// What a mesh renderer naming no model of assets/ shows.
+constexpr const char* kFallbackMesh = "Cube";
 
 constexpr int kMaxPointLights = 4;
 // The light haze over distance when the scene has no fog of its own.
@@ -34,7 +35,7 @@ layout(location = 3) in float bone;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
-uniform mat4 bones[13];
+uniform mat4 bones[16];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
@@ -134,7 +135,7 @@ layout(location = 0) in vec3 position;
 layout(location = 3) in float bone;
 uniform mat4 model;
 uniform mat4 viewProjection;
-uniform mat4 bones[13];
+uniform mat4 bones[16];
 void main() {
   gl_Position = viewProjection * (model * (bones[int(bone + 0.5)] * vec4(position, 1.0)));
 }
@@ -237,14 +238,14 @@ void SetVec3(const GlProgram& p, const char* name, const glm::vec3& v) {
   glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
 }
 
-void SetBones(const GlProgram& p, const SoldierRig::Matrices* bones) {
-  static const SoldierRig::Matrices kIdentity = [] {
-    SoldierRig::Matrices m;
+void SetBones(const GlProgram& p, const Model::Matrices* bones) {
+  static const Model::Matrices kIdentity = [] {
+    Model::Matrices m;
     m.fill(glm::mat4(1));
     return m;
   }();
-  const SoldierRig::Matrices& b = bones ? *bones : kIdentity;
-  glUniformMatrix4fv(p.Uniform("bones"), SoldierRig::kBones, GL_FALSE, glm::value_ptr(b[0]));
+  const Model::Matrices& b = bones ? *bones : kIdentity;
+  glUniformMatrix4fv(p.Uniform("bones"), Model::kMaxJoints, GL_FALSE, glm::value_ptr(b[0]));
 }
 
 // The GL viewport of a rectangle of window pixels (origin top left).
@@ -260,7 +261,13 @@ void ViewportOf(const UiRect& r, int windowHeight) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
+SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsFolder) : log_(log) {
+  if (!meshes_.Load(assetsFolder, error_)) return;
+  if (!meshes_.Find(kFallbackMesh)) {
+    error_ = assetsFolder + "/models: the model " + kFallbackMesh +
+             ", drawn for a name that has none, is missing";
+    return;
+  }
   if (!lit_.Build(gl.DesktopGl(), kLitVertex, kLitFragment, error_) ||
       !depth_.Build(gl.DesktopGl(), kDepthVertex, kDepthFragment, error_) ||
       !sky_.Build(gl.DesktopGl(), kSkyVertex, kSkyFragment, error_))
@@ -271,6 +278,15 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
 
 SceneRenderer::~SceneRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+}
+
+const GlMesh& SceneRenderer::MeshOf(const std::string& name, const Model*& model) {
+  model = meshes_.Find(name);
+  if (const GlMesh* mesh = meshes_.Get(name)) return *mesh;
+  if (unknownMeshes_.insert(name).second)
+    log_.Write("No model \"" + name + "\" in assets/models, drawn as a cube");
+  model = meshes_.Find(kFallbackMesh);
+  return *meshes_.Get(kFallbackMesh);
 }
 
 glm::vec4 SceneRenderer::Colour(const std::string& text) {
@@ -297,16 +313,17 @@ const Camera* SceneRenderer::ActiveCamera(const Runtime& runtime) {
 
 SceneRenderer::Item SceneRenderer::MakeItem(const MeshRenderer& renderer, const glm::mat4& world) {
   Item item;
-  item.mesh = &meshes_.Get(renderer.mesh);
+  const Model* model = nullptr;
+  item.mesh = &MeshOf(renderer.mesh, model);
   item.model = world * glm::translate(glm::mat4(1), V(renderer.center)) *
                glm::scale(glm::mat4(1), V(renderer.size));
   item.colour = Colour(renderer.color);
   item.colour.a *= std::clamp(renderer.opacity, 0.0f, 1.0f);
   item.emissive = renderer.emissive;
   item.shadows = renderer.castShadows && !renderer.emissive && item.colour.a >= 1;
-  if (renderer.mesh == meshes::Soldier) {
+  if (model->Rigged()) {
     item.rigged = true;
-    item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
+    item.bones = model->Pose(renderer.pose, renderer.PoseTime());
   }
   return item;
 }
@@ -518,7 +535,8 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::v
 void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer& renderer,
                                 const UiRect& box, const Viewport& viewport) {
   if (!Ok() || box.width < 1 || box.height < 1) return;
-  const GlMesh& mesh = meshes_.Get(renderer.mesh);
+  const Model* model = nullptr;
+  const GlMesh& mesh = MeshOf(renderer.mesh, model);
   const SceneObject& object = renderer.Object();
   // The model turned by its object's own rotation about its middle, seen from the front.
   const glm::vec3 size = V(renderer.size);
@@ -533,9 +551,9 @@ void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer&
   item.mesh = &mesh;
   item.model = turn * glm::translate(glm::mat4(1), -middle) * glm::scale(glm::mat4(1), size);
   item.colour = Colour(renderer.color);
-  if (renderer.mesh == meshes::Soldier) {
+  if (model->Rigged()) {
     item.rigged = true;
-    item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
+    item.bones = model->Pose(renderer.pose, renderer.PoseTime());
   }
   const float fov =
       glm::radians(std::clamp(preview.camera ? preview.camera->fieldOfView : 30.0f, 10.0f, 90.0f));

@@ -13,7 +13,6 @@
 
 #include <glm/glm.hpp>
 
-#include "art/SoldierRig.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/MeshLibrary.h"
@@ -32,7 +31,8 @@ class Viewport;
 
 class SceneRenderer {
  public:
-  SceneRenderer(GlContext& gl, Log& log);
+  // Reads the models of the assets folder; Error() names a file that cannot be read.
+  SceneRenderer(GlContext& gl, Log& log, const std::string& assetsFolder);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -49,6 +49,11 @@ class SceneRenderer {
   void DrawPreview(const ModelPreview& preview, const MeshRenderer& mesh, const UiRect& box,
                    const Viewport& viewport);
 
+  // Whether the model of that name has a skeleton (a character).
+  bool Rigged(const std::string& mesh) const {
+    const Model* model = meshes_.Find(mesh);
+    return model && model->Rigged();
+  }
   // Where a world point appears through the camera of the last Draw, in window pixels (origin
   // top left); nothing when it lies behind the camera.
   std::optional<glm::vec2> Project(const glm::vec3& world) const;
@@ -63,7 +68,7 @@ class SceneRenderer {
     bool emissive = false;
     bool shadows = true;
     bool rigged = false;
-    SoldierRig::Matrices bones{};
+    Model::Matrices bones{};
     float distance = 0;  // from the camera, for ordering see-through meshes
   };
   struct PointLight {
@@ -88,6 +93,8 @@ class SceneRenderer {
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
                const Lighting& lighting, const glm::vec3& zenith, const glm::vec3& horizon,
                bool fog);
+  // The mesh of a model by name and its model; an unknown name is drawn as the cube, logged once.
+  const GlMesh& MeshOf(const std::string& name, const Model*& model);
   // A colour of the game by name or hex, with its alpha; an unknown one is white, logged once.
   glm::vec4 Colour(const std::string& text);
 
@@ -101,7 +108,7 @@ class SceneRenderer {
   UiRect lastArea_{};
   int drawn_ = 0;
   std::vector<Item> items_;
-  std::set<std::string> unknownColours_;
+  std::set<std::string> unknownColours_, unknownMeshes_;
 };
 
 }  // namespace sp

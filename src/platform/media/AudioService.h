@@ -12,12 +12,17 @@ class AudioSink;
 
 class AudioService {
  public:
-  void SetSink(AudioSink* sink) { sink_ = sink; }
+  // Where the sounds go from now on; it gets the volumes set so far.
+  void SetSink(AudioSink* sink);
   void PlayOneShot(const AudioClip& clip);
   void PlayLoop(const AudioClip& clip);
   void StopLoop(const AudioClip& clip);
   void SetPaused(bool paused);
   bool Paused() const { return paused_; }
+  // The loudness of music and of effects, each from 0 (silent) to 1 (the default), clamped.
+  void SetVolumes(float music, float effects);
+  float MusicVolume() const { return musicVolume_; }
+  float EffectsVolume() const { return effectsVolume_; }
   // Names of the one-shot clips played since the start or the last ClearPlayed().
   const std::vector<std::string>& Played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
@@ -25,6 +30,7 @@ class AudioService {
  private:
   AudioSink* sink_ = nullptr;
   bool paused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
   std::vector<std::string> played_;
 };
 
