@@ -23,7 +23,7 @@ Icon Disc(Painter& p, const PictureFrame& f) {
   const float r = std::min(f.box.width, f.box.height) / 2 - f.scale;
   const Icon icon{f.box.CenterX(), f.box.CenterY(), r};
   p.FillCircle(icon.cx, icon.cy, r, f.Tint(kDisc));
-  p.Ring(icon.cx, icon.cy, r - std::max(1.5f * f.scale, r * 0.06f), r, 0, 2 * kPi, f.Tint(kRim));
+  p.Ring(icon.cx, icon.cy, r - std::max(2.0f * f.scale, r * 0.06f), r, 0, 2 * kPi, f.Tint(kRim));
   return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,6 +35,7 @@ struct Plan {
   std::array<float, 4> border{};  // left, top, right, bottom, for "slice"
   float margin = 0;
   bool turns = false;
+  bool sliceByHeight = false;  // the corners grow with the image's height
 };
 
 // The sizes come from where the game shows each picture; a round icon is baked square and
@@ -49,7 +51,7 @@ const Plan kPlans[] = {
     {"marker", 300, 24, 1},
     {"notice", 700, 480, 1, "slice", {44, 44, 44, 44}},
     {"start mission", 372, 210, 1, "slice", {24, 24, 96, 96}},
-    {"active mark", 260, 50, 1.5f, "slice", {16, 14, 50, 14}, 6},
+    {"active mark", 260, 50, 1.5f, "slice", {16, 14, 50, 14}, 6, false, true},
     {"dot", 16, 16, 2, "contain"},
     {"toast_back", 700, 90, 1, "slice", {30, 24, 24, 24}},
     {"mode tile 1", 96, 96, 2, "contain"},
@@ -81,6 +83,17 @@ const Plan kPlans[] = {
     {"damage flash", 1280, 720, 0.25f},
     {"damage arc", 400, 400, 1, "contain", {}, 20, true},
     {"scope", 1280, 720, 0.5f},
+    {"objective marker", 40, 40, 2, "contain"},
+    {"objective arrow", 34, 34, 2, "contain", {}, 0, true},
+    {"objective radar", 16, 16, 2, "contain"},
+    {"level done", 32, 32, 2, "contain"},
+    {"mission type 1", 48, 48, 2, "contain"},
+    {"mission type 2", 48, 48, 2, "contain"},
+    {"mission type 3", 48, 48, 2, "contain"},
+    {"mission type 4", 48, 48, 2, "contain"},
+    {"mission type 5", 48, 48, 2, "contain"},
+    {"mission type 6", 48, 48, 2, "contain"},
+    {"icon", 256, 256, 1, "contain"},  // the desktop entry's icon, cut out at install
 };
 
 // Where the number of a numbered family is written, in fractions of its picture.
@@ -97,14 +110,20 @@ struct Baked {
 // multiplied by their coverage.
 bool Paint(GlContext& gl, Painter& painter, const Plan& plan, PngFile::Pixels& out,
            std::string& error) {
-  const PictureCatalogue::Draw* draw = PictureCatalogue::Find(plan.name);
-  if (!draw) {
-    error = std::string("no picture \"") + plan.name + "\" is made in code";
-    return false;
+  // A family the game writes numbers on is baked blank (number -1); a member of another family
+  // ("mission type 3") is baked on its own with its number.
+  const std::string name = plan.name;
+  const PictureCatalogue::Draw* draw = PictureCatalogue::Find(name);
+  int number = kNumbers.count(name) ? -1 : 0;
+  if (const auto space = name.rfind(' '); !draw && space != std::string::npos) {
+    const std::string family = name.substr(0, space);
+    if (PictureCatalogue::IsNumbered(family) && !kNumbers.count(family)) {
+      draw = PictureCatalogue::Find(family);
+      number = std::atoi(name.c_str() + space + 1);
+    }
   }
-  if (PictureCatalogue::IsNumbered(plan.name) != (kNumbers.count(plan.name) > 0)) {
-    error = std::string("the picture \"") + plan.name +
-            "\" is a numbered family in code but not in kNumbers, or the other way round";
+  if (!draw || (PictureCatalogue::IsNumbered(name) && number != -1)) {
+    error = "no picture \"" + name + "\" is made in code, or it is a family without kNumbers";
     return false;
   }
   const float d = plan.density;
@@ -116,7 +135,7 @@ bool Paint(GlContext& gl, Painter& painter, const Plan& plan, PngFile::Pixels& o
   painter.Clear({0, 0, 0, 0});
   const UiRect box{std::round(plan.margin * d), std::round(plan.margin * d), plan.width * d,
                    plan.height * d};
-  (*draw)(painter, {box, {255, 255, 255, 255}, 0, d, kNumbers.count(plan.name) ? -1 : 0});
+  (*draw)(painter, {box, {255, 255, 255, 255}, 0, d, number});
   painter.Flush();
   gl.Present();
   if (!gl.ReadPixels(out.rgba, out.width, out.height, error)) return false;
@@ -190,6 +209,7 @@ nlohmann::json IndexEntry(const Baked& b) {
                           {"density", p.density},
                           {"fit", p.fit}};
   if (std::string(p.fit) == "slice") entry["border"] = p.border;
+  if (p.sliceByHeight) entry["sliceBy"] = "height";
   if (p.margin > 0) entry["margin"] = p.margin;
   if (p.turns) entry["turns"] = true;
   if (auto n = kNumbers.find(p.name); n != kNumbers.end()) entry["number"] = n->second;
@@ -212,8 +232,10 @@ bool PictureBaker::Bake(const std::string& assetsFolder, std::string& error) {
     return false;
   }
   for (const std::string& name : PictureCatalogue::Names())
-    if (std::none_of(std::begin(kPlans), std::end(kPlans),
-                     [&](const Plan& p) { return name == p.name; })) {
+    if (std::none_of(std::begin(kPlans), std::end(kPlans), [&](const Plan& p) {
+          const bool members = PictureCatalogue::IsNumbered(name) && !kNumbers.count(name);
+          return members ? std::string(p.name).rfind(name + " ", 0) == 0 : name == p.name;
+        })) {
       error = "the picture \"" + name + "\" has no size in PictureBaker's kPlans";
       return false;
     }

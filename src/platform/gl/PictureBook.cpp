@@ -60,6 +60,10 @@ PictureBook::Picture Read(const nlohmann::json& j, std::size_t pages) {
     const UiRect b = RectOf(j["border"]);
     p.border[0] = b.x, p.border[1] = b.y, p.border[2] = b.width, p.border[3] = b.height;
   }
+  const std::string sliceBy = j.value("sliceBy", std::string("screen"));
+  if (sliceBy != "screen" && sliceBy != "height")
+    throw std::runtime_error("\"sliceBy\" is \"" + sliceBy + "\", not screen or height");
+  p.sliceByHeight = sliceBy == "height";
   p.margin = j.value("margin", 0.0f);
   p.turns = j.value("turns", false);
   if (j.contains("number")) {

@@ -36,6 +36,7 @@ class PictureBook {
     float density = 1;  // page pixels per reference pixel
     Fit fit = Fit::Stretch;
     float border[4] = {0, 0, 0, 0};  // reference pixels: left, top, right, bottom
+    bool sliceByHeight = false;
     float margin = 0;
     bool turns = false;
     bool numbered = false;

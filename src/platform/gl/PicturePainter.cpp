@@ -25,7 +25,9 @@ unsigned PicturePainter::Texture(int page) {
   unsigned& texture = textures_[static_cast<std::size_t>(page)];
   if (texture) return texture;
   const PngFile::Pixels& pixels = PictureBook::Pages()[static_cast<std::size_t>(page)];
-  painter_.Flush();
+  // The painter keeps its own texture bound between draws; it gets it back after the upload.
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -35,6 +37,7 @@ unsigned PicturePainter::Texture(int page) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   return texture;
 }
 
@@ -78,8 +81,9 @@ void PicturePainter::Slices(unsigned texture, const PictureBook::Picture& p, con
   const PngFile::Pixels& page = PictureBook::Pages()[static_cast<std::size_t>(p.page)];
   const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
   // Borders on screen, shrunk together when the rectangle is smaller than they are.
-  float left = p.border[0] * scale, top = p.border[1] * scale;
-  float right = p.border[2] * scale, bottom = p.border[3] * scale;
+  const float unit = p.sliceByHeight ? box.height / (p.source.height / p.density) : scale;
+  float left = p.border[0] * unit, top = p.border[1] * unit;
+  float right = p.border[2] * unit, bottom = p.border[3] * unit;
   const float fitX = std::min(1.0f, box.width / std::max(1.0f, left + right));
   const float fitY = std::min(1.0f, box.height / std::max(1.0f, top + bottom));
   left *= fitX, right *= fitX, top *= fitY, bottom *= fitY;

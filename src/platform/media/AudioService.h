@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's audio: one-shot clips overlap freely, looping clips (music) play until stopped,
-// and one global pause silences everything. Every one-shot is recorded for the scenario checks.
+// and one global pause silences everything; the music and the effects each have a volume. Every
+// one-shot and the volumes are recorded for the scenario checks.
 #include <string>
 #include <vector>
 
@@ -12,14 +13,14 @@ class AudioSink;
 
 class AudioService {
  public:
-  // Where the sounds go from now on; it gets the volumes set so far.
+  // Where the sounds go from now on; it gets the volumes at once.
   void SetSink(AudioSink* sink);
   void PlayOneShot(const AudioClip& clip);
   void PlayLoop(const AudioClip& clip);
   void StopLoop(const AudioClip& clip);
   void SetPaused(bool paused);
   bool Paused() const { return paused_; }
-  // The loudness of music and of effects, each from 0 (silent) to 1 (the default), clamped.
+  // The music's and the effects' volume, each kept within 0 (silent) to 1 (full).
   void SetVolumes(float music, float effects);
   float MusicVolume() const { return musicVolume_; }
   float EffectsVolume() const { return effectsVolume_; }

@@ -11,7 +11,7 @@ class AudioSink {
   virtual void PlayLoop(const std::string& clip) = 0;
   virtual void StopLoop(const std::string& clip) = 0;
   virtual void SetPaused(bool paused) = 0;
-  // The loudness of the music channel and of the effects channel, each from 0 (silent) to 1.
+  // How loud the music (looping clips) and the effects (one-shots) play, from 0 (silent) to 1.
   virtual void SetVolumes(float music, float effects) = 0;
 };
 

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 
 namespace sp {
 namespace {
@@ -28,13 +30,18 @@ double WavSeconds(const SDL_AudioSpec& spec, Uint32 bytes) {
 }  // namespace
 
 SdlAudioSink::SdlAudioSink(Log& log) : log_(log) {
+  QuietSoundLibraries::Install();
+  auto silent = [&log] {
+    std::cerr << kNoDevice << "\n";
+    log.Write(kNoDevice);
+  };
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.Write(std::string("No sound: ") + SDL_GetError());
+    silent();
     return;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    log.Write(std::string("No sound: ") + Mix_GetError());
+    silent();
     return;
   }
   open_ = true;

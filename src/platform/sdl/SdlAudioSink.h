@@ -20,8 +20,9 @@ class Log;
 
 class SdlAudioSink : public AudioSink {
  public:
-  // Opens the default output device; without one the sink stays silent (and says so in the log),
-  // though it still reads and checks the sound files.
+  // Opens the default output device; without one the sink stays silent and says so in one line,
+  // "No sound device: the game is silent", on the terminal and in the log, with none of the
+  // sound libraries' own complaints; it still reads and checks the sound files.
   explicit SdlAudioSink(Log& log);
   ~SdlAudioSink() override;
   SdlAudioSink(const SdlAudioSink&) = delete;
@@ -40,6 +41,8 @@ class SdlAudioSink : public AudioSink {
   void StopLoop(const std::string& clip) override;
   void SetPaused(bool paused) override;
   void SetVolumes(float music, float effects) override;
+
+  static constexpr const char* kNoDevice = "No sound device: the game is silent";
 
  private:
   static constexpr int kEffectChannels = 24;
