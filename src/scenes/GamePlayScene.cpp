@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "behaviours/KeyPressPaused.h"
+#include "behaviours/PauseKey.h"
 #include "behaviours/Ponit.h"
 #include "behaviours/SceneMusic.h"
+#include "kits/AimHelp.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FadeAway.h"
 #include "kits/FpsController.h"
+#include "kits/GamepadControls.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
 #include "kits/GunContent.h"
@@ -48,7 +51,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/MissionReadouts.h"
 #include "scenes/ObjectiveBuilder.h"
+#include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
 #include "selection/MissionUI.h"
@@ -91,6 +96,8 @@ struct PlayerParts {
   FpsController* body;
   WeaponHolder* weapons;
   KeyboardControls* keys;
+  GamepadControls* pad;
+  TouchLook* look;
   ViewModel* viewModel;
   std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
@@ -161,7 +168,13 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   keys.weapons = *p.weapons;
   keys.health = *p.health;
   p.keys = &keys;
-  player.AddComponent<TouchLook>();
+  auto& aimHelp = player.AddComponent<AimHelp>();
+  aimHelp.weapons = *p.weapons;
+  p.look = &player.AddComponent<TouchLook>();
+  p.look->aimHelp = aimHelp;
+  p.pad = &player.AddComponent<GamepadControls>();
+  p.pad->body = *p.body;
+  p.pad->weapons = *p.weapons;
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
   const std::vector<GunContent::Stats>& tuning = GunContent::Get().guns;
@@ -293,6 +306,8 @@ struct HudParts {
   Text* enemyCounter;
   Text* timer;
   Text* subtitle;
+  RadarScreen* radar;
+  PauseKey* escape;
 };
 
 // The scope, the crosshair and the hit and kill markers over the view.
@@ -308,9 +323,9 @@ void BuildSights(UiBuilder& ui, SceneObject& hud, PlayerHud& feedback, ViewModel
 }
 
 // The bar along the top: health, health packs, the enemies left, coins, pause and settings, and
-// under it the level skip and the ammunition. Returns the enemy count.
-Text& BuildTopBar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player,
-                  const Controllers& c) {
+// under it the level skip and the ammunition. Escape on the canvas works the pause button.
+void BuildTopBar(UiBuilder& ui, SceneObject& canvas, SceneObject& hud, const PlayerParts& player,
+                 const Controllers& c, HudParts& parts) {
   GameManager& game = *c.game;
   ui.Panel("TopBar", hud, {0, 0, 1280, 52}, "#0a0e1478");
   ui.Panel("HealthBarBack", hud, {20, 15, 240, 22}, "darkred");
@@ -321,17 +336,19 @@ Text& BuildTopBar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player,
   ui.Icon("HealthPackButton", hud, {340, 4, 44, 44}, "health pack control", "")
       .AddClick(*player.health, "UseHealthPack");
   player.health->healthPackText = ui.Label("HealthPackCount", hud, {386, 10, 40, 32}, "0", 24);
-  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
+  parts.enemyCounter = &ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
   ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
   c.score->textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
-  ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "").AddClick(game, "btn_pause");
+  Button& pauseIcon = ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "");
+  pauseIcon.AddClick(game, "btn_pause");
+  parts.escape = &canvas.AddComponent<PauseKey>();
+  parts.escape->pauseButton = pauseIcon;
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
       .AddClick(game, "SettingOn");
   // A watched video completes the level.
   ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
-  return enemyCounter;
 }
 
 // The level's briefing, up when the mission starts, under the coin awards and below the level's
@@ -364,7 +381,7 @@ void BuildCoinAwards(UiBuilder& ui, SceneObject& hud, ScoreScript& score) {
 }
 
 // The radar under the health pack; tapping it is the last step of the level-1 tutorial.
-void BuildRadar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player) {
+RadarScreen& BuildRadar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player) {
   Button& radarButton = ui.Press("Minimap", hud, {20, 140, 130, 130}, "");
   radarButton.Object().GetComponent<Image>()->color = "#0c1c12c8";
   auto& radar = radarButton.Object().AddComponent<RadarScreen>();
@@ -375,6 +392,7 @@ void BuildRadar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player) {
   map.follow = *player.root;
   map.metresAcross = 2 * radar.range;
   ui.Panel("PlayerMark", radarButton.Object(), {81, 201, 8, 8}, "white");
+  return radar;
 }
 
 // The eleven on-screen controls, each bound to what it works: the weapons, the body, the stick.
@@ -400,6 +418,7 @@ void BuildLiveControls(UiBuilder& ui, SceneObject& hud, const PlayerParts& playe
     if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
     if (name == "Movement") {
       player.keys->moveControl = object;
+      player.pad->moveControl = object;
       auto& stick = object.AddComponent<VirtualJoystick>();
       const UiRect& r = *object.rect;
       stick.knob =
@@ -427,13 +446,14 @@ HudParts BuildHud(UiBuilder& ui, SceneObject& canvas, const PlayerParts& player,
   SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   parts.panel = &hud;
   c.game->pnGamePlay = hud;
+  player.look->pointerLookPanel = hud;
   auto& feedback = hud.AddComponent<PlayerHud>();
   parts.feedback = &feedback;
   feedback.body = *player.body;
   feedback.weapons = *player.weapons;
   feedback.health = *player.health;
   BuildSights(ui, hud, feedback, *player.viewModel);
-  parts.enemyCounter = &BuildTopBar(ui, hud, player, c);
+  BuildTopBar(ui, canvas, hud, player, c, parts);
   BuildBriefing(ui, hud);
   BuildCoinAwards(ui, hud, *c.score);
   // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
@@ -441,7 +461,7 @@ HudParts BuildHud(UiBuilder& ui, SceneObject& canvas, const PlayerParts& player,
   parts.timer = &ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
   parts.subtitle = &ui.Label("Subtitle", hud, {300, 540, 680, 56}, "", 22, "white");
   parts.subtitle->Object().SetActive(false);
-  BuildRadar(ui, hud, player);
+  parts.radar = &BuildRadar(ui, hud, player);
   BuildLiveControls(ui, hud, player, feedback, *c.game);
   BuildDamageFeedback(ui, hud, feedback);
   return parts;
@@ -449,11 +469,13 @@ HudParts BuildHud(UiBuilder& ui, SceneObject& canvas, const PlayerParts& player,
 
 // --- the panels over the mission ---
 
-StatDisplays BuildPause(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
+StatDisplays BuildPause(UiBuilder& ui, SceneObject& canvas, GameManager& game, PauseKey& escape) {
   SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);
   game.pnPause = pause;
   ui.Label("PauseTitle", pause, {340, 110, 600, 60}, "PAUSED", 44);
-  ui.Press("ResumeButton", pause, {380, 190, 240, 60}, "RESUME").AddClick(game, "btn_resume");
+  Button& resume = ui.Press("ResumeButton", pause, {380, 190, 240, 60}, "RESUME");
+  resume.AddClick(game, "btn_resume");
+  escape.resumeButton = resume;
   ui.Press("SettingsButton", pause, {380, 270, 240, 60}, "SETTINGS").AddClick(game, "SettingOn");
   ui.Press("ReplayButton", pause, {380, 350, 240, 60}, "RESTART").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
@@ -522,6 +544,7 @@ void BuildSettings(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   ui.MarkButton(settings, "SoundOffButton", game.Music, true);
   ui.Press("CustomizeButton", settings, {360, 320, 560, 60}, "CUSTOMIZE CONTROLS")
       .AddClick(game, "CustomizationOn");
+  PlayerSettingsPage::Build(ui, canvas, settings, {360, 400, 560, 60}, "OPTIONS");
   ui.Press("BackButton", settings, {360, 480, 560, 60}, "BACK").AddClick(game, "SetingBack");
 
   // See-through, so the live HUD shows under the copies and follows each drag.
@@ -532,6 +555,7 @@ void BuildSettings(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   HudControls::BuildEditors(ui, customization);
   ui.Press("SaveButton", customization, {540, 80, 200, 60}, "SAVE")
       .AddClick(game, "CustomizationSave");
+  PlayerSettingsPage::AddDefaultLayoutButton(ui, customization, {760, 80, 240, 60});
 }
 
 // The level skip's no-internet notice.
@@ -582,10 +606,11 @@ void BuildGamePlay(Runtime& runtime) {
   UiBuilder ui(runtime);
   SceneObject& canvas = ui.ScreenCanvas();
   const HudParts hud = BuildHud(ui, canvas, player, c);
-  const StatDisplays onPause = BuildPause(ui, canvas, game);
+  const StatDisplays onPause = BuildPause(ui, canvas, game, *hud.escape);
   // The bomb's kill, under the game-over panel.
   SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
   const StatDisplays onLost = BuildGameOver(ui, canvas, game);
+  MissionReadouts::Build(ui, game, *hud.radar, *player.root, *player.camera);
   const StatDisplays onWon = BuildLevelComplete(ui, canvas, game);
   WireStatistics(*c.statistics, onWon, onLost, onPause);
   BuildSettings(ui, canvas, game);
