@@ -187,7 +187,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     SceneObject& object = runtime.CreateObject(name, &arsenal);
     auto& gun = object.AddComponent<Gun>();
     gun.weaponName = name;
-    gun.owned = GunContent::kSlots[i].alwaysOwned;
+    gun.owned = !GunContent::kSlots[i].ownedKey;
     gun.magazineSize = stats.magazine;
     gun.ammo = stats.magazine;
     gun.spareAmmo = stats.spare;
@@ -197,7 +197,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     gun.reloadTime = stats.reloadTime;
     gun.zoomFieldOfView = stats.zoomFieldOfView;
     gun.fireSound = AudioClip{name + "Shot"};
-    gun.model = name;  // each gun's model carries the gun's name
+    gun.model = stats.model;
     gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
