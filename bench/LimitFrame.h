@@ -13,8 +13,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/content/AssetFolder.h"
 #include "platform/core/Runtime.h"
-#include "platform/gl/AssetFolder.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl/AssetFolder.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/gl/PictureBook.h"
 #include "platform/gl/PngFile.h"
 

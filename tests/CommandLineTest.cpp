@@ -49,6 +49,9 @@ TEST(CommandLine, EveryUsageErrorIsOneLineWithCode2) {
       {{"--headless"}, "--headless needs at least one --script FILE"},
       {{"--script", "a.scenario"}, "--script needs --headless, --screenshot or --demo"},
       {{"--demo", "d", "--headless", "--script", "a"}, "--demo plays one script"},
+      {{"--screenshot", "a.png", "--script", "a", "b"}, "--screenshot takes at most one --script"},
+      {{"--frames", "3"}, "--frames goes with --screenshot"},
+      {{"--trace-store"}, "--real-time and --trace-store go with --headless"},
   };
   for (const Case& c : cases) {
     CommandLine line;

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/AssetFolder.h"
 #include "platform/core/Log.h"
-#include "platform/gl/AssetFolder.h"
 #include "platform/gl/PngFile.h"
 #include "platform/sdl/SdlAudioSink.h"
 

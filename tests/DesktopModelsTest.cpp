@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/gl/AssetFolder.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/gl/MeshLibrary.h"
 #include "platform/gl/ModelFile.h"
 #include "platform/render/Poses.h"

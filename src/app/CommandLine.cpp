@@ -137,6 +137,7 @@ std::optional<std::string> CommandLine::ReadFrames(const std::string& text) {
     return "--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
            " (--frames N), got \"" + text.substr(0, 40) + "\"";
   desktop.frames = n;
+  framesGiven_ = true;
   return std::nullopt;
 }
 
@@ -146,6 +147,11 @@ std::optional<std::string> CommandLine::Combination() const {
   if (!desktop.demo.empty() && (headless || !desktop.screenshot.empty() || scripts.size() > 1))
     return "--demo plays one script and goes with neither --headless nor --screenshot";
   if (headless && scripts.empty()) return "--headless needs at least one --script FILE";
+  if (!desktop.screenshot.empty() && scripts.size() > 1)
+    return "--screenshot takes at most one --script";
+  if (framesGiven_ && desktop.screenshot.empty()) return "--frames goes with --screenshot";
+  if (!headless && (scenario.realTime || scenario.traceStore))
+    return "--real-time and --trace-store go with --headless";
   return std::nullopt;
 }
 

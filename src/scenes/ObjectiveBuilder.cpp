@@ -8,6 +8,7 @@
 #include "behaviours/WheelMover.h"
 #include "kits/FpsController.h"
 #include "kits/SoldierAI.h"
+#include "kits/SoldierTuning.h"
 #include "mission/CueContent.h"
 #include "mission/PlayVoice.h"
 #include "mission/Tutorial.h"
@@ -147,7 +148,7 @@ void BuildFollower(Runtime& runtime, SceneObject& group, const ObjectiveSetup::F
                    const LevelData& level, SceneObject* player) {
   SceneObject& mate = Part(runtime, "Companion", group, data.position,
                            {0, HeadingTowards(data.position, level.spawnPosition), 0});
-  Look(mate, "Soldier", "#3d5a80", {1, 1, 1});
+  Look(mate, SoldierTuning::Get().model.c_str(), "#3d5a80", {1, 1, 1});
   mate.AddComponent<CharacterController>();
   auto& follower = mate.AddComponent<PlayerFollower>();
   follower.maxForwardSpeed = 0.35f;

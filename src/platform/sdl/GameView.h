@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/gl/AssetFolder.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/gl/FontCache.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/Painter.h"
