@@ -4,8 +4,8 @@
 
 #include "RuntimeFixture.h"
 #include "mission/GameManager.h"
-#include "mission/MissionAI.h"
-#include "mission/ObjectiveTrigger.h"
+#include "mission/objectives/MissionAI.h"
+#include "mission/objectives/ObjectiveTrigger.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"

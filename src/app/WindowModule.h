@@ -1,8 +1,8 @@
 #pragma once
 // The program's desktop part (the game window and screenshots) lives in a library of its own,
-// strikepoint-desktop.so beside the program, loaded only when a window or a screenshot is asked
-// for. So a headless run, the scenario tests and the tools load none of SDL's, X11's or the
-// sound system's libraries. The library takes the runtime and the game from the program.
+// strikepoint-desktop.so (beside the program in a build tree, in PREFIX/lib/strikepoint once
+// installed), loaded only when a window or a screenshot is asked for. So a headless run, the
+// scenario tests and the tools load none of SDL's, X11's or the sound system's libraries. The library takes the runtime and the game from the program.
 #include <ostream>
 #include <string>
 
@@ -15,8 +15,9 @@ class WindowModule {
   // The name of the library's entry point: int (const DesktopOptions*).
   static constexpr const char* kEntryName = "StrikepointRunDesktop";
 
-  // Loads the library `fileName` from the program's folder and runs the window or the screenshot;
-  // returns its exit code, or 2 (with the reason on `errors`) when the library cannot be loaded.
+  // Loads the library `fileName` from where the program keeps it and runs the window or the
+  // screenshot; returns its exit code, or 2 (with the reason on `errors`) when the library cannot
+  // be loaded.
   static int Run(const std::string& fileName, const DesktopOptions& options, std::ostream& errors);
 };
 

@@ -342,7 +342,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
   }
   if (errors.size() != errorsBefore) return std::nullopt;
   if (auto objective =
-          LevelObjective::Read(file, entry, path, level.mission, level.spawnPosition, errors))
+          ObjectiveSetup::Read(file, entry, path, level.mission, level.spawnPosition, errors))
     level.objective = std::move(*objective);
   else
     return std::nullopt;
@@ -363,7 +363,7 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     for (std::size_t r = 0; r < level.enemies[e].route.size(); ++r)
       check(level.enemies[e].route[r], [&] { return item(item(enemies, e) + ".route", r); });
   }
-  const LevelObjective& objective = level.objective;
+  const ObjectiveSetup& objective = level.objective;
   const std::string goal = path + ".objective.";
   if (objective.car)
     for (std::size_t r = 0; r < objective.car->route.size(); ++r)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "mission/EnemyKind.h"
-#include "mission/LevelObjective.h"
 #include "mission/Mission.h"
 #include "mission/SolidKind.h"
+#include "mission/objectives/ObjectiveSetup.h"
 #include "platform/core/Vec3.h"
 
 namespace sp {
@@ -59,7 +59,7 @@ struct LevelData {
   std::vector<Solid> solids;
   std::vector<Enemy> enemies;
   std::vector<Volume> gameOverVolumes;
-  LevelObjective objective;
+  ObjectiveSetup objective;
 
   // The enemy tally's total: every enemy of the level can die, whichever kit it comes from.
   int EnemyTotal() const { return static_cast<int>(enemies.size()); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mission/MissionAI.h"
+#include "mission/objectives/MissionAI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"

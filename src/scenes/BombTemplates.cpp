@@ -1,11 +1,11 @@
 // The bomb mission's two templates: the bomb as planted, armed and beeping, and its blast.
-#include "mission/BombBlast.h"
-#include "mission/BombTicker.h"
+#include "mission/objectives/BombBlast.h"
+#include "mission/objectives/BombTicker.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
-#include "scenes/LevelObjectives.h"
+#include "scenes/ObjectiveBuilder.h"
 
 namespace sp {
 namespace {
@@ -54,7 +54,7 @@ SceneObject& BuildExplosion(Runtime& runtime) {
 
 }  // namespace
 
-SP_TEMPLATE(LevelObjectives::kTimeBombTemplate, BuildTimeBomb)
-SP_TEMPLATE(LevelObjectives::kExplosionTemplate, BuildExplosion)
+SP_TEMPLATE(ObjectiveBuilder::kTimeBombTemplate, BuildTimeBomb)
+SP_TEMPLATE(ObjectiveBuilder::kExplosionTemplate, BuildExplosion)
 
 }  // namespace sp

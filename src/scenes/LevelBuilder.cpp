@@ -8,7 +8,6 @@
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierSquad.h"
-#include "kits/SoldierTuning.h"
 #include "mission/EnemyLeft.h"
 #include "mission/LevelGroup.h"
 #include "mission/SolidShapes.h"
@@ -124,7 +123,6 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   legs.radius = LevelBuilder::kCapsuleRadius;
   legs.height = LevelBuilder::kCapsuleHeight;
   auto& ai = body.AddComponent<SoldierAI>();
-  SoldierTuning::Get().ApplyTo(ai);
   legs.speed = ai.moveSpeed;
   ai.minimapIcon = MinimapIcon(runtime, body, "red");
   ai.fireSound = AudioClip{"SoldierShot"};
@@ -170,14 +168,14 @@ SceneObject& LevelBuilder::Group(Runtime& runtime, SceneObject& levelsRoot,
 }
 
 void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& level,
-                        Text& enemyCounter, const LevelObjectives::Hud& hud) {
+                        Text& enemyCounter, const ObjectiveBuilder::Hud& hud) {
   Runtime& runtime = ui.GetRuntime();
   // The surface and the squad come first, so the crowd moves before the soldiers decide.
   auto& surface = group.AddComponent<NavMeshSurface>();
   surface.size = {level.width, 2, level.depth};
   surface.agentRadius = kCapsuleRadius;
   surface.agentHeight = kCapsuleHeight;
-  group.AddComponent<SoldierSquad>().advancingAtOnce = SoldierTuning::Get().closingInAtOnce;
+  group.AddComponent<SoldierSquad>();
 
   BuildGround(runtime, group, level);
   int count[static_cast<int>(SolidKind::Tree) + 1] = {};
@@ -205,7 +203,7 @@ void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& leve
   auto& tally = tallyObject.AddComponent<EnemyLeft>();
   tally.enterTotalEnimes = level.EnemyTotal();
   tally.finalEnemyShowText = enemyCounter;
-  LevelObjectives::Build(ui, group, level, hud);
+  ObjectiveBuilder::Build(ui, group, level, hud);
 }
 
 }  // namespace sp

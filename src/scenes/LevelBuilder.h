@@ -9,9 +9,9 @@
 // The objects of a group, by name: "Ground", "Fence", each solid by its name or its kind and
 // number ("Crate3"; a house's walls and roof are its children), "Soldier<n>" and "Guard<n>" with
 // the soldiers' route points "Soldier<n>Route<k>", "GameOverZone<n>" and "EnemyTally", then what
-// the level's objective needs (LevelObjectives).
+// the level's objective needs (ObjectiveBuilder).
 #include "mission/LevelData.h"
-#include "scenes/LevelObjectives.h"
+#include "scenes/ObjectiveBuilder.h"
 
 namespace sp {
 
@@ -28,7 +28,7 @@ class LevelBuilder {
   // Builds the level's objects under its group; the tally shows its count on `enemyCounter`, the
   // objective works with `hud`.
   static void Fill(UiBuilder& ui, SceneObject& group, const LevelData& level, Text& enemyCounter,
-                   const LevelObjectives::Hud& hud);
+                   const ObjectiveBuilder::Hud& hud);
 
   // The bodies of the player and the enemies: a sphere over chest and head, reached by shots
   // fired from eye height, and a capsule that walks.
