@@ -10,6 +10,7 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
+#include "app/GraphicsPreset.h"
 #include "app/LogFile.h"
 #include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
@@ -94,6 +95,7 @@ int DesktopApp::Run() {
     if (echo) std::cout << "log: " << line << "\n";
   });
   GameView view(window->Gl(), log);
+  GraphicsPreset graphics;
   if (!view.Ok()) {
     std::cerr << view.Error() << "\n";
     return 2;
@@ -215,9 +217,13 @@ int DesktopApp::Run() {
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    GraphicsPreset::Apply(runtime.Store(), view);
     view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
                         notifications.TrayLine(), &mediatedOverlay});
     window->Present();
+    graphics.Timed(runtime.Store(),
+                   static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / ticksPerSecond);
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;

@@ -167,8 +167,8 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
   const std::string instanced = InstanceBuffer::Glsl();
   const std::string litVertex = instanced + shaders::kLitVertex;
   const std::string points = "#define POINTS " + std::to_string(kMaxPointLights) + "\n";
-  if (!lit_.Build(gl.DesktopGl(), litVertex,
-                  points + "#define SHADOWS 0\n" + shaders::kLitFragment, error_) ||
+  if (!lit_.Build(gl.DesktopGl(), litVertex, points + "#define SHADOWS 0\n" + shaders::kLitFragment,
+                  error_) ||
       !litShadowed_.Build(gl.DesktopGl(), litVertex,
                           points + "#define SHADOWS 1\n" + shaders::kLitFragment, error_) ||
       !depth_.Build(gl.DesktopGl(), instanced + shaders::kDepthVertex, shaders::kDepthFragment,
@@ -264,7 +264,8 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
   if (lighting.shadows) DrawShadowMap(passes.shadow);
 
   const auto x = static_cast<int>(std::lround(lastArea_.x));
-  const auto y = static_cast<int>(std::lround(viewport.WindowHeight() - lastArea_.y - lastArea_.height));
+  const auto y =
+      static_cast<int>(std::lround(viewport.WindowHeight() - lastArea_.y - lastArea_.height));
   if (quality_ == Quality::Low) {
     scaled_.Begin(viewport.Width(), viewport.Height(), kLowScale);
   } else {
