@@ -17,6 +17,7 @@ class GraphicsSwitch : public Component {
  public:
   Handle<Text> label;
 
+  void OnEnable() override { Update(); }
   void Update() override;
   void Switch();
 
