@@ -36,15 +36,15 @@ TEST(MissionTypeContent, BrokenEntriesAreNamedAndNothingIsKept) {
     std::string error;
   } cases[] = {
       {file(R"({"mission": "Mission3", "line": "l", "goal": "g"})"),
-       "mission_types.json: types[1].mission: expected \"Mission2\" (the types go in order), "
+       "mission_types.json:1: types[1].mission: expected \"Mission2\" (the types go in order), "
        "found \"Mission3\""},
       {file(R"({"mission": "Mission2", "line": "", "goal": "g"})"),
-       "mission_types.json: types[1].line: expected a text, found \"\""},
+       "mission_types.json:1: types[1].line: expected a text, found \"\""},
       {file(R"({"mission": "Mission2", "line": "l", "goal": "g", "icon": "car"})"),
-       "mission_types.json: types[1].icon: unknown key"},
+       "mission_types.json:1: types[1].icon: unknown key"},
       {R"({"types": [{"mission": "Mission1", "line": "l", "goal": "g"}]})",
-       "mission_types.json: types: expected a list of 6 mission types, Mission1 first"},
-      {R"({"kinds": []})", "mission_types.json: root"},
+       "mission_types.json:1: types: expected a list of 6 mission types, Mission1 first"},
+      {R"({"kinds": []})", "mission_types.json:1: root"},
   };
   ContentErrors errors;
   auto parsed = ContentFile::Parse(MissionTypeContent::kFile, file(good), errors);

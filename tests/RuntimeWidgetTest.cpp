@@ -1,4 +1,6 @@
 // UI widgets, animation and audio components.
+#include <cmath>
+
 #include "RuntimeFixture.h"
 #include "platform/media/Animation.h"
 #include "platform/media/Animator.h"
@@ -205,7 +207,24 @@ class RtSpeakers : public AudioSink {
   void PlayLoop(const std::string& clip) override { heard.push_back("loop " + clip); }
   void StopLoop(const std::string& clip) override { heard.push_back("stop " + clip); }
   void SetPaused(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void SetVolumes(float music, float effects) override { volumes.emplace_back(music, effects); }
+  std::vector<std::pair<float, float>> volumes;
 };
+
+// The volumes reach the speakers when they are plugged in and on every change, kept to 0..1.
+TEST_F(RuntimeWidgets, TheVolumesReachTheSpeakersWithinTheirRange) {
+  using Volumes = std::vector<std::pair<float, float>>;
+  RtSpeakers speakers;
+  runtime.Audio().SetVolumes(0.5f, 0.25f);
+  runtime.Audio().SetSink(&speakers);
+  runtime.Audio().SetVolumes(0.5f, 0.25f);  // no change: nothing new to tell
+  runtime.Audio().SetVolumes(2.0f, -1.0f);
+  runtime.Audio().SetVolumes(std::nanf(""), 1.0f);
+  runtime.Audio().SetSink(nullptr);
+  EXPECT_EQ(speakers.volumes, (Volumes{{0.5f, 0.25f}, {1.0f, 0.0f}, {0.0f, 1.0f}}));
+  EXPECT_FLOAT_EQ(runtime.Audio().MusicVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(runtime.Audio().EffectsVolume(), 1.0f);
+}
 
 TEST_F(RuntimeWidgets, LoopingMusicStopsWhenItsSourceGoesAway) {
   RtSpeakers speakers;

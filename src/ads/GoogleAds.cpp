@@ -83,8 +83,8 @@ void GoogleAds::Update() {
       ShowInterstitial();
     }
   }
-  // The keyboard reload: fresh ads and normal speed.
-  if (input.GetKeyDown(KeyCode::UpArrow)) {
+  // The keyboard reload, a developer key: fresh ads and normal speed.
+  if (input.DeveloperKeys() && input.GetKeyDown(KeyCode::UpArrow)) {
     if (interstitial) interstitial->Destroy();
     runtime.Time().timeScale = 1;
     RequestInterstitial();

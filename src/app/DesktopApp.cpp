@@ -10,6 +10,7 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
+#include "app/LogFile.h"
 #include "frontend/Splash.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
@@ -85,8 +86,13 @@ int DesktopApp::Run() {
 
   Log log;
   log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
-  if (options_.echoLog)
-    log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
+  LogFile logFile;
+  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
+  const bool echo = options_.echoLog;
+  log.SetEcho([&logFile, echo](const std::string& line) {
+    logFile.Write(line);
+    if (echo) std::cout << "log: " << line << "\n";
+  });
   GameView view(window->Gl(), log);
   if (!view.Ok()) {
     std::cerr << view.Error() << "\n";

@@ -15,7 +15,7 @@ SP_DESCRIBE(KeyPressPaused, c) {
 void KeyPressPaused::Update() {
   Runtime& runtime = GetRuntime();
   const Input& input = runtime.GetInput();
-  if (!input.AnyKey()) return;
+  if (!input.AnyKey() || !input.DeveloperKeys()) return;
   const struct {
     int key;
     float timeScale;

@@ -5,7 +5,8 @@
 namespace sp {
 
 // Keyboard keys that set the game's time scale in a mission: stop, very slow, slow and normal
-// speed. When several go down in one frame, the first in that order wins.
+// speed. When several go down in one frame, the first in that order wins. They are developer
+// keys: live only while the input has them (Input::DeveloperKeys).
 class KeyPressPaused : public Component {
   SP_COMPONENT(KeyPressPaused)
  public:

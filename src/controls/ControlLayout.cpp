@@ -23,12 +23,20 @@ void ControlLayout::Place(SceneObject& object, const Vec3& position) {
   UiLayout::CenterAt(object, position.x, UiRect::kReferenceHeight - position.y);
 }
 
+void ControlLayout::Awake() {
+  if (control) home_ = control->Position();
+}
+
 void ControlLayout::ApplyStoredLayout(bool logFlag) {
   ButtonPosition.assign(3, 0.0f);
   const SettingsStore& store = GetRuntime().Store();
+  if (!home_ && control) home_ = control->Position();  // a control set after its creation
   if (readAt_ != store.Revision()) {
     readAt_ = store.Revision();
+    const bool was = customized_;
     customized_ = Read(store, row_.flag) == kCustomized;
+    // A layout cleared (the editor's default layout) puts the control back in its place.
+    if (was && !customized_ && control && home_) Place(*control, *home_);
     if (customized_)
       stored_ = {Read(store, row_.position[0]), Read(store, row_.position[1]),
                  Read(store, row_.position[2])};

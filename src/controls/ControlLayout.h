@@ -3,7 +3,8 @@
 // the settings store: a flag that reads exactly "true" once the control has been dragged, and its
 // position as X, Y, Z in pixels of the 1280 x 720 reference screen (origin bottom left, the
 // control's centre). Applying the layout puts a dragged control there; a control never dragged
-// keeps its place in the scene. The editor also stores the position while the player drags it.
+// keeps its place in the scene, and goes back to it when its layout is cleared. The editor also
+// stores the position while the player drags it.
 //
 // The two classes of each control (ControlDrag and ControlDrop over its row of the control table)
 // only say when these run.
@@ -26,6 +27,9 @@ class ControlLayout : public Component {
   std::vector<float> ButtonPosition{0, 0, 0};
 
   const ControlRow& Row() const { return row_; }
+
+  // Notes where the scene placed the control, before a drag or a stored layout moves it.
+  void Awake() override;
 
   // Places a control at a layout position: its transform and its rectangle, with what lies on it.
   static void Place(SceneObject& object, const Vec3& position);
@@ -51,6 +55,7 @@ class ControlLayout : public Component {
   std::optional<unsigned long long> readAt_;
   bool customized_ = false;
   Vec3 stored_;
+  std::optional<Vec3> home_;  // the control's place in the scene
 };
 
 }  // namespace sp

@@ -46,11 +46,16 @@ void KeyboardControls::Update() {
     }
   }
   if (WeaponHolder* w = weapons.Get()) {
-    if (shown(w->fireControl) && held('f', KeyCode::Return)) w->Fire();
+    // With the pointer captured for looking, its left button fires and its right one zooms in
+    // while held.
+    if (shown(w->fireControl) && (held('f', KeyCode::Return) || held(KeyCode::Mouse0, 0)))
+      w->Fire();
     if (down('r')) w->Reload();
     static const std::string kWheel = "Mouse ScrollWheel";
     const float wheel = input.GetAxis(kWheel);
-    if (down('z') || (wheel > 0 && !w->zoomed) || (wheel < 0 && w->zoomed)) w->Zoom();
+    const bool aimIn = (wheel > 0 || down(KeyCode::Mouse1)) && !w->zoomed;
+    const bool aimOut = (wheel < 0 || (keys && input.GetKeyUp(KeyCode::Mouse1))) && w->zoomed;
+    if (down('z') || aimIn || aimOut) w->Zoom();
     if (down('q')) w->GunChange();
     if (down('e')) w->GunPickup();
     if (down('x')) w->GunDrop();

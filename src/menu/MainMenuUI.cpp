@@ -222,7 +222,9 @@ void MainMenuUI::Update() {
   SetShown(SettingButton, !IsShown(SelectTeamPanel));
   ShowTotals();
 
-  if (GetRuntime().GetInput().GetKey(KeyCode::M))
+  // A developer key: M held adds coins in every frame.
+  const Input& input = GetRuntime().GetInput();
+  if (input.DeveloperKeys() && input.GetKey(KeyCode::M))
     AddToStock(GetRuntime().Store(), keys::score, 50, TotalCoins);
 }
 

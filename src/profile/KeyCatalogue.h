@@ -56,6 +56,14 @@ namespace sp::keys {
   /* The rest of the game. */                                                                      \
   X(diamond, IntKey, "diamond", 0, "level points of the kills of the mission played")              \
   X(accept, IntKey, "accept", 0, "1 = the player accepted the privacy policy")                     \
+  /* The player's settings page. */                                                                \
+  X(lookSensitivity, FloatKey, "LookSensitivity", 1.0f,                                            \
+    "how fast the view turns for a drag, a captured mouse or the right stick, 0.25 to 4 times")    \
+  X(invertLook, IntKey, "InvertLook", 0, "1 = pushing the look up turns the view down")            \
+  X(aimHelp, IntKey, "AimHelp", 1, "1 = the look slows while the crosshair crosses a soldier")     \
+  X(autoFire, IntKey, "AutoFire", 0, "1 = the gun fires while the crosshair rests on a soldier")   \
+  X(musicVolume, FloatKey, "MusicVolume", 1.0f, "how loud the music plays, 0 (silent) to 1")       \
+  X(effectsVolume, FloatKey, "EffectsVolume", 1.0f, "how loud the effects play, 0 (silent) to 1")  \
   X(lastChestOpen, StringKey, "LastChestOpen", "",                                                 \
     "local clock ticks (100 ns since the start of year 1) of the last daily-chest opening, as "    \
     "decimal text")

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "behaviours/KeyPressPaused.h"
+#include "behaviours/PauseKey.h"
 #include "behaviours/Ponit.h"
 #include "behaviours/SceneMusic.h"
+#include "kits/AimHelp.h"
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
 #include "kits/FadeAway.h"
 #include "kits/FpsController.h"
+#include "kits/GamepadControls.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
 #include "kits/GunContent.h"
@@ -50,6 +53,7 @@
 #include "scenes/LevelBuilder.h"
 #include "scenes/MissionReadouts.h"
 #include "scenes/ObjectiveBuilder.h"
+#include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
 #include "selection/MissionUI.h"
@@ -92,6 +96,8 @@ struct PlayerParts {
   FpsController* body;
   WeaponHolder* weapons;
   KeyboardControls* keys;
+  GamepadControls* pad;
+  TouchLook* look;
   ViewModel* viewModel;
   std::vector<SceneObject*> guns;  // in GunContent::kSlots order
   SceneObject* grenade;
@@ -162,7 +168,13 @@ PlayerParts BuildPlayer(Runtime& runtime) {
   keys.weapons = *p.weapons;
   keys.health = *p.health;
   p.keys = &keys;
-  player.AddComponent<TouchLook>();
+  auto& aimHelp = player.AddComponent<AimHelp>();
+  aimHelp.weapons = *p.weapons;
+  p.look = &player.AddComponent<TouchLook>();
+  p.look->aimHelp = aimHelp;
+  p.pad = &player.AddComponent<GamepadControls>();
+  p.pad->body = *p.body;
+  p.pad->weapons = *p.weapons;
 
   SceneObject& arsenal = runtime.CreateObject("Weapons", &player);
   const std::vector<GunContent::Stats>& tuning = GunContent::Get().guns;
@@ -277,6 +289,7 @@ void BuildGamePlay(Runtime& runtime) {
 
   SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
   game.pnGamePlay = hud;
+  player.look->pointerLookPanel = hud;
   auto& feedback = hud.AddComponent<PlayerHud>();
   feedback.body = *player.body;
   feedback.weapons = *player.weapons;
@@ -302,7 +315,10 @@ void BuildGamePlay(Runtime& runtime) {
   Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
   ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
   score.textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
-  ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "").AddClick(game, "btn_pause");
+  Button& pauseIcon = ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "");
+  pauseIcon.AddClick(game, "btn_pause");
+  auto& escape = canvas.AddComponent<PauseKey>();
+  escape.pauseButton = pauseIcon;
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
       .AddClick(game, "SettingOn");
@@ -370,6 +386,7 @@ void BuildGamePlay(Runtime& runtime) {
     if (name == "Crouch") feedback.crouchControl = *object.GetComponent<Image>();
     if (name == "Movement") {
       player.keys->moveControl = object;
+      player.pad->moveControl = object;
       auto& stick = object.AddComponent<VirtualJoystick>();
       const UiRect& r = *object.rect;
       stick.knob =
@@ -391,7 +408,9 @@ void BuildGamePlay(Runtime& runtime) {
   SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);
   game.pnPause = pause;
   ui.Label("PauseTitle", pause, {340, 110, 600, 60}, "PAUSED", 44);
-  ui.Press("ResumeButton", pause, {380, 190, 240, 60}, "RESUME").AddClick(game, "btn_resume");
+  Button& resume = ui.Press("ResumeButton", pause, {380, 190, 240, 60}, "RESUME");
+  resume.AddClick(game, "btn_resume");
+  escape.resumeButton = resume;
   ui.Press("SettingsButton", pause, {380, 270, 240, 60}, "SETTINGS").AddClick(game, "SettingOn");
   ui.Press("ReplayButton", pause, {380, 350, 240, 60}, "RESTART").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
@@ -454,6 +473,7 @@ void BuildGamePlay(Runtime& runtime) {
   ui.MarkButton(settings, "SoundOffButton", game.Music, true);
   ui.Press("CustomizeButton", settings, {360, 320, 560, 60}, "CUSTOMIZE CONTROLS")
       .AddClick(game, "CustomizationOn");
+  PlayerSettingsPage::Build(ui, canvas, settings, {360, 400, 560, 60}, "OPTIONS");
   ui.Press("BackButton", settings, {360, 480, 560, 60}, "BACK").AddClick(game, "SetingBack");
 
   // See-through, so the live HUD shows under the copies and follows each drag.
@@ -464,6 +484,7 @@ void BuildGamePlay(Runtime& runtime) {
   HudControls::BuildEditors(ui, customization);
   ui.Press("SaveButton", customization, {540, 80, 200, 60}, "SAVE")
       .AddClick(game, "CustomizationSave");
+  PlayerSettingsPage::AddDefaultLayoutButton(ui, customization, {760, 80, 240, 60});
 
   // --- the level skip's no-internet notice ---
   SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);

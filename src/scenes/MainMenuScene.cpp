@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
+#include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
 #include "selection/MissionLevelsInOutAnimations.h"
@@ -467,7 +468,8 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   // The setting in effect carries a mark: Sound On while the music plays, Sound Off while not.
   ui.MarkButton(settings, "SoundOn", menu.Music);
   ui.MarkButton(settings, "SoundOff", menu.Music, true);
-  ui.Press("Controls", settings, {340, 310, 600, 60}, "Controls").AddClick(menu, "CustomizationOn");
+  ui.Press("Controls", settings, {340, 310, 290, 60}, "Controls").AddClick(menu, "CustomizationOn");
+  PlayerSettingsPage::Build(ui, canvas, settings, {650, 310, 290, 60}, "Options");
   ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
 
   SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
@@ -477,6 +479,7 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
            24, "silver");
   HudControls::BuildEditors(ui, layout);
   ui.Press("Save", layout, {540, 140, 200, 60}, "Save").AddClick(menu, "CustomizationSave");
+  PlayerSettingsPage::AddDefaultLayoutButton(ui, layout, {760, 140, 220, 60});
 
   SceneObject& info = ui.Picture("iInfoPanel", canvas, kDialog, "notice", false);
   menu.iInfoPanel = info;
@@ -520,6 +523,7 @@ void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyL
   SceneObject& holder = ui.GetRuntime().CreateObject("PrivacyPolicy", &canvas);
   PrivacyPolicy& consent = holder.AddComponent<PrivacyPolicy>();
   consent.policyLink = policyLink;
+  consent.menu = []() -> MenuPreview* { return MainMenuUI::instance.Get(); };
   SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, kScreen, "#101820");
   consent.PrivacyPolicyPan = panel;
   ui.Label("Title", panel, {390, 160, 500, 60}, "Privacy Policy", 40);

@@ -3,6 +3,7 @@
 #include "ads/AdConfig.h"
 #include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
+#include "behaviours/AudioVolumes.h"
 #include "behaviours/DontDestroyOnLoad.h"
 #include "frontend/Popup.h"
 #include "frontend/ToastContent.h"
@@ -82,6 +83,11 @@ void CreateKeepAlive(Runtime& runtime) {
   object.SetActive(true);
 }
 
+// The player's volumes reach the audio from the first frame on.
+void CreateAudioVolumes(Runtime& runtime) {
+  runtime.CreateObject("AudioVolumes").AddComponent<AudioVolumes>();
+}
+
 void CreateServices(Runtime& runtime) {
   if (!GoogleAds::instance) CreateAdService(runtime);
   if (!Popup::instance) CreateToast(runtime);
@@ -89,6 +95,7 @@ void CreateServices(Runtime& runtime) {
   if (GoogleAds* ads = GoogleAds::instance.Get()) ads->rewardToast = Popup::instance;
   DeductionMoney::CreateSurvivingWallet(runtime);
   if (!AdsManagers::Instance) CreateMediatedAds(runtime);
+  if (!AudioVolumes::instance) CreateAudioVolumes(runtime);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ void Input::Drag(SceneObject& target, float x, float y) {
 }
 
 std::vector<Input::DragEvent> Input::Sample() {
+  pointerLookWanted_ = false;  // each frame asks again
   // Touches, in the order the fingers first touched.
   std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
   touches_.clear();

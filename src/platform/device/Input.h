@@ -35,6 +35,14 @@ class Input {
   float PointerX() const { return pointerX_; }
   float PointerY() const { return pointerY_; }
   float GetAxis(const std::string& name) const;
+  // Whether the developer keys of the game's rules are live (coins, time scale, ad reload). They
+  // are in the scenario scripts, which test those rules with them; a player's window has them
+  // only when asked for.
+  bool DeveloperKeys() const { return developerKeys_; }
+  // A component asks, in every frame it wants it, that a pointer captured by the window turns
+  // the view; the window reads whether the last frame asked.
+  void WantPointerLook() { pointerLookWanted_ = true; }
+  bool PointerLookWanted() const { return pointerLookWanted_; }
 
   // --- fed by backends (take effect at the next sample) ---
   // A finger touches at x, y: Began in the next frame, then Stationary or Moved until lifted.
@@ -50,6 +58,7 @@ class Input {
   void KeyPress(int code);
   void SetPointer(float x, float y);
   void SetAxis(const std::string& name, float value);
+  void SetDeveloperKeys(bool live) { developerKeys_ = live; }
   // A drag over an object, delivered to its components' OnDrag in the next frame.
   void Drag(SceneObject& target, float x, float y);
 
@@ -80,6 +89,8 @@ class Input {
   std::map<std::string, float> axes_, pendingAxes_;
   std::vector<DragEvent> pendingDrags_;
   int nextTapId_ = 1000;  // taps use finger ids of their own
+  bool developerKeys_ = true;
+  bool pointerLookWanted_ = false;  // asked since the last sample
 };
 
 }  // namespace sp

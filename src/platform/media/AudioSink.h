@@ -11,6 +11,8 @@ class AudioSink {
   virtual void PlayLoop(const std::string& clip) = 0;
   virtual void StopLoop(const std::string& clip) = 0;
   virtual void SetPaused(bool paused) = 0;
+  // How loud the music (looping clips) and the effects (one-shots) play, from 0 (silent) to 1.
+  virtual void SetVolumes(float music, float effects) = 0;
 };
 
 }  // namespace sp

@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 #include "platform/sdl/ToneSynth.h"
 
 namespace sp {
 
 SdlAudioSink::SdlAudioSink(Log& log) {
+  QuietSoundLibraries::Install();
+  auto silent = [&log] {
+    std::cerr << kNoDevice << "\n";
+    log.Write(kNoDevice);
+  };
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.Write(std::string("No sound: ") + SDL_GetError());
+    silent();
     return;
   }
   SDL_AudioSpec want{};
@@ -25,7 +32,7 @@ SdlAudioSink::SdlAudioSink(Log& log) {
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    log.Write(std::string("No sound: ") + SDL_GetError());
+    silent();
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -45,12 +52,18 @@ void SdlAudioSink::Mix(float* out, std::size_t count) {
   if (paused_) return;
   for (Voice& v : voices_) {
     const std::vector<float>& s = *v.samples;
+    const float volume = v.loop ? musicVolume_ : effectsVolume_;
+    if (volume <= 0) {  // silence: the voice runs on unheard
+      if (v.loop && !s.empty()) v.position = (v.position + count) % s.size();
+      if (!v.loop) v.position = std::min(s.size(), v.position + count);
+      continue;
+    }
     for (std::size_t i = 0; i < count && !s.empty(); ++i) {
       if (v.position >= s.size()) {
         if (!v.loop) break;
         v.position = 0;
       }
-      out[i] += s[v.position++];
+      out[i] += s[v.position++] * volume;
     }
   }
   // A soft limit, so overlapping shots do not clip harshly.
@@ -93,6 +106,13 @@ void SdlAudioSink::StopLoop(const std::string& clip) {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   std::erase_if(voices_, [&](const Voice& v) { return v.loop && v.clip == clip; });
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioSink::SetVolumes(float music, float effects) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  musicVolume_ = music, effectsVolume_ = effects;
   SDL_UnlockAudioDevice(device_);
 }
 

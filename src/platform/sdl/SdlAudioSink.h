@@ -1,7 +1,8 @@
 #pragma once
 // The runtime's sounds through an SDL audio device: one-shots overlap (up to a limit, the oldest
 // giving way), looping clips play until stopped, and the global pause holds every voice where it
-// is. Samples come from ToneSynth, made once per clip name.
+// is; the music (looping clips) and the effects (one-shots) each play at their volume. Samples
+// come from ToneSynth, made once per clip name.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,7 +17,9 @@ class Log;
 
 class SdlAudioSink : public AudioSink {
  public:
-  // Opens the default output device; without one the sink stays silent (and says so in the log).
+  // Opens the default output device; without one the sink stays silent and says so in one line,
+  // "No sound device: the game is silent", on the terminal and in the log, with none of the
+  // sound libraries' own complaints.
   explicit SdlAudioSink(Log& log);
   ~SdlAudioSink() override;
   SdlAudioSink(const SdlAudioSink&) = delete;
@@ -28,6 +31,9 @@ class SdlAudioSink : public AudioSink {
   void PlayLoop(const std::string& clip) override;
   void StopLoop(const std::string& clip) override;
   void SetPaused(bool paused) override;
+  void SetVolumes(float music, float effects) override;
+
+  static constexpr const char* kNoDevice = "No sound device: the game is silent";
 
  private:
   struct Voice {
@@ -46,6 +52,7 @@ class SdlAudioSink : public AudioSink {
   // Touched by the audio thread only while the device is locked.
   std::vector<Voice> voices_;
   bool paused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
   std::map<std::string, std::shared_ptr<const std::vector<float>>> oneShots_, music_;
 };
 
