@@ -17,7 +17,7 @@ std::string& DirectoryOverride() {
 }
 
 // The 1-based line of a byte offset in text.
-std::size_t LineOf(const std::string& text, std::size_t offset) {
+std::size_t LineAtOffset(const std::string& text, std::size_t offset) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i)
     if (text[i] == '\n') ++line;
@@ -110,7 +110,7 @@ std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErr
 std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
                                               ContentErrors& errors) {
   if (auto deep = JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/true)) {
-    errors.push_back(name + ":" + std::to_string(LineOf(text, *deep)) +
+    errors.push_back(name + ":" + std::to_string(LineAtOffset(text, *deep)) +
                      ": lists and objects nest more than " + std::to_string(kMaxDepth) +
                      " deep here, deeper than any content file needs");
     return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
     // Read it again, without building it, to learn where it broke.
     FirstError first;
     nlohmann::json::sax_parse(text, &first, nlohmann::json::input_format_t::json, true, true);
-    errors.push_back(name + ":" + std::to_string(LineOf(text, first.offset)) +
+    errors.push_back(name + ":" + std::to_string(LineAtOffset(text, first.offset)) +
                      ": not valid JSON (" + first.message + ")");
     return std::nullopt;
   }
@@ -176,14 +176,22 @@ std::string ContentFile::Excerpt(const nlohmann::json& value) {
 }
 
 std::string ContentFile::Where(const nlohmann::json* value, const std::string& path) const {
-  std::size_t line = value == &root_ ? rootLine_ : value ? lines_.Of(*value) : 0;
+  std::size_t line = value ? LineOf(*value) : 0;
   if (line == 0) line = LineOfPath(path);
   return name_ + ":" + std::to_string(line) + ": " + path;
 }
 
+std::size_t ContentFile::LineOf(const nlohmann::json& value) const {
+  if (!lines_) {
+    lines_.emplace(text_, root_);
+    rootLine_ = lines_->Of(root_);
+  }
+  return &value == &root_ ? rootLine_ : lines_->Of(value);
+}
+
 std::size_t ContentFile::LineOfPath(const std::string& path) const {
   const nlohmann::json* node = &root_;
-  std::size_t line = rootLine_;
+  std::size_t line = LineOf(root_);
   std::size_t i = 0;
   for (bool firstPart = true; i < path.size(); firstPart = false) {
     const nlohmann::json* next = nullptr;
@@ -202,7 +210,7 @@ std::size_t ContentFile::LineOfPath(const std::string& path) const {
     }
     if (!next) break;
     node = next;
-    if (std::size_t at = lines_.Of(*node)) line = at;
+    if (std::size_t at = LineOf(*node)) line = at;
   }
   return line;
 }

@@ -103,8 +103,8 @@ void SetBones(const GlProgram& p, const SoldierRig::Matrices& b) {
 // Value noise that repeats every `cells` cells, between 0 and 1.
 float TiledNoise(float x, float y, int cells) {
   auto hash = [cells](int i, int j) {
-    auto h = static_cast<std::uint32_t>(((i % cells + cells) % cells) * 73856093) ^
-             static_cast<std::uint32_t>(((j % cells + cells) % cells) * 19349663);
+    auto h = static_cast<std::uint32_t>((i % cells + cells) % cells) * 73856093u ^
+             static_cast<std::uint32_t>((j % cells + cells) % cells) * 19349663u;
     h ^= h >> 13, h *= 0x5bd1e995u, h ^= h >> 15;
     return static_cast<float>(h & 0xffffu) / 65535.0f;
   };
