@@ -12,6 +12,7 @@
 #include "app/DesktopScreenshot.h"
 #include "app/LogFile.h"
 #include "frontend/Splash.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -103,6 +104,10 @@ int DesktopApp::Run() {
 
   DesktopDevice device(view.GetViewport());
   SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
+  if (!audio.Load(AssetFolder::Path(), error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
