@@ -64,6 +64,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, SceneRenderer:
   SimulatedAdNetwork ads(runtime);
   SceneCatalogue::RegisterAll(runtime);
   CreateSurvivingServices(runtime);
+  runtime.GetRandom().ForceNext({98});  // no invitation to more games over the menu
   runtime.LoadSceneNow(scene);
   auto draw = [&] {
     view.Draw(runtime, {});

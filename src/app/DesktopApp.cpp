@@ -10,6 +10,7 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
+#include "app/GraphicsPreset.h"
 #include "app/LogFile.h"
 #include "frontend/Splash.h"
 #include "platform/content/AssetFolder.h"
@@ -97,6 +98,7 @@ int DesktopApp::Run() {
     if (echo) std::cout << "log: " << line << "\n";
   });
   GameView view(window->Gl(), log);
+  GraphicsPreset graphics;
   if (!view.Ok()) return stop(view.Error());
   int width = 0, height = 0;
   window->OutputSize(width, height);
@@ -219,9 +221,13 @@ int DesktopApp::Run() {
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    GraphicsPreset::Apply(runtime.Store(), view);
     view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
                         notifications.TrayLine(), &mediatedOverlay});
     window->Present();
+    graphics.Timed(runtime.Store(),
+                   static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / ticksPerSecond);
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
