@@ -7,7 +7,7 @@ SP_WEB_PACKAGES=(emscripten nodejs dpkg-dev)
 SP_WEB_TEST_PACKAGES=(npm chromium)
 
 # sp_build_web ROOT ICON-PAINTER: builds the game for the browser into ROOT/build-web/ (the
-# wasm libraries first, once), with the page's icons painted by the native build's
+# wasm libraries first, once), with the page's icon cut out by the native build's
 # strikepoint_icon. Output in
 # build-web/build.log; returns non-zero when the build fails.
 sp_build_web() {

@@ -31,9 +31,9 @@ add_link_options(-fexceptions)
 # host's whole include folder) with config and pkg-config files pointing at them.
 set(SP_WEB_ROOT ${CMAKE_BINARY_DIR}/web-root)
 file(MAKE_DIRECTORY ${SP_WEB_ROOT}/include ${SP_WEB_ROOT}/lib/pkgconfig)
-foreach(folder nlohmann CLI glm)
-  if(EXISTS /usr/include/${folder})
-    file(CREATE_LINK /usr/include/${folder} ${SP_WEB_ROOT}/include/${folder} SYMBOLIC)
+foreach(entry nlohmann CLI glm stb tiny_gltf.h)
+  if(EXISTS /usr/include/${entry})
+    file(CREATE_LINK /usr/include/${entry} ${SP_WEB_ROOT}/include/${entry} SYMBOLIC)
   endif()
 endforeach()
 
@@ -81,22 +81,27 @@ function(sp_web_programs)
   set(SDL2_DIR ${SP_WASM_DEPS}/lib/cmake/SDL2 CACHE PATH "" FORCE)
   find_package(SDL2 REQUIRED CONFIG)
   find_package(SDL2_ttf REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
   find_package(Freetype REQUIRED)
   find_package(glm REQUIRED CONFIG)
-  # The game for the page: the renderer, the SDL backends and the art the desktop window uses,
-  # with the browser's own backends (platform/web) around them.
-  sp_sources(WEB_SOURCES platform/gl platform/sdl art platform/web)
-  # The desktop's files that platform/web has its own of: they load libraries at run time.
+  # The game for the page: the renderer and the SDL backends the desktop window uses, with the
+  # browser's own backends (platform/web) around them.
+  sp_sources(WEB_SOURCES platform/gl platform/sdl platform/web)
+  # The desktop's files that platform/web has its own of: they load libraries at run time or ask
+  # fontconfig.
   list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/sdl/QuietSoundLibraries\\.cpp$")
+  list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/gl/FontFile\\.cpp$")
   add_executable(strikepoint_web ${WEB_SOURCES})
   target_include_directories(strikepoint_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(strikepoint_web SYSTEM PRIVATE ${SP_WEB_ROOT}/include/stb)
   target_link_libraries(strikepoint_web PRIVATE sp_headless ${SP_GAME_LIBRARIES} sp_runtime
-                        SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static Freetype::Freetype glm::glm)
+                        SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
+                        Freetype::Freetype glm::glm nlohmann_json::nlohmann_json)
   # SDL's sound resumes the browser's audio on the first touch through these (their names start
   # with a $, which a shell would read, hence the file).
   file(WRITE ${SP_WEB_ROOT}/audio-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
   # The game's data folders at the top of the page's file system, where the game looks for them
-  # (its program's folder is / in the page), and the font where the renderer reads it.
+  # (its program's folder is / in the page), and the font where platform/web/FontFile.cpp says.
   set(preloads)
   foreach(folder IN LISTS SP_DATA_FOLDERS)
     list(APPEND preloads "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/${folder}@/${folder}")
@@ -108,7 +113,7 @@ function(sp_web_programs)
                       --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
                       "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
                       ${preloads}
-                      "SHELL:--preload-file ${font}@${font}")
+                      "SHELL:--preload-file ${font}@/fonts/DejaVuSans.ttf")
   set_target_properties(strikepoint_web PROPERTIES OUTPUT_NAME strikepoint)
   set(data)
   foreach(folder IN LISTS SP_DATA_FOLDERS)
@@ -118,26 +123,25 @@ function(sp_web_programs)
   set_property(TARGET strikepoint_web APPEND PROPERTY LINK_DEPENDS ${data}
                ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 
-  # The page's icons: the game's own picture "icon", painted by the native build's icon painter
-  # (strikepoint_icon).
+  # The page's icon: the game's own picture "icon" (256 x 256), cut out of the picture atlas by
+  # the native build's icon painter (strikepoint_icon).
   if(NOT SP_WEB_ICON_PROGRAM)
-    message(FATAL_ERROR "The page's icons are painted by the native build's icon painter: "
-                        "configure with -DSP_WEB_ICON_PROGRAM=build/strikepoint_icon "
-                        "(./play --web does)")
+    message(FATAL_ERROR "The page's icon comes from the native build's icon painter: configure "
+                        "with -DSP_WEB_ICON_PROGRAM=build/strikepoint_icon (./play --web does)")
   endif()
+  file(GLOB pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pictures/*)
   add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
-    COMMAND ${SP_WEB_ICON_PROGRAM} ${CMAKE_BINARY_DIR}/icon-192.png 192
-    COMMAND ${SP_WEB_ICON_PROGRAM} ${CMAKE_BINARY_DIR}/icon-512.png 512
-    DEPENDS ${SP_WEB_ICON_PROGRAM}
-    COMMENT "Painting the page's icons")
+    OUTPUT ${CMAKE_BINARY_DIR}/icon.png
+    COMMAND ${SP_WEB_ICON_PROGRAM} ${CMAKE_BINARY_DIR}/icon.png
+    DEPENDS ${SP_WEB_ICON_PROGRAM} ${pictures}
+    COMMENT "Cutting the page's icon")
   # The page itself, with the service worker's version, after each build of the game.
   set(page ${CMAKE_SOURCE_DIR}/src/platform/web/page)
   add_custom_target(
     web_page ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${page} -DBUILD=${CMAKE_BINARY_DIR} -P
             ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
-    DEPENDS strikepoint_web ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+    DEPENDS strikepoint_web ${CMAKE_BINARY_DIR}/icon.png
     BYPRODUCTS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js
     COMMENT "Writing the page")
 endfunction()

@@ -3,7 +3,7 @@
 # the game's files and the page's, so that a new build replaces the cached one.
 # -DSOURCE=src/platform/web/page -DBUILD=build-web
 set(version_input "")
-foreach(file strikepoint.js strikepoint.wasm strikepoint.data icon-192.png icon-512.png)
+foreach(file strikepoint.js strikepoint.wasm strikepoint.data icon.png)
   file(SHA256 ${BUILD}/${file} hash)
   string(APPEND version_input ${hash})
 endforeach()

@@ -10,8 +10,10 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
+#include "app/GraphicsPreset.h"
 #include "app/LogFile.h"
 #include "frontend/Splash.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -65,45 +67,49 @@ extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options) {
 namespace sp {
 
 int DesktopApp::Run() {
-  ContentErrors contentErrors;
-  if (!ContentCatalogue::LoadAll(contentErrors)) {
-    std::cerr << "The content files have errors:\n";
-    for (const std::string& e : contentErrors) std::cerr << "  " << e << "\n";
-    return 2;
-  }
-
   std::string error;
-  auto window = DesktopWindow::Open(DesktopWindow::Mode::OnScreen, 1280, 720, error);
-  if (!window) {
-    std::cerr << "No window: " << error << "\n";
-    return 2;
-  }
   std::string folder = SettingsFolder::Resolve(options_.dataDir, error);
   if (folder.empty()) {
     std::cerr << error << "\n";
     return 2;
   }
+  // The log opens first, so that a fault that stops the start reaches it too.
+  LogFile logFile;
+  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
+  auto stop = [&logFile](const std::string& fault) {
+    std::cerr << fault << "\n";
+    logFile.Write(fault);
+    return 2;
+  };
+  ContentErrors contentErrors;
+  if (!ContentCatalogue::LoadAll(contentErrors)) {
+    std::string fault = "The content files have errors:";
+    for (const std::string& e : contentErrors) fault += "\n  " + e;
+    return stop(fault);
+  }
+  auto window = DesktopWindow::Open(DesktopWindow::Mode::OnScreen, 1280, 720, error);
+  if (!window) return stop("No window: " + error);
 
   Log log;
   log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
-  LogFile logFile;
-  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
   const bool echo = options_.echoLog;
   log.SetEcho([&logFile, echo](const std::string& line) {
     logFile.Write(line);
     if (echo) std::cout << "log: " << line << "\n";
   });
   GameView view(window->Gl(), log);
-  if (!view.Ok()) {
-    std::cerr << view.Error() << "\n";
-    return 2;
-  }
+  GraphicsPreset graphics;
+  if (!view.Ok()) return stop(view.Error());
   int width = 0, height = 0;
   window->OutputSize(width, height);
   view.Fit(width, height);
 
   DesktopDevice device(view.GetViewport());
   SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
+  if (!audio.Load(AssetFolder::Path(), error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
@@ -215,9 +221,13 @@ int DesktopApp::Run() {
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    GraphicsPreset::Apply(runtime.Store(), view);
     view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
                         notifications.TrayLine(), &mediatedOverlay});
     window->Present();
+    graphics.Timed(runtime.Store(),
+                   static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / ticksPerSecond);
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;

@@ -42,7 +42,7 @@ async function check(name) {
     const a = native.stdout.split("\n"), b = wasm.stdout.split("\n");
     const line = a.findIndex((text, i) => text !== b[i]);
     problems.push(`output differs from line ${line + 1}: native "${a[line]}", wasm "${b[line]}"` +
-                  (wasm.stderr ? `; wasm stderr: ${wasm.stderr.trim().slice(0, 300)}` : ""));
+                  (wasm.stderr ? `; wasm stderr: ${wasm.stderr.trim().split("\n").slice(0, 2).join(" / ")}` : ""));
   }
   return problems;
 }

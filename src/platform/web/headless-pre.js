@@ -1,7 +1,11 @@
-// The scenario runner under node (linked with --pre-js): its program file is this script, so the
-// game's files are found beside it, as the native program finds them beside itself (the build
-// folder links the source tree's content/). A --content-dir on the command line still wins.
-if (!process.argv.slice(2).some((a) => a === "--content-dir" || a.startsWith("--content-dir="))) {
-  Module["arguments"] = ["--content-dir", require("path").join(__dirname, "content")]
-    .concat(process.argv.slice(2));
-}
+// The scenario runner under node (linked with --pre-js). Its program file is this script: asked
+// for the running program (/proc/self/exe), the host's file system answers with this script
+// rather than with node, so the game finds its files beside it as the native program does
+// beside itself (the build folder links the source tree's content/ and assets/).
+(function () {
+  const fs = require("fs");
+  const readlink = fs.readlinkSync;
+  fs.readlinkSync = function (path, ...rest) {
+    return path === "/proc/self/exe" ? __filename : readlink.call(this, path, ...rest);
+  };
+})();
