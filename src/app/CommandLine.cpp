@@ -33,8 +33,9 @@ const char* kFooter =
 
 // What is wrong with an argument that no option took.
 std::string ExtraLine(const std::string& extra) {
-  if (!extra.empty() && extra[0] == '-') return "unknown option " + extra;
-  return "unexpected argument \"" + extra + "\" (every value follows its option)";
+  const std::string shown = extra.size() > 60 ? extra.substr(0, 60) + "..." : extra;
+  if (!extra.empty() && extra[0] == '-') return "unknown option " + shown;
+  return "unexpected argument \"" + shown + "\" (every value follows its option)";
 }
 
 // What is wrong with an option, from CLI11's error about it.
@@ -121,6 +122,10 @@ std::optional<int> CommandLine::Read(int argc, char** argv, std::ostream& out,
   if (!wrong && !frames.empty()) wrong = ReadFrames(frames);
   if (!wrong) wrong = Combination();
   if (wrong) {
+    // An argument may carry a line break or a terminal's control codes; the message stays one
+    // plain line.
+    for (char& c : *wrong)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     errors << "strikepoint: " << *wrong << "; see strikepoint --help\n";
     return kCannotRun;
   }

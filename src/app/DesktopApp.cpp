@@ -10,8 +10,10 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
+#include "app/GraphicsPreset.h"
 #include "app/LogFile.h"
 #include "frontend/Splash.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -96,6 +98,7 @@ int DesktopApp::Run() {
     if (echo) std::cout << "log: " << line << "\n";
   });
   GameView view(window->Gl(), log);
+  GraphicsPreset graphics;
   if (!view.Ok()) return stop(view.Error());
   int width = 0, height = 0;
   window->OutputSize(width, height);
@@ -103,6 +106,10 @@ int DesktopApp::Run() {
 
   DesktopDevice device(view.GetViewport());
   SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
+  if (!audio.Load(AssetFolder::Path(), error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   std::cout << "Settings: " << folder << "\n";
@@ -214,9 +221,13 @@ int DesktopApp::Run() {
     busyStarts = device.BusyStarts();
     if (device.QuitRequested()) running = false;
 
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    GraphicsPreset::Apply(runtime.Store(), view);
     view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
                         notifications.TrayLine(), &mediatedOverlay});
     window->Present();
+    graphics.Timed(runtime.Store(),
+                   static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / ticksPerSecond);
 
     // Without a display-synchronised renderer, keep to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;

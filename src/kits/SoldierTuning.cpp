@@ -50,6 +50,7 @@ bool SoldierTuning::Load(const ContentFile& file, ContentErrors& errors) {
   read("health", {1, 100000}, t.health);
   if (auto n = file.Number<int>(*soldier, path, "closingInAtOnce", {1, 1000}, errors))
     t.closingInAtOnce = *n;
+  if (auto model = file.Model(*soldier, path, "model", errors)) t.model = *model;
   if (auto accuracy = file.Get<nlohmann::json>(*soldier, path, "accuracy", errors)) {
     const std::string where = path + ".accuracy";
     if (auto n = file.Number<float>(*accuracy, where, "near", kChance, errors)) t.accuracyNear = *n;

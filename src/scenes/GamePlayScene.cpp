@@ -109,7 +109,7 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   auto& view = held.AddComponent<ViewModel>();
   view.weapons = weapons;
   auto& model = held.AddComponent<MeshRenderer>();
-  model.mesh = meshes::Ak47;
+  model.mesh = "Ak47";
   model.castShadows = false;
   model.size = {0.5f, 0.5f, 0.5f};
   view.model = model;
@@ -118,11 +118,11 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   muzzle.SetLocalPosition({0, 0.025f, 0.36f});
   SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
   auto& glow = flash.AddComponent<MeshRenderer>();
-  glow.mesh = meshes::Sphere;
+  glow.mesh = "MuzzleFlash";  // a star of flames round a hot core, a cone of fire ahead
   glow.color = "#ffd27ae0";
   glow.emissive = true;
   glow.castShadows = false;
-  glow.size = {0.05f, 0.05f, 0.12f};
+  glow.size = {0.6f, 0.6f, 0.6f};
   flash.SetActive(false);
   view.flash = flash;
   SceneObject& glowAhead = runtime.CreateObject("MuzzleGlow", &muzzle);

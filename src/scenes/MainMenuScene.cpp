@@ -13,6 +13,7 @@
 #include "behaviours/StateMark.h"
 #include "frontend/PrivacyPolicy.h"
 #include "kits/GunContent.h"
+#include "kits/SoldierTuning.h"
 #include "kits/TouchLook.h"
 #include "menu/DailyReward.h"
 #include "menu/DeductionMoney.h"
@@ -33,6 +34,7 @@
 #include "platform/render/Poses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "profile/PriceList.h"
 #include "scenes/HudControls.h"
 #include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
@@ -76,7 +78,7 @@ SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   auto& look = model.AddComponent<MeshRenderer>();
   look.mesh = mesh;
   look.color = colour;
-  if (std::string(mesh) == meshes::Soldier) look.pose = poses::Idle;
+  if (mesh == SoldierTuning::Get().model) look.pose = poses::Idle;
   auto& preview = model.AddComponent<ModelPreview>();
   preview.camera = camera;
   preview.turn = turn;
@@ -135,7 +137,7 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   for (int k = 0; k < 3; ++k)
     menu.*standing[k] =
         Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
-              meshes::Soldier, camera, k == 0, kTeamColours[k], 25);
+              SoldierTuning::Get().model.c_str(), camera, k == 0, kTeamColours[k], 25);
 
   struct Entry {
     const char* name;
@@ -188,29 +190,25 @@ void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMo
     const char* name;
     const char* item;
     const char* watch;
+    PriceList::Page prices;
     Handle<SceneObject> MainMenuUI::*menuField;
     Handle<SceneObject> DeductionMoney::*walletField;
   };
   const Page pages[] = {
-      {"HealthPanel", "Health Packs", "WatchAddforHealth", &MainMenuUI::HealthPanel,
-       &DeductionMoney::HealthPanel},
-      {"GrenadePanel", "Grenades", "WatchAddforGrendae", &MainMenuUI::GrenadePanel,
-       &DeductionMoney::GrenadesPanel},
+      {"HealthPanel", "Health Packs", "WatchAddforHealth", PriceList::Page::Health,
+       &MainMenuUI::HealthPanel, &DeductionMoney::HealthPanel},
+      {"GrenadePanel", "Grenades", "WatchAddforGrendae", PriceList::Page::Grenades,
+       &MainMenuUI::GrenadePanel, &DeductionMoney::GrenadesPanel},
   };
-  struct Offer {
-    int count;
-    int price;
-  };
-  const Offer offers[] = {{3, 5000}, {7, 7000}, {10, 10000}};
   for (const Page& p : pages) {
     SceneObject& object = ui.Panel(p.name, shop, page, "#34495e", false);
     menu.*p.menuField = object;
     wallet.*p.walletField = object;
     float x = 190;
-    for (const Offer& offer : offers) {
+    for (const PriceList::Offer& offer : PriceList::On(p.prices)) {
       std::string price = std::to_string(offer.price);
       ui.Label("Pack" + price, object, {x, 250, 260, 50},
-               std::to_string(offer.count) + " " + p.item);
+               std::to_string(offer.packs) + " " + p.item);
       ui.Press("Buy" + price, object, {x, 310, 260, 70}, price + " Coins")
           .AddClick(wallet, "DeductCoin", offer.price);
       x += 320;
@@ -319,7 +317,7 @@ void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     std::string n = std::to_string(k + 1);
     bool shown = k == 0;
     menu.*models[k] =
-        Model(ui, "Character" + n, team, {490, 140, 300, 320}, meshes::Soldier,
+        Model(ui, "Character" + n, team, {490, 140, 300, 320}, SoldierTuning::Get().model.c_str(),
               *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), shown, kTeamColours[k], 20);
     menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
     SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
@@ -341,10 +339,13 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   constexpr UiRect kChest{490, 180, 300, 220};
   SceneObject& chest = ui.Object("Chest", bonus, kChest);
   Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
+  const auto& content = MenuContent::Get();
+  const std::string shutModel = content ? content->chestModel : "";
+  const std::string openModel = content ? content->openChestModel : "";
   SceneObject& closed =
-      Model(ui, "Closed", chest, kChest, meshes::Chest, camera, true, "white", -25);
+      Model(ui, "Closed", chest, kChest, shutModel.c_str(), camera, true, "white", -25);
   SceneObject& opened =
-      Model(ui, "Open", chest, kChest, meshes::OpenChest, camera, false, "white", -25);
+      Model(ui, "Open", chest, kChest, openModel.c_str(), camera, false, "white", -25);
   DailyReward& reward = chest.AddComponent<DailyReward>();
   reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
   Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/AssetFolder.h"
 #include "platform/content/GameFiles.h"
 #include "platform/core/JsonNesting.h"
 
@@ -84,6 +85,14 @@ std::string ContentFile::Directory() {
   if (!DirectoryOverride().empty()) return DirectoryOverride();
   const std::filesystem::path folder = GameFiles::Folder();
   return folder.empty() ? std::string() : (folder / "content").string();
+}
+
+std::optional<std::string> ContentFile::Model(const nlohmann::json& object, const std::string& path,
+                                              const char* key, ContentErrors& errors) const {
+  auto name = Get<std::string>(object, path, key, errors);
+  if (!name || AssetFolder::HasModel(*name)) return name;
+  Error(errors, path + "." + key, "no model is named \"" + *name + "\"");
+  return std::nullopt;
 }
 
 void ContentFile::SetDirectory(std::string directory) {

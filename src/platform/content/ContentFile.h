@@ -144,6 +144,11 @@ class ContentFile {
   std::optional<Vec3> Vector(const nlohmann::json& object, const std::string& path, const char* key,
                              Range<float> range, ContentErrors& errors) const;
 
+  // The name of a model of assets/ (the file models/NAME.glb there): an error "no model is named
+  // ..." when the assets have no such file, so that content names only models that are there.
+  std::optional<std::string> Model(const nlohmann::json& object, const std::string& path,
+                                   const char* key, ContentErrors& errors) const;
+
   // An error about an entry: "FILE:LINE: PATH: message", the line being that of the value the
   // path leads to (of the deepest part of it that the file has).
   void Error(ContentErrors& errors, const std::string& path, const std::string& message) const {
