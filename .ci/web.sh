@@ -2,9 +2,13 @@
 
 # The Debian packages the browser build needs beyond the native build's: emscripten and node, the
 # tools that unpack the libraries' source packages.
-SP_WEB_PACKAGES=(emscripten nodejs dpkg-dev)
-# And what its tests need: Chromium (npm, for puppeteer-core, comes with the machine's node).
+# A node that came with the machine (a nodejs package of another origin, which carries its own
+# npm and conflicts with Debian's) is used as it is.
+SP_WEB_PACKAGES=(emscripten dpkg-dev)
+command -v node >/dev/null || SP_WEB_PACKAGES+=(nodejs)
+# And what its tests need: npm for puppeteer-core, Chromium.
 SP_WEB_TEST_PACKAGES=(chromium)
+command -v npm >/dev/null || SP_WEB_TEST_PACKAGES+=(npm)
 
 # sp_build_web ROOT ICON-PAINTER: builds the game for the browser into ROOT/build-web/ (the
 # wasm libraries first, once), with the page's icon cut out by the native build's
@@ -32,9 +36,5 @@ sp_build_web() {
 sp_web_test_tools() {
   local dir="$1/tests/web"
   [[ -d $dir/node_modules/puppeteer-core ]] && return 0
-  if ! command -v npm >/dev/null; then
-    echo "npm is missing: the browser tests install puppeteer-core with it (it comes with node)" >&2
-    return 1
-  fi
   (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
 }

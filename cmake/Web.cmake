@@ -86,11 +86,11 @@ function(sp_web_programs)
   find_package(glm REQUIRED CONFIG)
   # The game for the page: the renderer and the SDL backends the desktop window uses, with the
   # browser's own backends (platform/web) around them.
-  sp_sources(WEB_SOURCES platform/gl platform/sdl platform/web)
+  sp_sources(WEB_SOURCES ${SP_WINDOW_ROOMS} platform/web)
   # The desktop's files that platform/web has its own of: they load libraries at run time or ask
   # fontconfig.
   list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/sdl/QuietSoundLibraries\\.cpp$")
-  list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/gl/FontFile\\.cpp$")
+  list(FILTER WEB_SOURCES EXCLUDE REGEX "/platform/assets/FontFile\\.cpp$")
   add_executable(strikepoint_web ${WEB_SOURCES})
   target_include_directories(strikepoint_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_include_directories(strikepoint_web SYSTEM PRIVATE ${SP_WEB_ROOT}/include/stb)

@@ -1,4 +1,4 @@
-#include "platform/gl/Rgba.h"
+#include "platform/assets/Rgba.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "platform/gl/PngFile.h"
+#include "platform/assets/PngFile.h"
 
-#include "platform/gl/FileBytes.h"
+#include "platform/assets/FileBytes.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -12,8 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/assets/Rgba.h"
 #include "platform/core/Vec3.h"
-#include "platform/gl/Rgba.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

@@ -6,7 +6,7 @@
 // animation whose extras say "loop": true repeats).
 #include <string>
 
-#include "platform/gl/Model.h"
+#include "platform/assets/Model.h"
 
 namespace sp {
 

@@ -1,4 +1,4 @@
-#include "platform/gl/FontFile.h"
+#include "platform/assets/FontFile.h"
 
 #include <fontconfig/fontconfig.h>
 

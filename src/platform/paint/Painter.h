@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl/FontCache.h"
+#include "platform/assets/Rgba.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
-#include "platform/gl/Rgba.h"
+#include "platform/paint/FontCache.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

@@ -1,8 +1,8 @@
-#include "platform/gl/PictureBook.h"
+#include "platform/assets/PictureBook.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/gl/FileBytes.h"
+#include "platform/assets/FileBytes.h"
 
 namespace sp {
 namespace {

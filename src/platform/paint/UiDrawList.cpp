@@ -1,4 +1,4 @@
-#include "platform/gl/UiDrawList.h"
+#include "platform/paint/UiDrawList.h"
 
 #include <algorithm>
 

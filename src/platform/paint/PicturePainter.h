@@ -6,7 +6,7 @@
 // written on it.
 #include <vector>
 
-#include "platform/gl/PictureBook.h"
+#include "platform/assets/PictureBook.h"
 
 namespace sp {
 

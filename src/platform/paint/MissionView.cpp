@@ -1,10 +1,10 @@
-#include "platform/gl/MissionView.h"
+#include "platform/paint/MissionView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Runtime.h"
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,4 +1,4 @@
-#include "platform/gl/ModelFile.h"
+#include "platform/assets/ModelFile.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
-#include "platform/gl/FileBytes.h"
+#include "platform/assets/FileBytes.h"
 
 namespace sp {
 namespace {

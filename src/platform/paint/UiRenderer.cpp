@@ -1,15 +1,15 @@
-#include "platform/gl/UiRenderer.h"
+#include "platform/paint/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/PictureBook.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/gl/FontCache.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/PictureBook.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/Viewport.h"
+#include "platform/paint/FontCache.h"
+#include "platform/paint/Painter.h"
 #include "platform/render/MapView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelPreview.h"

@@ -1,4 +1,4 @@
-#include "platform/gl/PicturePainter.h"
+#include "platform/paint/PicturePainter.h"
 
 #include <epoxy/gl.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 

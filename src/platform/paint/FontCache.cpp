@@ -1,4 +1,4 @@
-#include "platform/gl/FontCache.h"
+#include "platform/paint/FontCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/gl/FontFile.h"
+#include "platform/assets/FontFile.h"
 
 namespace sp {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 
 #include <epoxy/gl.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/gl/FontCache.h"
+#include "platform/paint/FontCache.h"
 
 namespace sp {
 namespace {

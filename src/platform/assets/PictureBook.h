@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gl/PngFile.h"
-#include "platform/gl/Rgba.h"
+#include "platform/assets/PngFile.h"
+#include "platform/assets/Rgba.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/assets/Rgba.h"
 #include "platform/device/Device.h"
-#include "platform/gl/MissionView.h"
-#include "platform/gl/PicturePainter.h"
-#include "platform/gl/Rgba.h"
-#include "platform/gl/UiDrawList.h"
+#include "platform/paint/MissionView.h"
+#include "platform/paint/PicturePainter.h"
+#include "platform/paint/UiDrawList.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

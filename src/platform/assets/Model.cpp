@@ -1,4 +1,4 @@
-#include "platform/gl/Model.h"
+#include "platform/assets/Model.h"
 
 #include <algorithm>
 #include <cmath>
