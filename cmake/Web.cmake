@@ -23,9 +23,11 @@ set(SP_WEB_COMPAT ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 include_directories(BEFORE SYSTEM ${SP_WEB_COMPAT})
 # Its compiler warns that those coroutines move to std in its next version: they are in std here.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-# The game reports bad content by exceptions; emscripten leaves them off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game reports bad content by exceptions, which emscripten leaves off unless asked; those of
+# WebAssembly itself (which Chromium and node run) make a smaller and faster program than
+# emscripten's own, done in JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # A small root for the searches: the host's header-only libraries (only their folders, never the
 # host's whole include folder) with config and pkg-config files pointing at them.
