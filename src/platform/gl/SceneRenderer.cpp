@@ -182,6 +182,7 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsF
                     error_) ||
       !sky_.Build(gl.DesktopGl(), shaders::kSkyVertex, shaders::kSkyFragment, error_))
     return;
+  if (!scaled_.Build(gl.DesktopGl(), error_)) return;
   for (const GlProgram* p : {&lit_, &litShadowed_, &depth_}) InstanceBuffer::Connect(p->Id());
   glGenVertexArrays(1, &skyVao_);
   soil_ = MakeSoilTexture();
