@@ -386,9 +386,11 @@ SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const
         InView(shadowMap_->LightViewProjection(), item.centre, item.radius))
       casters.push_back(&item);
     if (!InView(viewProjection, item.centre, item.radius)) continue;
-    for (const PointLight& p : lighting.points)
-      item.nearLight =
-          item.nearLight || glm::distance(p.position, item.centre) < p.range + item.radius;
+    item.lights = 0;
+    for (std::size_t i = 0; i < lighting.points.size(); ++i) {
+      const PointLight& p = lighting.points[i];
+      if (glm::distance(p.position, item.centre) < p.range + item.radius) item.lights |= 1 << i;
+    }
     if (item.carried)
       inHand.push_back(&item);
     else if (item.colour.a < 1)
@@ -442,8 +444,8 @@ void SceneRenderer::AddBatches(std::vector<const Item*>& items, bool keepOrder,
   std::vector<InstanceBuffer::Range> ranges;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Item& item = *items[i];
-    group.push_back(
-        {item.model, item.colour, glm::vec4(item.nearLight ? 1 : 0, item.emissive ? 1 : 0, 0, 0)});
+    group.push_back({item.model, item.colour,
+                     glm::vec4(static_cast<float>(item.lights), item.emissive ? 1 : 0, 0, 0)});
     const bool last = i + 1 == items.size();
     if (!last && !item.rigged && !items[i + 1]->rigged && items[i + 1]->mesh == item.mesh) continue;
     ranges.clear();

@@ -82,8 +82,8 @@ class SceneRenderer {
     bool emissive = false;
     bool shadows = true;
     bool rigged = false;
-    bool carried = false;    // by the camera (the gun in hand)
-    bool nearLight = false;  // a point light of the frame reaches it
+    bool carried = false;  // by the camera (the gun in hand)
+    int lights = 0;        // which of the frame's point lights reach it, a bit each
     Model::Matrices bones{};
     glm::vec3 centre{0};
     float radius = 0;
