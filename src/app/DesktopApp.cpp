@@ -10,24 +10,11 @@
 #include "app/DemoTour.h"
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
-#include "frontend/Splash.h"
+#include "app/DesktopSession.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/SceneCatalogue.h"
-#include "platform/headless/SimulatedAdNetwork.h"
-#include "platform/headless/SimulatedMediationKit.h"
-#include "platform/headless/SimulatedMessaging.h"
-#include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/BusySpinner.h"
-#include "platform/sdl/DesktopDevice.h"
-#include "platform/sdl/DesktopInput.h"
-#include "platform/sdl/DesktopNotifications.h"
-#include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/GameView.h"
-#include "platform/sdl/MediatedAdOverlay.h"
-#include "platform/sdl/SdlAudioSink.h"
 #include "platform/sdl/SettingsFolder.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/store/FileStoreBackend.h"
 #include "platform/store/PosixFileSystem.h"
 #include "platform/store/SettingsStore.h"
@@ -63,162 +50,75 @@ extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options) {
 
 namespace sp {
 
-int DesktopApp::Run() {
+bool DesktopApp::LoadContent() {
   ContentErrors contentErrors;
-  if (!ContentCatalogue::LoadAll(contentErrors)) {
-    std::cerr << "The content files have errors:\n";
-    for (const std::string& e : contentErrors) std::cerr << "  " << e << "\n";
-    return 2;
-  }
+  if (ContentCatalogue::LoadAll(contentErrors)) return true;
+  std::cerr << "The content files have errors:\n";
+  for (const std::string& e : contentErrors) std::cerr << "  " << e << "\n";
+  return false;
+}
 
+std::unique_ptr<DesktopWindow> DesktopApp::OpenWindow(const SettingsStore& store) {
+  const WindowPlacement placement = WindowPlacement::Read(store);
   std::string error;
-  auto window = DesktopWindow::Open(DesktopWindow::Mode::OnScreen, 1280, 720, error);
+  auto window =
+      DesktopWindow::Open(DesktopWindow::Mode::OnScreen, placement.width, placement.height, error);
   if (!window) {
     std::cerr << "No window: " << error << "\n";
-    return 2;
+    return nullptr;
   }
-  std::string folder = SettingsFolder::Resolve(options_.dataDir, error);
+  window->SetFullScreen(placement.fullScreen);
+  return window;
+}
+
+void DesktopApp::Loop(DesktopSession& session) {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (session.HandleEvents()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds =
+        std::min(kMaxFrameSeconds, static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    if (!session.Frame(seconds)) break;
+    session.Draw();
+    // Without a display-synchronised renderer, keep to about 60 frames a second.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+    if (spent < kTargetFrameSeconds)
+      SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));
+  }
+}
+
+int DesktopApp::Run() {
+  if (!LoadContent()) return 2;
+  std::string error;
+  const std::string folder = SettingsFolder::Resolve(options_.dataDir, error);
   if (folder.empty()) {
     std::cerr << error << "\n";
     return 2;
   }
-
   Log log;
   log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
   if (options_.echoLog)
     log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
-  GameView view(window->Gl(), log);
-  if (!view.Ok()) {
-    std::cerr << view.Error() << "\n";
-    return 2;
-  }
-  int width = 0, height = 0;
-  window->OutputSize(width, height);
-  view.Fit(width, height);
-
-  DesktopDevice device(view.GetViewport());
-  SdlAudioSink audio(log);  // before the runtime, which plays through it to the end
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
-  std::cout << "Settings: " << folder << "\n";
-  // The phone's notifications live in a file beside the settings; a computer has no push
-  // channel, so no push message or token ever arrives.
-  PosixFileSystem files;
-  DesktopNotifications notifications(device, files, folder, log);
-  SimulatedMessaging messaging;
-  Runtime runtime(store, device, log);
   // The game's frame time stops at 0.1 s a frame through a stall; the store's half second
   // between saves is on the wall clock all the same.
   store.SetClock([] {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   });
-  runtime.Provide<LocalNotifications>(&notifications.Service());
-  runtime.Provide<MessagingService>(&messaging);
-  SimulatedAdNetwork ads(runtime);
-  AdOverlay adOverlay(ads);
-  SimulatedMediationKit mediation(runtime);
-  MediatedAdOverlay mediatedOverlay(mediation);
-  // The full-screen ad on top, which takes the pointer, or nullptr.
-  auto coveringAd = [&]() -> FullScreenAd* {
-    if (mediatedOverlay.Covering()) return &mediatedOverlay;
-    if (adOverlay.Covering()) return &adOverlay;
-    return nullptr;
-  };
-  runtime.Audio().SetSink(&audio);
-  DesktopInput input(runtime, view.GetViewport(), view.DrawList());
-  view.Ui().SetPressed([&input](const SceneObject& object) { return input.Holds(object); });
-  BusySpinner spinner;
-
-  SceneCatalogue::RegisterAll(runtime);
-  int busyStarts = device.BusyStarts();
-  if (!runtime.LoadSceneNow(Splash::kFirstScene)) {
-    std::cerr << "The first scene \"" << Splash::kFirstScene << "\" is not registered\n";
+  std::unique_ptr<DesktopWindow> window = OpenWindow(store);
+  if (!window) return 2;
+  DesktopSession session(*window, store, log, folder, options_);
+  if (!session.Error().empty()) {
+    std::cerr << session.Error() << "\n";
     return 2;
   }
-
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  bool covered = false;
-  while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) {
-        running = false;
-      } else if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            window->OutputSize(width, height);
-            view.Fit(width, height);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            input.ReleaseAll();
-            runtime.ApplicationFocus(false);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            runtime.ApplicationFocus(true);
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            runtime.ApplicationPause(true);
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-            runtime.ApplicationPause(false);
-            break;
-          default:
-            break;
-        }
-      } else if (FullScreenAd* ad = coveringAd()) {
-        // The ad takes the pointer; the game sees nothing while it shows.
-        const Viewport& v = view.GetViewport();
-        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-          ad->PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-          ad->PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-        if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-          float x = v.ReferenceX(e.tfinger.x * static_cast<float>(v.WindowWidth()));
-          float y = v.ReferenceY(e.tfinger.y * static_cast<float>(v.WindowHeight()));
-          if (e.type == SDL_FINGERDOWN)
-            ad->PointerDown(x, y);
-          else
-            ad->PointerUp(x, y);
-        }
-      } else {
-        input.HandleEvent(e);
-      }
-    }
-    if (!running) break;
-
-    Uint64 now = SDL_GetPerformanceCounter();
-    double seconds = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / ticksPerSecond);
-    last = now;
-
-    adOverlay.Update(seconds);
-    mediatedOverlay.Update(seconds);
-    if (coveringAd() && !covered) input.ReleaseAll();
-    covered = coveringAd() != nullptr;
-
-    const std::string sceneBefore = runtime.ActiveScene();
-    ads.Frame();
-    input.BeforeFrame();
-    notifications.BeforeFrame();
-    runtime.Frame(seconds);
-    notifications.AfterFrame();
-    spinner.AfterFrame(device.BusyStarts() != busyStarts, sceneBefore, runtime.ActiveScene(),
-                       seconds);
-    busyStarts = device.BusyStarts();
-    if (device.QuitRequested()) running = false;
-
-    view.Draw(runtime, {spinner.Visible(), device.BusyStyle(), spinner.Seconds(), &adOverlay,
-                        notifications.TrayLine(), &mediatedOverlay});
-    window->Present();
-
-    // Without a display-synchronised renderer, keep to about 60 frames a second.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-    if (spent < kTargetFrameSeconds)
-      SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000));
-  }
-  runtime.ApplicationQuit();
+  std::cout << "Settings: " << folder << "\n";
+  if (!session.Start()) return 2;
+  Loop(session);
+  session.End();
   return 0;
 }
 
