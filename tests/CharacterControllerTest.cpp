@@ -1,6 +1,11 @@
 // The character controller in the collision world: walls stop it and it slides along them, it
 // steps up low obstacles and walks up ramps, follows the ground down, and two characters never
 // walk into each other.
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
 #include "RuntimeFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -120,6 +125,26 @@ TEST_F(CharacterControllerTest, JumpsUnderACeilingStopAtIt) {
   walker.Move({0, 2, 0});
   EXPECT_NEAR(walker.Object().Position().y, 0.7f, 0.02f);  // the head at the underside
   EXPECT_FALSE(walker.IsGrounded());
+}
+
+// A move longer than any level goes as far as the limit and returns at once; one that is no
+// number leaves the walker where he stands.
+TEST_F(CharacterControllerTest, HugeAndEndlessMovesAreCutOrRefused) {
+  Block("Crate", {3, 0, -3}, {1, 1, 1});  // beside the way, so the world has something to sweep
+  CharacterController& walker = Walker("Walker", {0, 0, 0});
+  ::alarm(20);  // a move that sweeps cell by cell across the world ends the test here
+  walker.Move({1e7f, 0, 1e7f});
+  const Vec3 far = walker.Object().Position();
+  EXPECT_NEAR(std::hypot(far.x, far.z), 10000, 1);
+  EXPECT_EQ(far.y, 0);
+  const float inf = std::numeric_limits<float>::infinity();
+  for (Vec3 endless :
+       {Vec3(inf, 0, 0), Vec3(0, -inf, 0), Vec3(std::nanf(""), 0, 1), Vec3(1e38f, 1e38f, 1e38f)})
+    walker.Move(endless);
+  ::alarm(0);
+  const Vec3 after = walker.Object().Position();
+  EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
+  EXPECT_LE((after - far).Length(), 10001);
 }
 
 TEST_F(CharacterControllerTest, HiddenOrDisabledControllersLeaveTheWorld) {

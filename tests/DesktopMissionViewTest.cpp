@@ -132,6 +132,33 @@ TEST_F(DesktopMissionView, ASoldierInFrontIsDrawnWhereHisProjectionSays) {
   }
 }
 
+// The runtime's own projection, which the HUD's marks are placed with, is the one the renderer
+// draws with, however the player turns and zooms.
+TEST_F(DesktopMissionView, TheCamerasProjectionIsTheRenderersOne) {
+  OpenMission(1);
+  Camera& camera = *runtime.FindObjectOfType<LevelManager>()->cam;
+  SceneObject* player = runtime.FindWithTag("Player");
+  struct Case {
+    Vec3 turn;
+    float fov;
+  } cases[] = {{{0, 0, 0}, 60}, {{0, 73, 0}, 60}, {{-20, -140, 0}, 60}, {{10, 30, 0}, 25}};
+  for (const Case& c : cases) {
+    player->SetEulerAngles({0, c.turn.y, 0});
+    camera.Object().SetLocalEulerAngles({c.turn.x, 0, 0});
+    camera.fieldOfView = c.fov;
+    Draw();
+    for (const Vec3& p : {Vec3(3, 1, 20), Vec3(-14, 4, 9), Vec3(20, 0.5f, -6), Vec3(0, 8, -30)}) {
+      const Camera::ScreenPoint point = camera.WorldToScreen(p);
+      const auto drawn = view->Scene().Project({p.x, p.y, p.z});
+      SCOPED_TRACE("turned " + std::to_string(c.turn.y) + ", point " + std::to_string(p.x));
+      ASSERT_EQ(point.depth > 0, drawn.has_value());
+      if (!drawn) continue;
+      EXPECT_NEAR(point.x, drawn->x, 0.5f);
+      EXPECT_NEAR(point.y, drawn->y, 0.5f);
+    }
+  }
+}
+
 TEST_F(DesktopMissionView, TheSecondModesFogSwallowsWhatIsFarAway) {
   // The same soldier 60 m ahead stands out in the first mode and is nearly lost in the fog of the
   // second; past its view distance of 70 m he is not drawn at all.

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -736,6 +738,124 @@ TEST(FileStoreBackendTest, ARealReadOnlyFolderFailsTheSave) {
   EXPECT_TRUE(session.LoggedAll({dir.Path() + "/settings.a.json", "Permission denied"}));
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
   EXPECT_TRUE(session.store.Save());
+}
+
+// A store that grows past what a settings file may hold is not written: the save fails as on a
+// full disk, the files keep the last readable save, and the values stay in memory.
+TEST(FileStoreBackendTest, ASaveLargerThanTheReadLimitIsRefusedAndTheOldFilesKept) {
+  auto files = std::make_shared<FaultyFileSystem>();
+  Session session(files);
+  const std::string big(1000000, 'x');
+  session.store.SetString("notes", big);
+  ASSERT_TRUE(session.store.Save());
+  session.store.SetString("more", std::string(60000, 'y'));
+  const std::optional<std::string> beforeA = files->Contents(fileA);
+  EXPECT_FALSE(session.store.Save());
+  EXPECT_TRUE(session.LoggedAll({fileB, "was refused", "1048576"}));
+  EXPECT_EQ(files->Contents(fileA), beforeA);
+  EXPECT_EQ(files->Contents(fileB), std::nullopt);
+  EXPECT_EQ(session.store.GetString("more").size(), 60000u);
+  Session next(files);
+  EXPECT_TRUE(next.log.Lines().empty()) << next.log.Lines().front();
+  EXPECT_TRUE(SameState(next.store.All(), State{{"notes", big}}));
+}
+
+// A settings name that has other names too (a hard link to a file elsewhere) is not the store's:
+// it is kept aside like a link, and no save writes through it.
+TEST(FileStoreBackendTest, AHardLinkedFileIsKeptAsideAndNeverWritten) {
+  TempFolder dir, elsewhere;
+  auto files = std::make_shared<PosixFileSystem>();
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string outside = elsewhere.Path() + "/settings.a.json";
+  {
+    Session other(files, elsewhere.Path());
+    other.Apply(Numbered(1));
+    ASSERT_TRUE(other.store.Save());
+  }
+  const std::string original = read(outside);
+  const std::string a = dir.Path() + "/settings.a.json";
+  ASSERT_EQ(::link(outside.c_str(), a.c_str()), 0) << std::strerror(errno);
+  {
+    Session session(files, dir.Path());
+    EXPECT_TRUE(SameState(session.store.All(), State{}));
+    EXPECT_TRUE(session.LoggedAll({a, "a hard link", "kept aside as " + a + ".broken-1"}));
+    for (int n = 2; n <= 4; ++n) {
+      session.Apply(Numbered(n));
+      ASSERT_TRUE(session.store.Save());
+    }
+  }
+  // A link made while the game runs is refused by the save itself.
+  const std::string b = dir.Path() + "/settings.b.json";
+  Session session(files, dir.Path());
+  EXPECT_TRUE(SameState(session.store.All(), Numbered(4)));
+  ASSERT_EQ(::unlink(b.c_str()), 0);
+  ASSERT_EQ(::link(outside.c_str(), b.c_str()), 0);
+  session.Apply(Numbered(5));
+  EXPECT_FALSE(session.store.Save());
+  EXPECT_TRUE(session.LoggedAll({b, "a hard link"}));
+  EXPECT_EQ(read(outside), original);
+}
+
+// A file system whose renames all fail, as in a folder where nothing may be renamed.
+class NoRenames : public PosixFileSystem {
+ public:
+  std::error_code Rename(const std::string&, const std::string&) override {
+    return std::make_error_code(std::errc::permission_denied);
+  }
+};
+
+// A pipe that could not be set aside does not make the save wait for a reader: it fails at
+// once, and the values stay in memory.
+TEST(FileStoreBackendTest, APipeThatCannotBeSetAsideFailsTheSaveWithoutWaiting) {
+  TempFolder dir;
+  {
+    Session first(std::make_shared<PosixFileSystem>(), dir.Path());
+    first.Apply(Numbered(1));
+    ASSERT_TRUE(first.store.Save());
+  }
+  const std::string b = dir.Path() + "/settings.b.json";
+  ASSERT_EQ(::mkfifo(b.c_str(), 0644), 0);
+  Session session(std::make_shared<NoRenames>(), dir.Path());
+  EXPECT_TRUE(SameState(session.store.All(), Numbered(1)));
+  EXPECT_TRUE(session.LoggedAll({b, "could not be kept aside"}));
+  session.Apply(Numbered(2));
+  ::alarm(20);  // a save that waits for a reader ends the test here
+  EXPECT_FALSE(session.store.Save());
+  ::alarm(0);
+  EXPECT_TRUE(session.LoggedAll({b, "failed while opening the file", "not a regular file"}));
+  EXPECT_TRUE(SameState(session.store.All(), Numbered(2)));
+  struct stat info;
+  ASSERT_EQ(::lstat(b.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// Copy numbers never go round: once they reach the largest int, the kept copies are numbered
+// again from 1 in their order, and the newest copy comes after them.
+TEST(FileStoreBackendTest, CopyNumbersAtTheirLargestStartAgainInOrder) {
+  auto files = std::make_shared<FaultyFileSystem>();
+  {
+    Session session(files);
+    session.Apply(Numbered(1));
+    ASSERT_TRUE(session.store.Save());
+  }
+  files->Put(fileB + ".broken-2147483646", "oldest");
+  files->Put(fileB, "damage 1");
+  { Session session(files); }
+  files->Put(fileB, "damage 2");
+  Session session(files);
+  EXPECT_TRUE(SameState(session.store.All(), Numbered(1)));
+  EXPECT_TRUE(session.Logged("kept aside as " + fileB + ".broken-3"));
+  std::vector<std::string> kept;
+  for (const std::string& name : files->Names())
+    if (name.find(".broken-") != std::string::npos) kept.push_back(name);
+  EXPECT_EQ(kept, (std::vector<std::string>{fileB + ".broken-1", fileB + ".broken-2",
+                                            fileB + ".broken-3"}));
+  EXPECT_EQ(files->Contents(fileB + ".broken-1"), "oldest");
+  EXPECT_EQ(files->Contents(fileB + ".broken-2"), "damage 1");
+  EXPECT_EQ(files->Contents(fileB + ".broken-3"), "damage 2");
 }
 
 // Child processes save over and over, each save giving every key the same new number, and are

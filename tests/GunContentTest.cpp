@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "ContentErrorText.h"
+
 namespace sp {
 namespace {
 
@@ -52,7 +54,7 @@ TEST_P(GunContentCheck, NamesTheFileAndTheEntryAndKeepsTheGunsReadBefore) {
   const BadGuns& bad = GetParam();
   ContentErrors errors = LoadEdited(bad.edit);
   ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.front());
-  EXPECT_EQ(errors.front(), bad.expected);
+  EXPECT_EQ(WithoutLine(errors.front()), bad.expected);
   EXPECT_EQ(GunContent::Get().guns.size(), GunContent::kSlots.size());
   EXPECT_EQ(GunContent::Get().guns[0].magazine, 30);
 }

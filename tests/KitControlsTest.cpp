@@ -204,8 +204,7 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   EXPECT_FALSE(hud->killMarker->ActiveSelf());
 
   // A shot from the player's right: the arc points right, and the edges flash red.
-  health->DamageFrom(player->Position() + Vec3(8, 1.5f, 0));
-  health->ApplyDamage(10);
+  health->TakeHit(Hit(10, player->Position() + Vec3(8, 1.5f, 0)));
   Frames(1);
   ASSERT_TRUE(hud->damageArc->ActiveSelf());
   EXPECT_NEAR(hud->damageArc->LocalEulerAngles().z, 90, 0.5f);
@@ -214,7 +213,7 @@ TEST_F(KitControls, TheHudMarksHitsAndKillsAndPointsAtWhatHurtThePlayer) {
   EXPECT_FALSE(hud->damageArc->ActiveSelf());
   EXPECT_EQ(hud->damageFlash->color.substr(7), "00");
   // A blast nobody announced: red edges, but no arc.
-  health->ApplyDamage(65);
+  health->TakeHit(Hit(65));
   Frames(1);
   EXPECT_FALSE(hud->damageArc->ActiveSelf());
   EXPECT_TRUE(hud->lowHealth->ActiveSelf());  // 25 hit points left

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "ContentErrorText.h"
+
 #include "mission/LevelCatalogue.h"
 #include "mission/SolidIndex.h"
 #include "mission/SolidShapes.h"
@@ -314,8 +316,12 @@ TEST(LevelContent, BrokenFilesAreReportedWhereTheyBreakAndReplaceNothing) {
     ContentErrors found = LoadText(c.text);
     ASSERT_FALSE(found.empty());
     bool mentioned = false;
-    for (const std::string& error : found) mentioned |= error.find(c.expected) != std::string::npos;
+    for (const std::string& error : found)
+      mentioned |= error.find(c.expected) != std::string::npos ||
+                   WithoutLine(error).find(c.expected) != std::string::npos;
     EXPECT_TRUE(mentioned) << "first error: " << found.front();
+    for (const std::string& error : found)
+      EXPECT_NE(WithoutLine(error).rfind("(no line) ", 0), 0u) << "every error names its line";
     // What was read before stays.
     ASSERT_EQ(LevelCatalogue::Levels().size(), 30u);
     EXPECT_EQ(LevelCatalogue::Levels()[4].enemies.size(), enemiesBefore);

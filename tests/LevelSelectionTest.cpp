@@ -170,17 +170,17 @@ TEST_F(LevelSelectionTest, ContentErrorsNameTheFileAndTheEntry) {
   };
   const Case cases[] = {
       {R"({"multipleLocks": 1, "lockSprite": "lock", "multipleLockSprite": [], "modes": ["a", "b", "c"]})",
-       "level_selection.json: root.multipleLocks: expected true or false, found 1"},
+       "level_selection.json:1: root.multipleLocks: expected true or false, found 1"},
       {R"({"multipleLocks": true, "lockSprite": "", "multipleLockSprite": [], "modes": ["a", "b", "c"]})",
-       "level_selection.json: lockSprite: the common lock picture needs a name"},
+       "level_selection.json:1: lockSprite: the common lock picture needs a name"},
       {R"({"multipleLocks": true, "lockSprite": "lock", "multipleLockSprite": ["x", 3], "modes": ["a", "b", "c"]})",
-       "level_selection.json: multipleLockSprite[1]: expected a string, found 3"},
+       "level_selection.json:1: multipleLockSprite[1]: expected a string, found 3"},
       {R"({"multipleLocks": true, "lockSprite": "lock", "multipleLockSprite": [], "modes": ["a"]})",
-       "level_selection.json: modes: expected 3 mode names, found 1"},
+       "level_selection.json:1: modes: expected 3 mode names, found 1"},
       {R"({"multipleLocks": true, "lockSprite": "lock", "modes": ["a", "b", "c"]})",
-       "level_selection.json: root.multipleLockSprite: missing"},
+       "level_selection.json:1: root.multipleLockSprite: missing"},
       {R"({"multipleLocks": true, "lockSprite": "lock", "multipleLockSprite": [], "modes": ["a", "b", "c"], "startPanelSeconds": 3})",
-       "level_selection.json: root.startPanelSeconds: expected a number from 0 to 2, found 3"},
+       "level_selection.json:1: root.startPanelSeconds: expected a number from 0 to 2, found 3"},
   };
   for (const Case& c : cases) {
     ContentErrors errors;
@@ -198,7 +198,7 @@ TEST_F(LevelSelectionTest, ContentErrorsNameTheFileAndTheEntry) {
   ASSERT_TRUE(file);
   EXPECT_FALSE(LevelSelectionContent::Load(*file, errors));
   EXPECT_EQ(errors.back(),
-            "level_selection.json: multipleLockSprite: expected at most 30 pictures, found 31");
+            "level_selection.json:2: multipleLockSprite: expected at most 30 pictures, found 31");
 }
 
 TEST_F(LevelSelectionTest, TheShippedContentLoads) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ContentErrorText.h"
+
 namespace sp {
 namespace {
 
@@ -65,7 +67,7 @@ TEST(MenuContent, RefusesBadEntriesAndKeepsTheLoadedValues) {
     ASSERT_TRUE(file) << bad.what;
     EXPECT_FALSE(MenuContent::Load(*file, errors)) << bad.what;
     ASSERT_EQ(errors.size(), 1u) << bad.what;
-    EXPECT_EQ(errors.front(), bad.error) << bad.what;
+    EXPECT_EQ(WithoutLine(errors.front()), bad.error) << bad.what;
     // Nothing of a refused file replaces what was loaded before.
     ASSERT_TRUE(MenuContent::Get());
     EXPECT_NE(MenuContent::Get()->storePageLink, "https://edited.example/games") << bad.what;

@@ -45,19 +45,19 @@ TEST(MissionContent, BrokenEntriesAreNamedAndNothingIsKept) {
     std::string error;
   } cases[] = {
       {file("0", goodMode, goodBriefing),
-       "missions.json: root.slideSeconds: expected a number from 0.05 to 1.5, found 0"},
+       "missions.json:1: root.slideSeconds: expected a number from 0.05 to 1.5, found 0"},
       {file("2", goodMode, goodBriefing),
-       "missions.json: root.slideSeconds: expected a number from 0.05 to 1.5, found 2"},
+       "missions.json:1: root.slideSeconds: expected a number from 0.05 to 1.5, found 2"},
       {file("0.4", mode, goodBriefing),
-       "missions.json: modes[1].panel: expected \"RoyaleBattlePanel\", found \"P\""},
+       "missions.json:1: modes[1].panel: expected \"RoyaleBattlePanel\", found \"P\""},
       {file("0.4", goodMode, R"({"level": 3, "mission": "Mission1", "text": "t"})"),
-       "missions.json: briefings[1].level: expected 2, found 3"},
+       "missions.json:1: briefings[1].level: expected 2, found 3"},
       {file("0.4", goodMode, R"({"level": 2, "mission": "Mission7", "text": "t"})"),
-       "missions.json: briefings[1].mission: expected Mission1 ... Mission6, found \"Mission7\""},
+       "missions.json:1: briefings[1].mission: expected Mission1 ... Mission6, found \"Mission7\""},
       {file("0.4", goodMode, R"({"level": 2, "mission": "Mission1", "text": ""})"),
-       "missions.json: briefings[1].text: expected a text, found \"\""},
+       "missions.json:1: briefings[1].text: expected a text, found \"\""},
       {R"({"slideSeconds": 0.4, "modes": [], "briefings": []})",
-       "missions.json: modes: expected 3 modes, found 0"},
+       "missions.json:1: modes: expected 3 modes, found 0"},
   };
   ContentErrors errors;
   auto good =

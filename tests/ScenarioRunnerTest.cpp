@@ -24,6 +24,7 @@
 #include "app/ScenarioSetup.h"
 #include "app/ScenarioValue.h"
 #include "app/ScenarioVerbs.h"
+#include "app/TemporaryFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -246,6 +247,66 @@ TEST(ScenarioLexer, RejectsLinesItCannotRead) {
     EXPECT_THROW(ScenarioLexer::Tokenize(line), ScenarioError) << line;
 }
 
+// Every int reads, from -2147483648 to 2147483647, and every decimal a float holds; one past
+// either end is an error that gives the range.
+TEST(ScenarioLexer, ReadsNumbersUpToTheEndsOfTheirRange) {
+  const struct {
+    std::string text;
+    double value;  // what it reads as, when it reads
+    const char* error;
+  } cases[] = {
+      {"-2147483648", -2147483648.0, nullptr},
+      {"2147483647", 2147483647.0, nullptr},
+      {"-2147483649", 0, "whole numbers go from -2147483648 to 2147483647"},
+      {"2147483648", 0, "whole numbers go from -2147483648 to 2147483647"},
+      {"340282340000000000000000000000000000000.0", 3.4028234e38, nullptr},
+      {"-340282340000000000000000000000000000000.0", -3.4028234e38, nullptr},
+      {"340282360000000000000000000000000000000.0", 0,
+       "decimals go from -3.4028235e38 to 3.4028235e38"},
+      {"1" + std::string(60, '0') + ".0", 0, "decimals go from -3.4028235e38 to 3.4028235e38"},
+      {"-2147483649..0", 0, "whole numbers go from -2147483648"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (!c.error) {
+      auto tokens = ScenarioLexer::Tokenize("x " + c.text);
+      ASSERT_EQ(tokens.size(), 2u);
+      EXPECT_EQ(tokens[1].kind, ScenarioToken::Kind::Number);
+      EXPECT_DOUBLE_EQ(tokens[1].number, c.value);
+      continue;
+    }
+    try {
+      ScenarioLexer::Tokenize("x " + c.text);
+      ADD_FAILURE() << "read";
+    } catch (const ScenarioError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("at column 3"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// A line that cannot be read is reported by where it breaks; what it holds there (a push token)
+// is never shown.
+TEST(ScenarioLexer, ErrorsNeverShowTheLinesText) {
+  const std::string secret = "tok3n";
+  for (const std::string& line :
+       {"push token \"" + secret + "\"x", "push token \"" + secret + "\\q\"",
+        "push token " + secret + "\"x\"", "push token \"" + secret, "push token \"" + secret + "\\",
+        "push token 9" + std::string(70, '7'), std::string("push token 99999999999"),
+        "push token 9" + std::string(40, '7') + ".0"}) {
+    SCOPED_TRACE(line);
+    try {
+      ScenarioLexer::Tokenize(line);
+      ADD_FAILURE() << "read";
+    } catch (const ScenarioError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.find(secret), std::string::npos) << message;
+      EXPECT_EQ(message.find("999"), std::string::npos) << message;
+      EXPECT_EQ(message.find("777"), std::string::npos) << message;
+    }
+  }
+}
+
 TEST(ScenarioValue, ParsesEveryKindOfValue) {
   using K = ScenarioValue::Kind;
   auto parse = [](const std::string& line) {
@@ -415,10 +476,13 @@ TEST(ScenarioScript, ALineThatCannotBeCarriedOutEndsTheScript) {
        "`wait` waits 0 to 3600 seconds (an hour) at a time, got 99999999999.5"},
       {"wait 1e23", "`wait` needs a number as argument 1, got 1e23"},
       {"wait 100000000000000000000000",
-       "the number 100000000000000000000000 is too large (whole numbers go from -2147483648 to "
+       "the whole number at column 6 is out of range (whole numbers go from -2147483648 to "
        "2147483647)"},
       {"frames 1234567890123456789012345678901234567890123456789012345678901234567890",
-       "the number 12345678901234567890... has 70 characters; numbers have at most 64"},
+       "the number at column 8 has 70 characters; numbers have at most 64"},
+      {"store float Speed 1000000000000000000000000000000000000000000000000000000000000.0",
+       "the decimal at column 19 is out of range (decimals go from -3.4028235e38 to "
+       "3.4028235e38)"},
       {"shoot hit 2147483647", "`shoot` fires 0 to 1000 shots at a time, got 2147483647"},
       {"clock +99999999999.0",
        "`clock` moves the clock at most 3155760000 seconds (100 years) at a time, got "
@@ -548,6 +612,26 @@ TEST(ScenarioScript, EachScriptStartsAFreshGame) {
 // A relaunch is a new launch on the same store folder: statics and the services of the launch
 // start again, the store holds what reached its files (a crash saves nothing on the way out, a
 // closed app saves), and the clock, `config` values and the log go on.
+// A script that ends is an app that closes: with a store folder of its own (--data-dir), the
+// next run finds the last changes, also those of the last half second.
+TEST(ScenarioScript, TheEndOfAScriptSavesTheStore) {
+  TemporaryFolder folder("sp-script-end");
+  ScenarioOptions options;
+  options.scenes.emplace_back("ProbeScene", BuildProbeScene);
+  options.storeFolder = folder.Path();
+  std::ostringstream out;
+  ScenarioResult first = ScenarioRunner(options).RunText(
+      "first.scenario", "load ProbeScene\nstore int Coins 1\nframes 1\nstore int Coins 2\n", out);
+  EXPECT_EQ(first.failed, 0) << out.str();
+  ScenarioResult second = ScenarioRunner(options).RunText(
+      "second.scenario", "expect store int Coins 2\nstore string Name \"Ann\"\n", out);
+  EXPECT_EQ(second.failed, 0) << out.str();
+  EXPECT_EQ(second.passed, 1) << out.str();
+  ScenarioResult third =
+      ScenarioRunner(options).RunText("third.scenario", "expect store string Name \"Ann\"\n", out);
+  EXPECT_EQ(third.failed, 0) << out.str();
+}
+
 TEST(ScenarioScript, ARelaunchKeepsOnlyWhatReachedTheStoreFiles) {
   ExpectPasses(R"(
 config ScenarioProbe.count 5

@@ -85,7 +85,7 @@ TEST_F(SoldierSquadTest, OnlySoManyCloseInAtOnceAndADeadHoldersPlacePassesToTheN
   std::vector<SoldierAI*> before;
   for (SoldierAI* s : Soldiers())
     if (s->Advancing()) before.push_back(s);
-  holder->ApplyDamage(1e9f);
+  holder->TakeHit(Hit(1e9f));
   Frames(1);
   EXPECT_FALSE(holder->Alive());
   EXPECT_EQ(AdvancingCount(), kAtOnce);

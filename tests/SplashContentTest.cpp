@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "ContentErrorText.h"
+
 #include "ads/AdConfig.h"
 #include "frontend/ToastContent.h"
 
@@ -48,7 +50,7 @@ TEST_P(ContentCheckTest, NamesTheFileAndTheEntry) {
                                                              : &AdConfig::Load;
   ContentErrors errors = LoadEdited(bad.file, bad.edit, load);
   ASSERT_EQ(errors.size(), 1u) << bad.what << (errors.empty() ? "" : ": " + errors.front());
-  EXPECT_EQ(errors.front(), bad.expected) << bad.what;
+  EXPECT_EQ(WithoutLine(errors.front()), bad.expected) << bad.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

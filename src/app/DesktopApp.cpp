@@ -11,6 +11,7 @@
 #include "app/DesktopDemoCamera.h"
 #include "app/DesktopScreenshot.h"
 #include "app/DesktopSession.h"
+#include "app/LogFile.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SettingsFolder.h"
@@ -96,10 +97,15 @@ int DesktopApp::Run() {
     std::cerr << error << "\n";
     return 2;
   }
+  LogFile logFile;  // outlives the log, which writes to it
   Log log;
   log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
-  if (options_.echoLog)
-    log.SetEcho([](const std::string& line) { std::cout << "log: " << line << "\n"; });
+  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
+  const bool echo = options_.echoLog;
+  log.SetEcho([&logFile, echo](const std::string& line) {
+    logFile.Write(line);
+    if (echo) std::cout << "log: " << line << "\n";
+  });
   SettingsStore store(
       std::make_unique<FileStoreBackend>(std::make_shared<PosixFileSystem>(), folder), log);
   // The game's frame time stops at 0.1 s a frame through a stall; the store's half second

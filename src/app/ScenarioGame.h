@@ -51,6 +51,8 @@ class ScenarioGame {
   // killed one (nothing more is saved), then starts a fresh launch on the same store folder with
   // no scene loaded yet.
   void Relaunch(bool crash);
+  // Closes the app at the end of the script: the store saves, as on quitting.
+  void Close() { runtime_->ApplicationQuit(); }
   // Whether the script relaunched the game (setup hooks keep the script's settings then).
   bool Relaunched() const { return relaunched_; }
   // `store files DIR`: copies the files and links in `from` into the store folder and reads the
@@ -91,8 +93,8 @@ class ScenarioGame {
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
   // Something that follows the game after every frame, with the frame's real time and the
   // scene that was active when the frame began (a picture's overlays: the ads, the spinner).
-  void AddAfterFrameHook(std::function<void(double realSeconds, const std::string& sceneBefore)>
-                             hook) {
+  void AddAfterFrameHook(
+      std::function<void(double realSeconds, const std::string& sceneBefore)> hook) {
     afterFrameHooks_.push_back(std::move(hook));
   }
   // A full-screen overlay of a simulated service (an ad): while it covers the screen, touches,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app/ScenarioError.h"
 
@@ -16,8 +17,15 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
-// Parses a decimal number written as [+-]digits[.digits]; false when the text is not one.
-bool ParseNumber(const std::string& text, double& value, bool& isInteger) {
+// "at column N" for a message about the text at offset `at` of the line. Messages about a line
+// that cannot be read name where, never what: the line may hold a secret (a push token).
+std::string Column(std::size_t at) {
+  return "at column " + std::to_string(at + 1);
+}
+
+// Parses a decimal number written as [+-]digits[.digits] that starts at `column` of its line;
+// false when the text is not one.
+bool ParseNumber(const std::string& text, std::size_t column, double& value, bool& isInteger) {
   std::size_t i = 0;
   // Skips a run of digits; false when there is none.
   auto digits = [&] {
@@ -34,15 +42,18 @@ bool ParseNumber(const std::string& text, double& value, bool& isInteger) {
   if (i != text.size()) return false;
   isInteger = text.find('.') == std::string::npos;
   if (text.size() > kLongestNumber)
-    throw ScenarioError("the number " + text.substr(0, 20) + "... has " +
-                        std::to_string(text.size()) + " characters; numbers have at most " +
-                        std::to_string(kLongestNumber));
+    throw ScenarioError("the number " + Column(column) + " has " + std::to_string(text.size()) +
+                        " characters; numbers have at most " + std::to_string(kLongestNumber));
   // Up to that length every decimal fits a double, neither overflowing nor vanishing.
   const char* first = text.data() + (text[0] == '+' ? 1 : 0);
   std::from_chars(first, text.data() + text.size(), value);
-  if (isInteger && std::fabs(value) > 2147483647.0)
-    throw ScenarioError("the number " + text +
-                        " is too large (whole numbers go from -2147483648 to 2147483647)");
+  if (isInteger && (value < -2147483648.0 || value > 2147483647.0))
+    throw ScenarioError("the whole number " + Column(column) +
+                        " is out of range (whole numbers go from -2147483648 to 2147483647)");
+  // A decimal from here on would round to an infinite float.
+  if (!isInteger && std::fabs(value) >= 0x1.ffffffp127)
+    throw ScenarioError("the decimal " + Column(column) +
+                        " is out of range (decimals go from -3.4028235e38 to 3.4028235e38)");
   return true;
 }
 
@@ -71,8 +82,8 @@ std::vector<ScenarioToken> ScenarioLexer::Tokenize(const std::string& line) {
             j += 2;
             continue;
           }
-          throw ScenarioError(j + 1 < n ? std::string("unknown escape \\") + line[j + 1] +
-                                              " in a string (only \\\" and \\\\ are known)"
+          throw ScenarioError(j + 1 < n ? "an unknown escape in a string " + Column(j) +
+                                              " (only \\\" and \\\\ are known)"
                                         : "a string ends in a lone backslash");
         }
         if (c == '"') {
@@ -85,7 +96,7 @@ std::vector<ScenarioToken> ScenarioLexer::Tokenize(const std::string& line) {
       }
       if (!closed) throw ScenarioError("a string is not closed (missing \")");
       if (j < n && !IsBlank(line[j]))
-        throw ScenarioError("a space is missing after the string \"" + token.text + "\"");
+        throw ScenarioError("a space is missing after the string that ends " + Column(j - 1));
       tokens.push_back(std::move(token));
       i = j;
       continue;
@@ -93,29 +104,30 @@ std::vector<ScenarioToken> ScenarioLexer::Tokenize(const std::string& line) {
     std::size_t j = i;
     while (j < n && !IsBlank(line[j])) {
       if (line[j] == '"')
-        throw ScenarioError("a quote inside the word " + line.substr(i, j - i + 1) +
+        throw ScenarioError("a quote inside a word " + Column(j) +
                             " (strings stand apart, in double quotes)");
       ++j;
     }
-    tokens.push_back(Classify(line.substr(i, j - i)));
+    tokens.push_back(Classify(line.substr(i, j - i), i));
     i = j;
   }
   return tokens;
 }
 
-ScenarioToken ScenarioLexer::Classify(const std::string& word) {
+ScenarioToken ScenarioLexer::Classify(const std::string& word, std::size_t column) {
   ScenarioToken token;
   token.text = word;
-  if (ParseNumber(word, token.number, token.isInteger)) {
+  if (ParseNumber(word, column, token.number, token.isInteger)) {
     token.kind = ScenarioToken::Kind::Number;
     return token;
   }
   if (std::size_t dots = word.find(".."); dots != std::string::npos) {
     bool lowInteger = false, highInteger = false;
-    if (ParseNumber(word.substr(0, dots), token.low, lowInteger) &&
-        ParseNumber(word.substr(dots + 2), token.high, highInteger)) {
+    if (ParseNumber(word.substr(0, dots), column, token.low, lowInteger) &&
+        ParseNumber(word.substr(dots + 2), column + dots + 2, token.high, highInteger)) {
       if (token.low > token.high)
-        throw ScenarioError("the range " + word + " is empty (its low end is above its high end)");
+        throw ScenarioError("the range " + Column(column) +
+                            " is empty (its low end is above its high end)");
       token.kind = ScenarioToken::Kind::Range;
       return token;
     }

@@ -13,12 +13,14 @@ namespace sp {
 class ScenarioLexer {
  public:
   // Throws ScenarioError for a line that cannot be read (an unclosed string, an unknown escape,
-  // a quote inside a word, a whole number outside the int range, a number of more than 64
-  // characters).
+  // a quote inside a word, a whole number outside the int range, a decimal outside the float
+  // range, a number of more than 64 characters). The message says where in the line, never
+  // what the line holds there: it may be a secret.
   static std::vector<ScenarioToken> Tokenize(const std::string& line);
 
  private:
-  static ScenarioToken Classify(const std::string& word);
+  // Reads a word that starts at `column` (from 0) of its line.
+  static ScenarioToken Classify(const std::string& word, std::size_t column);
 };
 
 }  // namespace sp

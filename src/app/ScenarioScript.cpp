@@ -42,6 +42,14 @@ ScenarioResult ScenarioScript::Run(const std::string& text) {
     }
   }
   if (options_.atEnd) options_.atEnd(game);
+  // The end of a script is the app being closed, which saves: a next run on the same store
+  // folder starts from the script's last changes.
+  try {
+    game.Close();
+  } catch (const std::exception& e) {
+    out_ << file_ << ": the game stopped with an error while closing: " << e.what() << "\n";
+    ++result_.failed;
+  }
   out_ << (result_.Ok() ? "PASS " : "FAIL ") << file_ << "\n";
   return result_;
 }

@@ -2,7 +2,6 @@
 
 #include "ads/AdsManagers.h"
 #include "frontend/WebLink.h"
-#include "menu/MainMenuUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -19,8 +18,8 @@ SP_DESCRIBE(PrivacyPolicy, c) {
 }
 
 void PrivacyPolicy::ShowPreview(bool shown) {
-  MainMenuUI* menu = MainMenuUI::instance.Get();
-  SceneObject* camera = menu ? menu->Watch3DoBjectsCamera.Get() : nullptr;
+  MenuPreview* preview = menu ? menu() : nullptr;
+  SceneObject* camera = preview ? preview->PreviewCamera() : nullptr;
   if (camera)
     camera->SetActive(shown);
   else

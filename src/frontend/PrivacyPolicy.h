@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 
+#include "frontend/MenuPreview.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -15,6 +17,8 @@ class PrivacyPolicy : public Component {
   Handle<SceneObject> PrivacyPolicyPan;
   // The hosted privacy-policy document.
   std::string policyLink;
+  // Where the main menu of the moment is (its controller's instance); set by the scene builder.
+  std::function<MenuPreview*()> menu;
 
   // Must run after the main-menu controller has registered itself.
   void Start() override;

@@ -1,6 +1,6 @@
 #include "kits/EnemyDamage.h"
 
-#include "mission/EnemyLeft.h"
+#include "kits/KitReports.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -10,14 +10,14 @@
 
 namespace sp {
 
-void EnemyDamage::ApplyDamage(float amount) {
-  if (!dead) hitPoints -= amount;
+void EnemyDamage::TakeHit(const Hit& hit) {
+  if (!dead) hitPoints -= hit.amount;
 }
 
 void EnemyDamage::Update() {
   if (dead || hitPoints > 0) return;
   Runtime& runtime = GetRuntime();
-  if (EnemyLeft::instance) EnemyLeft::instance->myenemiesleft -= 1;
+  if (KitReports* reports = runtime.Service<KitReports>()) reports->EnemyDown(false);
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   Stocks::Add(runtime.Store(), keys::score, runtime.GetRandom().Range(100, 200));
   dead = true;
@@ -29,7 +29,6 @@ SP_DESCRIBE(EnemyDamage, c) {
   c.Field("hitPoints", &EnemyDamage::hitPoints);
   c.Field("dead", &EnemyDamage::dead);
   c.Field("minimapIcon", &EnemyDamage::minimapIcon);
-  c.Operation("ApplyDamage", &EnemyDamage::ApplyDamage);
 }
 
 }  // namespace sp

@@ -1,6 +1,6 @@
 #include "kits/GrenadeWeapon.h"
 
-#include "mission/Statistics.h"
+#include "kits/KitReports.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -24,7 +24,7 @@ void GrenadeWeapon::Release() {
   if (Rigidbody* body = grenade->GetComponent<Rigidbody>())
     body->velocity = from.Forward() * throwSpeed + Vec3(0, throwLift, 0);
   --ammo;
-  if (Statistics::instance) Statistics::instance->TotalGrenades();
+  if (KitReports* reports = runtime.Service<KitReports>()) reports->GrenadeThrown();
   // The stock is taken here without a floor; the mission raises a negative stock back to 0.
   Stocks::Add(runtime.Store(), keys::grenade, -1);
 }

@@ -5,9 +5,10 @@
 #include "kits/BodyHits.h"
 #include "kits/Effects.h"
 #include "kits/EnemyDamage.h"
+#include "kits/Hurtable.h"
+#include "kits/KitReports.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierSquad.h"
-#include "mission/Statistics.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -35,10 +36,8 @@ bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
   // Soldiers within earshot hear it.
   SoldierSquad::Noise(origin);
   // The shot passes through the body of whoever carries the gun.
-  const SceneObject* shooter = &Object();
-  while (shooter->Parent()) shooter = shooter->Parent();
   const Vec3 way = direction.Normalized();
-  auto hit = runtime.GetPhysics().Raycast(origin, way, range, shooter);
+  auto hit = runtime.GetPhysics().Raycast(origin, way, range, &Carrier());
   // A body in the line of fire is hit where it is drawn, unless something stands before it.
   auto body = BodyHits::Nearest(runtime, origin, way, range);
   if (body && hit && hit->distance <= body->distance) body.reset();
@@ -49,15 +48,21 @@ bool Gun::Shoot(const Vec3& origin, const Vec3& direction) {
   return true;
 }
 
+const SceneObject& Gun::Carrier() const {
+  const SceneObject* carrier = &Object();
+  while (carrier->Parent()) carrier = carrier->Parent();
+  return *carrier;
+}
+
 void Gun::HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction) {
-  if (Statistics::instance) Statistics::instance->TotalBullets();
+  Runtime& runtime = GetRuntime();
+  if (KitReports* reports = runtime.Service<KitReports>()) reports->ShotHit();
   if (!target) return;
   // Whatever can be hurt there (a soldier, a guard, the player) takes the damage.
   auto* soldier = target->GetComponent<SoldierAI>();
   auto* guard = target->GetComponent<EnemyDamage>();
   const bool wasAlive = soldier ? soldier->Alive() : guard && guard->Alive();
-  target->SendMessage("ApplyDamage", damage);
-  Runtime& runtime = GetRuntime();
+  Hurtable::Deal(*target, Hit(damage, std::nullopt, &Carrier()));
   if (!soldier && !guard) {
     Effects::Impact(runtime, point, direction);
     return;

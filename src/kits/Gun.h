@@ -49,6 +49,8 @@ class Gun : public Weapon {
 
  private:
   Routine ReloadRoutine();
+  // The root of whoever carries the gun: the player, who is named as the one who hit.
+  const SceneObject& Carrier() const;
   // A shot that struck `target` (nothing that can be named: null) at `point`.
   void HandleHit(SceneObject* target, const Vec3& point, const Vec3& direction);
   double nextShotTime_ = 0;

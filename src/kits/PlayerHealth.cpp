@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "mission/GameManager.h"
+#include "kits/KitReports.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
@@ -13,20 +13,13 @@
 
 namespace sp {
 
-void PlayerHealth::ApplyDamage(float amount) {
-  hitPoints -= amount;
-  if (amount <= 0) return;
-  const double now = GetRuntime().Time().time;
-  // A hurt that no attacker announced in this frame has no direction.
-  if (announcedAt_ != now) lastHurtKnown = false;
-  lastHurtAt = now;
+void PlayerHealth::TakeHit(const Hit& hit) {
+  hitPoints -= hit.amount;
+  if (hit.amount <= 0) return;
+  lastHurtAt = GetRuntime().Time().time;
+  lastHurtKnown = hit.from.has_value();
+  if (hit.from) lastHurtFrom = *hit.from;
   GetRuntime().Audio().PlayOneShot(AudioClip{"PlayerHurt"});
-}
-
-void PlayerHealth::DamageFrom(const Vec3& source) {
-  lastHurtFrom = source;
-  lastHurtKnown = true;
-  announcedAt_ = GetRuntime().Time().time;
 }
 
 void PlayerHealth::UseHealthPack() {
@@ -43,7 +36,8 @@ void PlayerHealth::Update() {
     healthBar->rect->width = healthBarWidth * shown / maxHitPoints;
   if (healthText) healthText->text = std::to_string(static_cast<int>(std::ceil(shown)));
   if (healthPackText) healthPackText->text = std::to_string(healthPacks_.Get(GetRuntime().Store()));
-  if (hitPoints <= kDeathThreshold && GameManager::instance) GameManager::instance->GameOver();
+  if (hitPoints <= kDeathThreshold)
+    if (KitReports* reports = GetRuntime().Service<KitReports>()) reports->PlayerDown();
 }
 
 SP_DESCRIBE(PlayerHealth, c) {
@@ -53,8 +47,6 @@ SP_DESCRIBE(PlayerHealth, c) {
   c.Field("healthBarWidth", &PlayerHealth::healthBarWidth);
   c.Field("healthText", &PlayerHealth::healthText);
   c.Field("healthPackText", &PlayerHealth::healthPackText);
-  c.Operation("ApplyDamage", &PlayerHealth::ApplyDamage);
-  c.Operation("DamageFrom", &PlayerHealth::DamageFrom);
   c.Operation("UseHealthPack", &PlayerHealth::UseHealthPack);
 }
 

@@ -3,6 +3,7 @@
 // the HUD. At 1.0 hit points or less the mission is lost, checked every frame. A health pack
 // from the stock "GiveHealth" restores full health. Each hurt is remembered (when, and from
 // where, when the attacker says) for the HUD's red flash and the arc that points at the danger.
+#include "kits/Hurtable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -13,7 +14,7 @@
 
 namespace sp {
 
-class PlayerHealth : public Component {
+class PlayerHealth : public Component, public Hurtable {
   SP_COMPONENT(PlayerHealth)
  public:
   float hitPoints = 100;
@@ -23,10 +24,8 @@ class PlayerHealth : public Component {
   Handle<Text> healthText;
   Handle<Text> healthPackText;
 
-  // Hurt by a shot or a blast.
-  void ApplyDamage(float amount);
-  // Where the next hurt comes from (a soldier's gun, a blast); sent before the damage.
-  void DamageFrom(const Vec3& source);
+  // Hurt by a shot or a blast; a hit that says where it came from points the HUD's arc there.
+  void TakeHit(const Hit& hit) override;
   // Bound to the health-pack button: full health for one pack, when hurt and a pack is owned.
   void UseHealthPack();
   void Update() override;
@@ -38,7 +37,6 @@ class PlayerHealth : public Component {
   bool lastHurtKnown = false;  // whether the attacker said where it was
 
  private:
-  double announcedAt_ = -1;
   WatchedKey<int> healthPacks_{keys::giveHealth};
 };
 

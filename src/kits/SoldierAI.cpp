@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "kits/Effects.h"
+#include "kits/Hurtable.h"
+#include "kits/KitReports.h"
 #include "kits/SoldierSquad.h"
-#include "mission/EnemyLeft.h"
-#include "mission/ScoreScript.h"
-#include "mission/Statistics.h"
+#include "kits/SoldierTuning.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
@@ -52,6 +52,10 @@ constexpr const char* kTracer = "#ffb27a";
 
 }  // namespace
 
+SoldierAI::SoldierAI() {
+  SoldierTuning::Get().ApplyTo(*this);
+}
+
 void SoldierAI::Start() {
   body_ = Object().GetComponent<CharacterController>();
   legs_ = Object().GetComponent<NavMeshAgent>();
@@ -91,11 +95,11 @@ float SoldierAI::HitChance(float distance) const {
   return accuracyNear + (accuracyFar - accuracyNear) * t;
 }
 
-void SoldierAI::ApplyDamage(float amount) {
+void SoldierAI::TakeHit(const Hit& hit) {
   if (state == SoldierState::Dead) return;
-  health -= amount;
-  // The shot gives the shooter away.
-  const Vec3 shooter = player_ ? player_->Position() : lastKnown;
+  health -= hit.amount;
+  // The shot gives the shooter away; a blast, whose thrower is not named, the player.
+  const Vec3 shooter = hit.by ? hit.by->Position() : player_ ? player_->Position() : lastKnown;
   if (state == SoldierState::Idle) {
     Notice(shooter, aiActive);
   } else if (!seesPlayer) {
@@ -140,11 +144,8 @@ void SoldierAI::Update() {
 }
 
 void SoldierAI::Die() {
-  // The order the mission relies on: kill statistics, coin award, then the tally.
-  if (Statistics::instance) Statistics::instance->killingEnemies();
-  if (ScoreScript::instance) ScoreScript::instance->NewRandomObject();
-  if (EnemyLeft::instance) EnemyLeft::instance->myenemiesleft -= 1;
   Runtime& runtime = GetRuntime();
+  if (KitReports* reports = runtime.Service<KitReports>()) reports->EnemyDown(true);
   if (minimapIcon) runtime.Destroy(*minimapIcon);
   state = SoldierState::Dead;
   Halt();
@@ -537,8 +538,7 @@ void SoldierAI::Fire(SceneObject& player, double now) {
     return;
   }
   Effects::Tracer(runtime, muzzle, hit->point, kTracer);
-  hit->collider->Object().SendMessage("DamageFrom", eye);
-  hit->collider->Object().SendMessage("ApplyDamage", shotDamage);
+  Hurtable::Deal(hit->collider->Object(), Hit(shotDamage, eye, &Object()));
 }
 
 SP_DESCRIBE(SoldierAI, c) {
@@ -572,7 +572,6 @@ SP_DESCRIBE(SoldierAI, c) {
   c.Field("route", &SoldierAI::route);
   c.Field("minimapIcon", &SoldierAI::minimapIcon);
   c.Field("fireSound", &SoldierAI::fireSound);
-  c.Operation("ApplyDamage", &SoldierAI::ApplyDamage);
 }
 
 }  // namespace sp

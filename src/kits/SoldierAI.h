@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kits/CoverSpot.h"
+#include "kits/Hurtable.h"
 #include "kits/SoldierState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -27,32 +28,33 @@ namespace sp {
 
 class SoldierSquad;
 
-class SoldierAI : public Component {
+class SoldierAI : public Component, public Hurtable {
   SP_COMPONENT(SoldierAI)
  public:
   // Whether soldiers act at all (notice, move, shoot); a dying soldier is reported either way.
   static inline bool aiActive = true;
 
-  float health = 100;
-  float noticeRange = 25;
-  float sightAngle = 150;  // degrees: how wide he looks while unaware
-  float hearingRange = 40;
-  float alertRange = 30;  // how far his shout reaches his comrades
-  float attackRange = 14;
-  float moveSpeed = 3.5f;     // running, in the fight
-  float walkSpeed = 1.6f;     // on his route
-  float reactionTime = 0.6f;  // seconds between noticing and acting
-  float fireInterval = 1;
-  float shotDamage = 6;
+  // His tuning, which every soldier gets from content/soldiers.json as he is made.
+  float health{};
+  float noticeRange{};
+  float sightAngle{};  // degrees: how wide he looks while unaware
+  float hearingRange{};
+  float alertRange{};  // how far his shout reaches his comrades
+  float attackRange{};
+  float moveSpeed{};     // running, in the fight
+  float walkSpeed{};     // on his route
+  float reactionTime{};  // seconds between noticing and acting
+  float fireInterval{};
+  float shotDamage{};
   // The chance that a shot with a clear line hits: accuracyNear up to accuracyNearRange metres,
   // falling evenly to accuracyFar at accuracyFarRange and beyond.
-  float accuracyNear = 0.8f;
-  float accuracyNearRange = 4;
-  float accuracyFar = 0.1f;
-  float accuracyFarRange = 40;
-  float hideTime = 1.6f;  // down behind cover
-  float peekTime = 1.4f;  // out of it, firing
-  float flankAfter = 4;   // seconds the player may stay hidden before he goes round
+  float accuracyNear{};
+  float accuracyNearRange{};
+  float accuracyFar{};
+  float accuracyFarRange{};
+  float hideTime{};    // down behind cover
+  float peekTime{};    // out of it, firing
+  float flankAfter{};  // seconds the player may stay hidden before he goes round
   float eyeHeight = 1.5f;
   float crouchEyeHeight = 0.9f;
   float crouchBodyHeight = 0.7f;  // where his hit box sits while he is down
@@ -67,11 +69,12 @@ class SoldierAI : public Component {
   // What the scene wants told of this soldier's death (an objective counting kills).
   std::vector<OperationBinding> onDeath;
 
+  SoldierAI();
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  // Hurt by a shot or a blast; a soldier that is shot knows where the player is.
-  void ApplyDamage(float amount);
+  // Hurt by a shot or a blast; a soldier that is hit knows where the one who hit him is.
+  void TakeHit(const Hit& hit) override;
   // A shot or blast heard at `where`.
   void Hear(const Vec3& where);
   // A comrade's shout that the player is at `where`.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kits/SoldierAI.h"
+#include "kits/SoldierTuning.h"
 #include "platform/core/Matrix3.h"
 #include "platform/core/Runtime.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -33,6 +34,8 @@ constexpr float kPeekOut = 0.9f;
 constexpr int kRaysPerSearch = 6;
 
 }  // namespace
+
+SoldierSquad::SoldierSquad() : advancingAtOnce(SoldierTuning::Get().closingInAtOnce) {}
 
 void SoldierSquad::Noise(const Vec3& where) {
   auto& squads = InPlay();

@@ -35,9 +35,11 @@ class SoldierSquad : public Component {
   // A shot or a blast at `where`: every soldier in play within his hearing range hears it.
   static void Noise(const Vec3& where);
 
-  // How many of the squad's soldiers may close in on the player at once.
-  int advancingAtOnce = 8;
+  // How many of the squad's soldiers may close in on the player at once ("closingInAtOnce" of
+  // content/soldiers.json, given as the squad is made).
+  int advancingAtOnce;
 
+  SoldierSquad();
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,6 +1,8 @@
 #include "kits/SoldierTuning.h"
 
+#include <optional>
 #include "kits/SoldierAI.h"
+
 #include "platform/content/ContentCatalogue.h"
 
 namespace sp {
@@ -9,6 +11,11 @@ namespace {
 SoldierTuning& Data() {
   static SoldierTuning tuning;
   return tuning;
+}
+
+bool& Loaded() {
+  static bool loaded = false;
+  return loaded;
 }
 
 // Distances a fight in a level can span, and times that keep a fight moving.
@@ -21,6 +28,10 @@ constexpr ContentFile::Range<float> kChance{0, 1};
 SP_CONTENT(SoldierTuning::kFile, SoldierTuning::Load)
 
 const SoldierTuning& SoldierTuning::Get() {
+  if (!Loaded()) {
+    ContentErrors errors;
+    if (std::optional<ContentFile> file = ContentFile::Read(kFile, errors)) Load(*file, errors);
+  }
   return Data();
 }
 
@@ -65,6 +76,7 @@ bool SoldierTuning::Load(const ContentFile& file, ContentErrors& errors) {
                "must not be greater than noticeRange: a soldier fires only at what he sees");
   if (errors.size() != before) return false;
   Data() = t;
+  Loaded() = true;
   return true;
 }
 

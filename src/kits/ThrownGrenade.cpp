@@ -3,6 +3,7 @@
 #include <set>
 
 #include "kits/Effects.h"
+#include "kits/Hurtable.h"
 #include "kits/SoldierSquad.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
@@ -59,8 +60,7 @@ void ThrownGrenade::Explode() {
     const auto first = physics.Raycast(burst, line, line.Length() + 0.5f, &Object());
     if (first && first->collider && &first->collider->Object() != target) continue;
     hurt.insert(target);
-    target->SendMessage("DamageFrom", Object().Position());
-    target->SendMessage("ApplyDamage", blastDamage);
+    Hurtable::Deal(*target, Hit(blastDamage, Object().Position()));
   }
   runtime.Destroy(Object());
 }

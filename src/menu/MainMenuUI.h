@@ -7,6 +7,7 @@
 #include "ads/FreeRewards.h"
 #include "ads/RewardNotices.h"
 #include "behaviours/SettingsOverlay.h"
+#include "frontend/MenuPreview.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -21,7 +22,10 @@ namespace sp {
 // bar's totals, runs settings, sound, info, more games, links and exit, the gun and character
 // carousels, the free-reward operations and the notices. The settings overlay (sound switch,
 // control layout editor) is the one the mission has too.
-class MainMenuUI : public SettingsOverlay, public FreeRewards, public RewardNotices {
+class MainMenuUI : public SettingsOverlay,
+                   public FreeRewards,
+                   public RewardNotices,
+                   public MenuPreview {
   SP_COMPONENT(MainMenuUI)
  public:
   AudioClip BtnClickClip;
@@ -111,6 +115,9 @@ class MainMenuUI : public SettingsOverlay, public FreeRewards, public RewardNoti
   void GiveFreeHealth() override;
   void GiveFreeGrenade() override;
   int FreeCoinAmount() const override { return rewardeCoin; }
+
+  // --- the 3D preview, which the privacy consent hides while it covers the menu ---
+  SceneObject* PreviewCamera() override { return Watch3DoBjectsCamera.Get(); }
 
   // --- notices: each shows its own notice with the close button and hides the other four ---
   void adnotavailable() override;

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "mission/GameManager.h"
+#include "mission/MissionReports.h"
 #include "platform/reflect/ClassBuilder.h"
 
 namespace sp {
 
 void EnemyLeft::Awake() {
   instance = this;
+  MissionReports::ProvideTo(GetRuntime());
 }
 
 void EnemyLeft::Start() {

@@ -7,6 +7,7 @@
 #include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "kits/Weapon.h"
+#include "mission/MissionReports.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
@@ -28,6 +29,7 @@ void SetShown(const Handle<SceneObject>& object, bool shown) {
 
 void GameManager::Awake() {
   instance = this;
+  MissionReports::ProvideTo(GetRuntime());
 }
 
 void GameManager::Start() {

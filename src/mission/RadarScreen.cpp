@@ -40,33 +40,49 @@ void RadarScreen::Start() {
   }
 }
 
-void RadarScreen::LateUpdate() {
-  if (!player || !Object().rect || range <= 0) return;
-  const UiRect& map = *Object().rect;
-  const Vec3 centre = player->Position();
+bool RadarScreen::FrameNow(Frame& frame) const {
+  if (!player || !Object().rect || range <= 0) return false;
   Vec3 ahead = player->Forward();
   ahead.y = 0;
-  if (ahead.Length() < 1e-4f) return;
-  ahead = ahead.Normalized();
-  const Vec3 right(ahead.z, 0, -ahead.x);
+  if (ahead.Length() < 1e-4f) return false;
+  frame.centre = player->Position();
+  frame.ahead = ahead.Normalized();
+  frame.right = Vec3(frame.ahead.z, 0, -frame.ahead.x);
+  return true;
+}
+
+void RadarScreen::PlaceIn(const Frame& frame, SceneObject& mark, const Vec3& world) const {
+  const UiRect& map = *Object().rect;
   const float half = map.width / 2 - blipSize / 2;
   const float scale = half / range;
+  Vec3 offset = world - frame.centre;
+  offset.y = 0;
+  float across = offset.Dot(frame.right) * scale;
+  float up = offset.Dot(frame.ahead) * scale;
+  // Beyond the range the mark keeps its direction on the map's edge.
+  const float reach = std::max(std::abs(across), std::abs(up));
+  if (reach > half) {
+    across *= half / reach;
+    up *= half / reach;
+  }
+  UiLayout::CenterAt(mark, map.CenterX() + across, map.CenterY() - up);
+}
+
+bool RadarScreen::Place(SceneObject& mark, const Vec3& world) const {
+  Frame frame;
+  if (!FrameNow(frame)) return false;
+  PlaceIn(frame, mark, world);
+  return true;
+}
+
+void RadarScreen::LateUpdate() {
+  Frame frame;
+  if (!FrameNow(frame)) return;
   for (std::size_t i = 0; i < icons.size() && i < blips.size(); ++i) {
     if (!blips[i]) continue;
     const bool standing = icons[i] && icons[i]->ActiveInHierarchy();
     blips[i]->SetActive(standing);
-    if (!standing) continue;
-    Vec3 offset = icons[i]->Position() - centre;
-    offset.y = 0;
-    float across = offset.Dot(right) * scale;
-    float up = offset.Dot(ahead) * scale;
-    // Beyond the range the dot keeps its direction on the map's edge.
-    const float reach = std::max(std::abs(across), std::abs(up));
-    if (reach > half) {
-      across *= half / reach;
-      up *= half / reach;
-    }
-    UiLayout::CenterAt(*blips[i], map.CenterX() + across, map.CenterY() - up);
+    if (standing) PlaceIn(frame, *blips[i], icons[i]->Position());
   }
 }
 

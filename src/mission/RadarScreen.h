@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Vec3.h"
 
 namespace sp {
 
@@ -22,6 +23,19 @@ class RadarScreen : public Component {
 
   void Start() override;
   void LateUpdate() override;
+
+  // Centres a mark of the map on where a point of the world lies round the player, on the edge
+  // in its direction when it is beyond the range; false (and nothing moved) while the map has no
+  // player or heading to go by.
+  bool Place(SceneObject& mark, const Vec3& world) const;
+
+ private:
+  // The map's frame of this frame: the player's place and heading on the ground.
+  struct Frame {
+    Vec3 centre, ahead, right;
+  };
+  bool FrameNow(Frame& frame) const;
+  void PlaceIn(const Frame& frame, SceneObject& mark, const Vec3& world) const;
 };
 
 }  // namespace sp

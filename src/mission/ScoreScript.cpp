@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mission/MissionReports.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -13,6 +14,7 @@ namespace sp {
 
 void ScoreScript::Start() {
   instance = this;
+  MissionReports::ProvideTo(GetRuntime());
   score = Read(GetRuntime().Store(), keys::score);
   ShowScore();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mission/MissionReports.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 #include "platform/store/SettingsStore.h"
@@ -20,6 +21,7 @@ void ShowIn(int value, const Handle<Text>& a, const Handle<Text>& b, const Handl
 
 void Statistics::Awake() {
   instance = this;
+  MissionReports::ProvideTo(GetRuntime());
 }
 
 void Statistics::killingEnemies() {

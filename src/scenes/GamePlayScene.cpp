@@ -51,6 +51,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudControls.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/MissionReadouts.h"
 #include "scenes/ObjectiveBuilder.h"
 #include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
@@ -426,6 +427,7 @@ void BuildGamePlay(Runtime& runtime) {
   StatDisplays onLost = StatBlock(ui, lost, 440, 200);
   ui.Press("ReplayButton", lost, {360, 540, 240, 70}, "RETRY").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", lost, {680, 540, 240, 70}, "MAIN MENU").AddClick(game, "btn_MainMenu");
+  MissionReadouts::Build(ui, game, radar, *player.root, *player.camera);
 
   // --- level complete ---
   SceneObject& won = ui.Panel("LevelCompletePanel", canvas, {240, 80, 800, 560}, "black", false);

@@ -8,7 +8,6 @@
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierSquad.h"
-#include "kits/SoldierTuning.h"
 #include "mission/EnemyLeft.h"
 #include "mission/LevelGroup.h"
 #include "mission/SolidShapes.h"
@@ -124,7 +123,6 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   legs.radius = LevelBuilder::kCapsuleRadius;
   legs.height = LevelBuilder::kCapsuleHeight;
   auto& ai = body.AddComponent<SoldierAI>();
-  SoldierTuning::Get().ApplyTo(ai);
   legs.speed = ai.moveSpeed;
   ai.minimapIcon = MinimapIcon(runtime, body, "red");
   ai.fireSound = AudioClip{"SoldierShot"};
@@ -177,7 +175,7 @@ void LevelBuilder::Fill(UiBuilder& ui, SceneObject& group, const LevelData& leve
   surface.size = {level.width, 2, level.depth};
   surface.agentRadius = kCapsuleRadius;
   surface.agentHeight = kCapsuleHeight;
-  group.AddComponent<SoldierSquad>().advancingAtOnce = SoldierTuning::Get().closingInAtOnce;
+  group.AddComponent<SoldierSquad>();
 
   BuildGround(runtime, group, level);
   int count[static_cast<int>(SolidKind::Tree) + 1] = {};

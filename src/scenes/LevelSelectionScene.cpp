@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/LevelLadder.h"
+#include "scenes/LevelSelectReadouts.h"
 #include "scenes/UiBuilder.h"
 #include "selection/LevelSelection.h"
 #include "selection/LevelSelectionContent.h"
@@ -90,6 +91,7 @@ void BuildLevelSelection(Runtime& runtime) {
   ui.Press("Play", start, {kStartPanel.x + 66, kStartPanel.y + 110, 240, 70}, "Play")
       .AddClick(selection, "playbutton");
   selection.startmission = start;
+  LevelSelectReadouts::Build(ui, canvas, selection);
 }
 
 }  // namespace

@@ -523,6 +523,7 @@ void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyL
   SceneObject& holder = ui.GetRuntime().CreateObject("PrivacyPolicy", &canvas);
   PrivacyPolicy& consent = holder.AddComponent<PrivacyPolicy>();
   consent.policyLink = policyLink;
+  consent.menu = []() -> MenuPreview* { return MainMenuUI::instance.Get(); };
   SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, kScreen, "#101820");
   consent.PrivacyPolicyPan = panel;
   ui.Label("Title", panel, {390, 160, 500, 60}, "Privacy Policy", 40);

@@ -15,6 +15,7 @@ void MissionUI::Start() {
   else
     GetRuntime().GetLog().Write("MissionUI: there is no briefing for level " +
                                 std::to_string(level) + "; the briefing stays empty");
+  if (level == briefedLevel && panelMission) panelMission->SetActive(false);
   if (txtMission)
     txtMission->text = briefing;
   else
@@ -33,6 +34,7 @@ SP_DESCRIBE(MissionUI, c) {
   c.Field("txtMission", &MissionUI::txtMission);
   c.Field("panelMission", &MissionUI::panelMission);
   c.Field("missions", &MissionUI::missions);
+  c.Static("briefedLevel", &MissionUI::briefedLevel);
   c.Operation("btnOpenBriefing", &MissionUI::btnOpenBriefing);
   c.Operation("btnCloseBriefing", &MissionUI::btnCloseBriefing);
 }

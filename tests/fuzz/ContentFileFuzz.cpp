@@ -1,6 +1,9 @@
 // Fuzzes the content loaders: the input's first line names one of the content files, the rest
-// is taken for its text. No text may crash a loader or throw out of it; a bad one is errors.
+// is taken for its text. No text may crash a loader or throw out of it; a bad one is errors,
+// each naming the file and a line.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/content/ContentCatalogue.h"
@@ -15,5 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sp::ContentErrors errors;
   if (auto file = sp::ContentFile::Parse(name, text, errors))
     sp::ContentCatalogue::Load(*file, errors);
+  for (const std::string& error : errors) {
+    const std::string prefix = name + ":";
+    if (error.rfind(prefix, 0) != 0 || error.size() <= prefix.size() ||
+        error[prefix.size()] < '1' || error[prefix.size()] > '9') {
+      std::fprintf(stderr, "an error without its line: %s\n", error.c_str());
+      std::abort();
+    }
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzzes the reading of scenario lines: the lexer, the values made of its tokens and the address
 // parser. A line that cannot be read is a ScenarioError with a message; anything else escaping,
-// a crash, or a number token outside what the lexer promises is a fault.
+// a crash, or a number token outside what the lexer promises (an int, a decimal that rounds to
+// a finite float) is a fault.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const sp::ScenarioToken& token = tokens[i];
     if (token.kind == sp::ScenarioToken::Kind::Number &&
         (!std::isfinite(token.number) ||
-         (token.isInteger && std::fabs(token.number) > 2147483647.0))) {
+         (token.isInteger && (token.number < -2147483648.0 || token.number > 2147483647.0)) ||
+         (!token.isInteger && std::fabs(token.number) >= 0x1.ffffffp127))) {
       std::fprintf(stderr, "the lexer let the number %s through\n", token.text.c_str());
       std::abort();
     }

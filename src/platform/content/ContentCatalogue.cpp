@@ -39,7 +39,7 @@ bool ContentCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
   }
   std::size_t before = errors.size();
   if (!found->second(file, errors) && errors.size() == before)
-    errors.push_back(file.Name() + ": could not be loaded");
+    errors.push_back(file.Name() + ":1: could not be loaded");
   return errors.size() == before;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/content/ContentFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,60 @@ std::size_t LineOf(const std::string& text, std::size_t offset) {
   for (std::size_t i = 0; i < offset && i < text.size(); ++i)
     if (text[i] == '\n') ++line;
   return line;
+}
+
+// Reads a text through without building anything and keeps the parser's first complaint: a
+// syntax error, or a number that no double holds (1e400), with where it stopped.
+class FirstError : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    // The position counts the bytes read up to and including the one that broke the text.
+    offset = position > 0 ? position - 1 : 0;
+    message = error.what();
+    return false;
+  }
+
+  std::size_t offset = 0;
+  std::string message;
+};
+
+// Appends the JSON text of value to out until out is longer than `longest`, nesting at most
+// `depth` more levels (deeper lists and objects show as [...] and {...}).
+void AppendExcerpt(std::string& out, const nlohmann::json& value, int depth, std::size_t longest) {
+  auto text = [](const nlohmann::json& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (!value.is_structured()) {
+    out += text(value);
+    return;
+  }
+  const bool object = value.is_object();
+  if (depth <= 0 && !value.empty()) {
+    out += object ? "{...}" : "[...]";
+    return;
+  }
+  out += object ? '{' : '[';
+  bool first = true;
+  for (auto it = value.begin(); it != value.end() && out.size() <= longest; ++it) {
+    if (!first) out += ',';
+    first = false;
+    if (object) out += text(it.key()) + ':';
+    AppendExcerpt(out, *it, depth - 1, longest);
+  }
+  out += object ? '}' : ']';
 }
 
 }  // namespace
@@ -62,29 +118,25 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
   nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                               /*ignore_comments=*/true);
   if (root.is_discarded()) {
-    // Parse again with exceptions to learn where it broke.
-    try {
-      [[maybe_unused]] nlohmann::json again = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-      errors.push_back(name + ":" + std::to_string(LineOf(text, e.byte)) + ": not valid JSON (" +
-                       e.what() + ")");
-      return std::nullopt;
-    }
-    errors.push_back(name + ": not valid JSON");
+    // Read it again, without building it, to learn where it broke.
+    FirstError first;
+    nlohmann::json::sax_parse(text, &first, nlohmann::json::input_format_t::json, true, true);
+    errors.push_back(name + ":" + std::to_string(LineOf(text, first.offset)) +
+                     ": not valid JSON (" + first.message + ")");
     return std::nullopt;
   }
-  return ContentFile(name, std::move(root));
+  return ContentFile(name, std::move(root), text);
 }
 
 const nlohmann::json* ContentFile::Member(const nlohmann::json& object, const std::string& path,
                                           const char* key, ContentErrors& errors) const {
   if (!object.is_object()) {
-    errors.push_back(name_ + ": " + path + ": expected an object");
+    errors.push_back(Where(&object, path) + ": expected an object");
     return nullptr;
   }
   auto it = object.find(key);
   if (it == object.end()) {
-    errors.push_back(name_ + ": " + path + "." + key + ": missing");
+    errors.push_back(Where(&object, path + "." + key) + ": missing");
     return nullptr;
   }
   return &*it;
@@ -96,8 +148,8 @@ std::optional<Vec3> ContentFile::Vector(const nlohmann::json& object, const std:
   const nlohmann::json* value = Member(object, path, key, errors);
   if (!value) return std::nullopt;
   if (!value->is_array() || value->size() != 3) {
-    errors.push_back(name_ + ": " + path + "." + key +
-                     ": expected three numbers [x, y, z], found " + Excerpt(*value));
+    errors.push_back(Where(value, path + "." + key) + ": expected three numbers [x, y, z], found " +
+                     Excerpt(*value));
     return std::nullopt;
   }
   float xyz[3];
@@ -117,9 +169,42 @@ std::optional<Vec3> ContentFile::Vector(const nlohmann::json& object, const std:
 
 std::string ContentFile::Excerpt(const nlohmann::json& value) {
   constexpr std::size_t longest = 80;
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text;
+  AppendExcerpt(text, value, kMaxDepth, longest);
   if (text.size() > longest) text = text.substr(0, longest) + "...";
   return text;
+}
+
+std::string ContentFile::Where(const nlohmann::json* value, const std::string& path) const {
+  std::size_t line = value == &root_ ? rootLine_ : value ? lines_.Of(*value) : 0;
+  if (line == 0) line = LineOfPath(path);
+  return name_ + ":" + std::to_string(line) + ": " + path;
+}
+
+std::size_t ContentFile::LineOfPath(const std::string& path) const {
+  const nlohmann::json* node = &root_;
+  std::size_t line = rootLine_;
+  std::size_t i = 0;
+  for (bool firstPart = true; i < path.size(); firstPart = false) {
+    const nlohmann::json* next = nullptr;
+    if (path[i] == '[') {  // [index]
+      std::size_t index = 0;
+      auto [end, error] = std::from_chars(path.data() + i + 1, path.data() + path.size(), index);
+      i = static_cast<std::size_t>(end - path.data()) + 1;
+      if (error == std::errc() && node->is_array() && index < node->size()) next = &(*node)[index];
+    } else {  // .key, or the first key
+      if (path[i] == '.') ++i;
+      const std::size_t end = std::min(path.find_first_of(".[", i), path.size());
+      auto found = node->is_object() ? node->find(path.substr(i, end - i)) : node->end();
+      i = end;
+      if (node->is_object() && found != node->end()) next = &*found;
+      if (!next && firstPart) continue;  // a name for the whole file
+    }
+    if (!next) break;
+    node = next;
+    if (std::size_t at = lines_.Of(*node)) line = at;
+  }
+  return line;
 }
 
 }  // namespace sp

@@ -1,7 +1,8 @@
 #pragma once
 // The data files of content/ (levels, texts, timings, ad units, links), read once at start.
 // Each area of the game registers a loader that parses its file into typed data and reports
-// every bad entry with the file and the line (syntax) or the entry's path (values):
+// every bad entry with the file, the line and, for a value, the entry's path
+// ("levels.json:812: levels[3].number: expected an integer from 1 to 30, found 31"):
 //
 //   SP_CONTENT("ads.json", AdConfig::Load)   // bool Load(const ContentFile&, ContentErrors&)
 //
@@ -19,12 +20,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonLines.h"
 #include "platform/core/Vec3.h"
 
 namespace sp {
@@ -54,6 +57,12 @@ class ContentFile {
   static std::optional<ContentFile> Parse(const std::string& name, const std::string& text,
                                           ContentErrors& errors);
 
+  // A file knows the lines of its own values, so it moves but is not copied.
+  ContentFile(ContentFile&&) = default;
+  ContentFile& operator=(ContentFile&&) = default;
+  ContentFile(const ContentFile&) = delete;
+  ContentFile& operator=(const ContentFile&) = delete;
+
   const std::string& Name() const { return name_; }
   const nlohmann::json& Root() const { return root_; }
 
@@ -63,7 +72,7 @@ class ContentFile {
   using Got = std::conditional_t<std::is_same_v<T, nlohmann::json>, const nlohmann::json*,
                                  std::optional<T>>;
 
-  // Typed member of an object with an error "FILE: PATH.key: ..." when missing or of the wrong
+  // Typed member of an object with an error "FILE:LINE: PATH.key: ..." when missing or of the wrong
   // type. `path` names the object (for example "levels[3]"). Numbers are read with Number.
   template <class T>
   Got<T> Get(const nlohmann::json& object, const std::string& path, const char* key,
@@ -76,7 +85,7 @@ class ContentFile {
     } else {
       if (!value) return std::nullopt;
       if (!Fits<T>(*value)) {
-        errors.push_back(name_ + ": " + path + "." + key + ": expected " + TypeName<T>() +
+        errors.push_back(Where(value, path + "." + key) + ": expected " + TypeName<T>() +
                          ", found " + Excerpt(*value));
         return std::nullopt;
       }
@@ -86,7 +95,7 @@ class ContentFile {
 
   // A number member of an object: T is an integer type (the entry must be a whole number) or a
   // floating type, and the value must lie in `range`; otherwise "FILE: PATH.key: expected an
-  // integer from 1 to 30, found 4294967297".
+  // integer from 1 to 30, found 4294967297" after the file and the line.
   template <class T>
   std::optional<T> Number(const nlohmann::json& object, const std::string& path, const char* key,
                           Range<T> range, ContentErrors& errors) const {
@@ -102,7 +111,7 @@ class ContentFile {
   std::optional<T> NumberAt(const nlohmann::json& value, const std::string& where, Range<T> range,
                             ContentErrors& errors) const {
     if (!InRange(value, range)) {
-      errors.push_back(name_ + ": " + where + ": expected " +
+      errors.push_back(Where(&value, where) + ": expected " +
                        (std::is_integral_v<T> ? "an integer" : "a number") + " from " +
                        NumberText(range.low) + " to " + NumberText(range.high) + ", found " +
                        Excerpt(value));
@@ -136,17 +145,30 @@ class ContentFile {
   std::optional<Vec3> Vector(const nlohmann::json& object, const std::string& path, const char* key,
                              Range<float> range, ContentErrors& errors) const;
 
-  // An error about an entry: "FILE: PATH: message".
+  // An error about an entry: "FILE:LINE: PATH: message", the line being that of the value the
+  // path leads to (of the deepest part of it that the file has).
   void Error(ContentErrors& errors, const std::string& path, const std::string& message) const {
-    errors.push_back(name_ + ": " + path + ": " + message);
+    errors.push_back(Where(nullptr, path) + ": " + message);
   }
 
-  // A value's JSON text for an error message, shortened when long.
+  // A value's JSON text for an error message, shortened when long; lists and objects nested
+  // deeper than kMaxDepth show as [...] and {...}.
   static std::string Excerpt(const nlohmann::json& value);
 
  private:
-  ContentFile(std::string name, nlohmann::json root)
-      : name_(std::move(name)), root_(std::move(root)) {}
+  ContentFile(std::string name, nlohmann::json root, std::string_view text)
+      : name_(std::move(name)),
+        root_(std::move(root)),
+        lines_(text, root_),
+        rootLine_(lines_.Of(root_)) {}
+
+  // "FILE:LINE: PATH" for an error about `value` (when it is one of the file's) or else about
+  // the value that `path` leads to.
+  std::string Where(const nlohmann::json* value, const std::string& path) const;
+  // The line of the value that path ("levels[3].spawn", "root.links.rate") leads to, or of the
+  // deepest part of it that is in the file; a first part that names no member names the whole
+  // file ("root", "(file)").
+  std::size_t LineOfPath(const std::string& path) const;
 
   // The member `key` of `object`, or nothing with an error (not an object, missing).
   const nlohmann::json* Member(const nlohmann::json& object, const std::string& path,
@@ -178,6 +200,9 @@ class ContentFile {
 
   std::string name_;
   nlohmann::json root_;
+  JsonLines lines_;
+  // The root's own line: the root moves with the file, its values stay where they are.
+  std::size_t rootLine_ = 1;
 };
 
 }  // namespace sp

@@ -12,7 +12,8 @@ std::optional<std::size_t> JsonNesting::TooDeep(std::string_view text, int limit
       for (++i; i < n && text[i] != '"'; ++i)
         if (text[i] == '\\') ++i;
     } else if (comments && c == '/' && i + 1 < n && text[i + 1] == '/') {
-      while (i < n && text[i] != '\n') ++i;
+      // Ends at a line break of either kind or a NUL, as the parser ends it.
+      while (i < n && text[i] != '\n' && text[i] != '\r' && text[i] != '\0') ++i;
     } else if (comments && c == '/' && i + 1 < n && text[i + 1] == '*') {
       std::size_t end = text.find("*/", i + 2);
       i = end == std::string_view::npos ? n : end + 1;

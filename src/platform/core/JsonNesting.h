@@ -12,7 +12,7 @@ class JsonNesting {
  public:
   // The offset of the first '[' or '{' that opens a level deeper than `limit` (the outermost
   // value is level 1), or nothing. Brackets inside strings do not count, nor, when `comments`
-  // is set, inside // and /* */ comments.
+  // is set, inside // and /* */ comments (a // comment ends at \n, \r or a NUL).
   static std::optional<std::size_t> TooDeep(std::string_view text, int limit, bool comments);
 };
 

@@ -15,6 +15,10 @@
 #include "platform/physics/CollisionWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/reflect/ClassInfo.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelPreview.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Scheduler.h"
 
@@ -75,6 +79,19 @@ struct Runtime::Impl {
       else if (dynamic_cast<Rigidbody*>(&component))
         at->second = PhysicsRole::kRigidbody;
     }
+    return at->second;
+  }
+  // Every mesh renderer, light, camera and model preview, in creation order: what the renderer
+  // looks at each frame, so that it need not test the type of every component. Which classes
+  // those are is found once per class.
+  std::vector<Component*> drawables;
+  std::unordered_map<const ClassInfo*, bool> drawableClasses;
+
+  bool IsDrawable(Component& component) {
+    auto [at, added] = drawableClasses.try_emplace(&component.GetClass(), false);
+    if (added)
+      at->second = dynamic_cast<MeshRenderer*>(&component) || dynamic_cast<Light*>(&component) ||
+                   dynamic_cast<Camera*>(&component) || dynamic_cast<ModelPreview*>(&component);
     return at->second;
   }
   std::vector<SceneObject*> bodies;  // scratch lists of one physics step
@@ -245,6 +262,7 @@ struct Runtime::Impl {
     auto gone = [](const Component* c) { return c->destroyRequested_; };
     std::erase_if(rt.components_, gone);
     std::erase_if(colliders, gone);
+    std::erase_if(drawables, gone);
     for (SceneObject* o : touched)
       if (!o->destroyRequested_)
         std::erase_if(o->components_, [](const auto& c) { return c->destroyRequested_; });
@@ -362,6 +380,7 @@ Runtime::~Runtime() {
   impl_->scheduler.Clear();
   components_.clear();
   impl_->colliders.clear();
+  impl_->drawables.clear();
   impl_->updaters.Clear();
   impl_->fixedUpdaters.Clear();
   impl_->lateUpdaters.Clear();
@@ -518,6 +537,10 @@ const std::vector<Collider*>& Runtime::AllColliders() const {
   return impl_->colliders;
 }
 
+const std::vector<Component*>& Runtime::AllDrawables() const {
+  return impl_->drawables;
+}
+
 const std::vector<Collider*>& Runtime::ShownColliders() const {
   return impl_->shownColliders.Items();
 }
@@ -608,6 +631,7 @@ void Runtime::OnComponentAttached(Component& component) {
     case Impl::PhysicsRole::kNone:
       break;
   }
+  if (impl_->IsDrawable(component)) impl_->drawables.push_back(&component);
   SceneObject& object = component.Object();
   if (object.destroyRequested_) {
     impl_->MarkComponent(component);  // freed with its object

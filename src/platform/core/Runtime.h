@@ -124,6 +124,9 @@ class Runtime {
   }
   // Every living component, in creation order.
   const std::vector<Component*>& AllComponents() const { return components_; }
+  // Every mesh renderer, light, camera and model preview not yet freed, in creation order (what
+  // a renderer draws from; the ones asked to be destroyed read IsAlive() false).
+  const std::vector<Component*>& AllDrawables() const;
   // Every collider not yet freed, in creation order (the ones asked to be destroyed read
   // IsAlive() false).
   const std::vector<Collider*>& AllColliders() const;

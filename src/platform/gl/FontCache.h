@@ -1,10 +1,14 @@
 #pragma once
-// The DejaVu font at every pixel size the window asks for, and the OpenGL textures of texts
-// rendered with it. A text texture is kept while it is drawn in every frame and dropped after a
-// frame without it, so changing texts (counters, the typewriter) do not pile up.
+// The DejaVu font at every pixel size the window asks for, and the texts rendered with it, kept
+// in atlas pages: large textures that hold many rendered texts side by side on shelves, with a
+// white block in the corner for untextured shapes, so the whole UI of a frame draws from one
+// texture. A text is kept while it is drawn in every frame and dropped after a frame without it;
+// a page that ran full is emptied at the end of the frame (its texts that are still shown are
+// rendered again on their next use), so changing texts (counters, the typewriter) do not pile up.
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -14,6 +18,9 @@ class FontCache {
  public:
   // Where the font lives on Debian (package fonts-dejavu-core).
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The side of an atlas page in pixels, and the white block in its top-left corner.
+  static constexpr int kPageSize = 2048;
+  static constexpr int kWhiteBlock = 4;
 
   explicit FontCache(std::string fontPath = kFontPath);
   ~FontCache();
@@ -30,23 +37,47 @@ class FontCache {
   std::pair<int, int> Measure(const std::string& text, int pixelSize);
 
   struct Rendered {
-    unsigned texture = 0;  // white glyphs on transparent; coloured where it is drawn
+    unsigned texture = 0;  // the atlas page: white glyphs on transparent, coloured where drawn
     int width = 0, height = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // where the text lies on its page
   };
   // The text rendered at a pixel size; texture is 0 for an empty text.
   Rendered Render(const std::string& text, int pixelSize);
-  // Drops the textures not used since the last call (once per frame).
+  // The first atlas page (made on first use), whose white block untextured shapes use.
+  unsigned FirstPage();
+  // The texture coordinates of a point inside the white block, the same on every page.
+  static float WhiteUv() { return kWhiteBlock * 0.5f / kPageSize; }
+  // The texts drawn and the atlas pages they are on, for tests.
+  std::size_t Texts() const { return texts_.size(); }
+  std::size_t Pages() const { return pages_.size(); }
+  // Drops the texts not used since the last call and empties pages that ran full (once per
+  // frame, after the frame is drawn).
   void EndFrame();
 
  private:
+  // One atlas texture, filled shelf by shelf from the top.
+  struct Page {
+    unsigned texture = 0;  // 0: a free slot
+    int width = 0, height = 0;
+    int shelfY = 0, shelfHeight = 0, x = 0;  // the open shelf and where it continues
+    bool full = false;                       // a text did not fit since the last EndFrame
+  };
   struct Cached {
     Rendered rendered;
+    std::size_t page = 0;
     bool used = true;
   };
+  // A page of the usual size, or of w x h for a text larger than that (which has it alone).
+  std::size_t NewPage(int w = kPageSize, int h = kPageSize);
+  void ResetPage(std::size_t page);
+  // A free rectangle of w x h pixels on some page; false when the text is larger than a page.
+  bool Place(int w, int h, std::size_t& page, int& x, int& y);
+
   std::string path_;
   std::string error_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<std::string, int>, Cached> texts_;
+  std::vector<Page> pages_;
 };
 
 }  // namespace sp

@@ -41,10 +41,9 @@ GlMesh::~GlMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Draw() const {
+void GlMesh::Draw(int copies) const {
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, copies);
 }
 
 }  // namespace sp

@@ -14,7 +14,9 @@ class GlMesh {
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
-  void Draw() const;
+  // Draws `copies` instances of the mesh (their placements come from the bound instance range).
+  void Draw(int copies) const;
+  int Triangles() const { return count_ / 3; }
   glm::vec3 Low() const { return low_; }
   glm::vec3 High() const { return high_; }
 

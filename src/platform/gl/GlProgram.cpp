@@ -66,7 +66,10 @@ void GlProgram::Use() const {
 }
 
 int GlProgram::Uniform(const char* name) const {
-  return glGetUniformLocation(program_, name);
+  auto it = uniforms_.find(name);
+  if (it == uniforms_.end())
+    it = uniforms_.emplace(name, glGetUniformLocation(program_, name)).first;
+  return it->second;
 }
 
 }  // namespace sp

@@ -50,6 +50,21 @@ struct TextLine {
   int width = 0;
 };
 
+// Cuts a convex polygon to the side of a line where `inside` holds, carrying the texture
+// coordinates and colours along (one step of clipping a triangle to a rectangle).
+template <class V, class Inside, class Cross>
+void CutTo(std::vector<V>& polygon, std::vector<V>& scratch, Inside inside, Cross cross) {
+  scratch.clear();
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const V& a = polygon[i];
+    const V& b = polygon[(i + 1) % polygon.size()];
+    const bool aIn = inside(a), bIn = inside(b);
+    if (aIn) scratch.push_back(a);
+    if (aIn != bIn) scratch.push_back(cross(a, b));
+  }
+  polygon.swap(scratch);
+}
+
 }  // namespace
 
 Painter::Painter(GlContext& gl, FontCache& fonts) : fonts_(fonts) {
@@ -68,89 +83,144 @@ Painter::Painter(GlContext& gl, FontCache& fonts) : fonts_(fonts) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, colour)));
   glBindVertexArray(0);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  texture_ = white_;
 }
 
 Painter::~Painter() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (white_) glDeleteTextures(1, &white_);
 }
 
 void Painter::Begin(int windowWidth, int windowHeight) {
   windowWidth_ = windowWidth, windowHeight_ = windowHeight;
   vertices_.clear();
-  texture_ = white_;
+  commands_.clear();
+  runStart_ = 0;
+  texture_ = fonts_.FirstPage();
   clip_.reset();
-  Resume();
 }
 
-void Painter::Resume() {
+void Painter::SetState() const {
   glViewport(0, 0, windowWidth_, windowHeight_);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DITHER);
   glDepthMask(GL_FALSE);
-  if (!clip_) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  // Scissor boxes count from the bottom left.
-  glScissor(static_cast<GLint>(std::lround(clip_->x)),
-            static_cast<GLint>(std::lround(windowHeight_ - clip_->y - clip_->height)),
-            static_cast<GLsizei>(std::lround(clip_->width)),
-            static_cast<GLsizei>(std::lround(clip_->height)));
-}
-
-void Painter::Flush() {
-  if (vertices_.empty() || !program_.Id()) {
-    vertices_.clear();
-    return;
-  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.Use();
   glUniform2f(program_.Uniform("windowSize"), static_cast<float>(windowWidth_),
               static_cast<float>(windowHeight_));
   glUniform1i(program_.Uniform("picture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glBindVertexArray(vao_);
+}
+
+void Painter::EndRun() {
+  if (vertices_.size() > runStart_)
+    commands_.push_back({runStart_, vertices_.size() - runStart_, texture_, {}});
+  runStart_ = vertices_.size();
+}
+
+void Painter::Flush() {
+  EndRun();
+  lastDraws_ = 0;
+  if (commands_.empty() || !program_.Id()) {
+    commands_.clear();
+    vertices_.clear();
+    runStart_ = 0;
+    return;
+  }
+  SetState();
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  unsigned bound = 0;
+  for (const Command& c : commands_) {
+    if (c.draw) {
+      glBindVertexArray(0);
+      c.draw();
+      SetState();
+      bound = 0;
+      continue;
+    }
+    if (c.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = c.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    ++lastDraws_;
+  }
   glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  commands_.clear();
+  lastVertices_.swap(vertices_);
   vertices_.clear();
+  runStart_ = 0;
+}
+
+void Painter::Call(std::function<void()> draw) {
+  EndRun();
+  commands_.push_back({0, 0, 0, std::move(draw)});
+}
+
+std::vector<float> Painter::LastPositions() const {
+  std::vector<float> xy;
+  xy.reserve(lastVertices_.size() * 2);
+  for (const Vertex& v : lastVertices_) xy.insert(xy.end(), {v.x, v.y});
+  return xy;
 }
 
 void Painter::SetClip(const UiRect* r) {
-  Flush();
   clip_.reset();
   if (r) clip_ = *r;
-  Resume();
 }
 
 void Painter::Use(unsigned texture) {
   if (texture == texture_) return;
-  Flush();
+  EndRun();
   texture_ = texture;
 }
 
+void Painter::Add(const Vertex& a, const Vertex& b, const Vertex& c) {
+  if (!clip_) {
+    vertices_.insert(vertices_.end(), {a, b, c});
+    return;
+  }
+  const float x0 = clip_->x, y0 = clip_->y, x1 = x0 + clip_->width, y1 = y0 + clip_->height;
+  auto in = [&](const Vertex& v) { return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1; };
+  if (in(a) && in(b) && in(c)) {
+    vertices_.insert(vertices_.end(), {a, b, c});
+    return;
+  }
+  // The part of the triangle inside the clip, cut edge by edge, then laid as a fan.
+  static thread_local std::vector<Vertex> polygon, scratch;
+  polygon.assign({a, b, c});
+  auto mix = [](const Vertex& p, const Vertex& q, float t) {
+    Vertex v = p;
+    v.x = p.x + (q.x - p.x) * t, v.y = p.y + (q.y - p.y) * t;
+    v.u = p.u + (q.u - p.u) * t, v.v = p.v + (q.v - p.v) * t;
+    for (int i = 0; i < 4; ++i)
+      v.colour[i] =
+          static_cast<std::uint8_t>(std::lround(p.colour[i] + (q.colour[i] - p.colour[i]) * t));
+    return v;
+  };
+  auto cutX = [&](float edge, bool keepAbove) {
+    CutTo(
+        polygon, scratch, [&](const Vertex& v) { return keepAbove ? v.x >= edge : v.x <= edge; },
+        [&](const Vertex& p, const Vertex& q) { return mix(p, q, (edge - p.x) / (q.x - p.x)); });
+  };
+  auto cutY = [&](float edge, bool keepAbove) {
+    CutTo(
+        polygon, scratch, [&](const Vertex& v) { return keepAbove ? v.y >= edge : v.y <= edge; },
+        [&](const Vertex& p, const Vertex& q) { return mix(p, q, (edge - p.y) / (q.y - p.y)); });
+  };
+  cutX(x0, true), cutX(x1, false), cutY(y0, true), cutY(y1, false);
+  for (std::size_t i = 2; i < polygon.size(); ++i)
+    vertices_.insert(vertices_.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
 void Painter::Triangle(float x1, float y1, float x2, float y2, float x3, float y3, const Rgba& c) {
-  Use(white_);
-  const std::uint8_t colour[4] = {c.r, c.g, c.b, c.a};
-  for (auto [x, y] : {std::pair{x1, y1}, {x2, y2}, {x3, y3}})
-    vertices_.push_back({x, y, 0.5f, 0.5f, {colour[0], colour[1], colour[2], colour[3]}});
+  const float w = FontCache::WhiteUv();
+  Add({x1, y1, w, w, {c.r, c.g, c.b, c.a}}, {x2, y2, w, w, {c.r, c.g, c.b, c.a}},
+      {x3, y3, w, w, {c.r, c.g, c.b, c.a}});
 }
 
 void Painter::Quad(const UiRect& r, float u0, float v0, float u1, float v1, const Rgba& c) {
@@ -158,28 +228,30 @@ void Painter::Quad(const UiRect& r, float u0, float v0, float u1, float v1, cons
   const Vertex b{r.x + r.width, r.y, u1, v0, {c.r, c.g, c.b, c.a}};
   const Vertex d{r.x, r.y + r.height, u0, v1, {c.r, c.g, c.b, c.a}};
   const Vertex e{r.x + r.width, r.y + r.height, u1, v1, {c.r, c.g, c.b, c.a}};
-  vertices_.insert(vertices_.end(), {a, b, e, a, e, d});
+  Add(a, b, e);
+  Add(a, e, d);
 }
 
 void Painter::Clear(const Rgba& c) {
   vertices_.clear();
+  commands_.clear();
+  runStart_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Resume();
 }
 
 void Painter::FillRect(const UiRect& r, const Rgba& colour) {
   if (colour.a == 0 || r.width <= 0 || r.height <= 0) return;
-  Use(white_);
-  Quad(r, 0.5f, 0.5f, 0.5f, 0.5f, colour);
+  const float w = FontCache::WhiteUv();
+  Quad(r, w, w, w, w, colour);
 }
 
-void Painter::Texture(unsigned texture, const UiRect& r, const Rgba& colour) {
-  if (colour.a == 0 || !texture) return;
-  Use(texture);
-  Quad(r, 0, 0, 1, 1, colour);
+void Painter::Texture(const FontCache::Rendered& text, const UiRect& r, const Rgba& colour) {
+  if (colour.a == 0 || !text.texture) return;
+  Use(text.texture);
+  Quad(r, text.u0, text.v0, text.u1, text.v1, colour);
 }
 
 void Painter::Outline(const UiRect& r, const Rgba& colour, float t) {
@@ -277,9 +349,9 @@ void Painter::Text(const std::vector<Run>& runs, const UiRect& box, int pixelSiz
         const UiRect dst{std::round(textX), std::round(y), static_cast<float>(r.width),
                          static_cast<float>(r.height)};
         // A soft shadow keeps light text readable on light panels.
-        Texture(r.texture, {dst.x + shadowOffset, dst.y + shadowOffset, dst.width, dst.height},
+        Texture(r, {dst.x + shadowOffset, dst.y + shadowOffset, dst.width, dst.height},
                 Rgba{0, 0, 0, static_cast<std::uint8_t>(s.colour.a / 2)});
-        Texture(r.texture, dst, s.colour);
+        Texture(r, dst, s.colour);
       }
       x += static_cast<float>(s.width);
     }

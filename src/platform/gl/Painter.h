@@ -1,22 +1,25 @@
 #pragma once
 // Two-dimensional drawing of the desktop window through OpenGL, in window pixels (origin top
 // left): filled and outlined rectangles, circles, rings and arcs, triangles, thick lines,
-// textured rectangles, and texts of coloured runs wrapped into a box and centred in it. Shapes
-// are gathered into one batch and drawn when the texture changes, the clip changes, or Flush is
-// called; blending is the usual "over", so an opaque colour lands exactly as given.
+// textured rectangles, and texts of coloured runs wrapped into a box and centred in it. A frame's
+// shapes are gathered into one vertex buffer, uploaded once at Flush and drawn in a few calls:
+// shapes and texts share the font's atlas page (shapes use its white block), the clip is cut out
+// of the triangles as they are added, and only a new atlas page or a call put in between (a 3D
+// model preview) starts another draw. Blending is the usual "over", so an opaque colour lands
+// exactly as given.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gl/FontCache.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Rgba.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {
-
-class FontCache;
 
 class Painter {
  public:
@@ -30,16 +33,21 @@ class Painter {
   const std::string& Error() const { return error_; }
   FontCache& Fonts() const { return fonts_; }
 
-  // Starts drawing over a window of that many pixels (resets the GL state 2D drawing needs).
+  // Starts gathering a frame over a window of that many pixels.
   void Begin(int windowWidth, int windowHeight);
-  // Draws what has been gathered.
+  // Uploads what has been gathered and draws it, with the calls put in between in their place.
   void Flush();
+  // Runs `draw` (which draws with GL on its own) after what is gathered so far and before what
+  // follows.
+  void Call(std::function<void()> draw);
   // Limits drawing to a rectangle of window pixels; nullptr: the whole window.
   void SetClip(const UiRect* r);
   const std::optional<UiRect>& Clip() const { return clip_; }
-  // Takes up 2D drawing again after another renderer drew in between (the GL state it needs,
-  // the clip).
-  void Resume();
+  // Draws of the last Flush, and the vertices it uploaded, for tests and benchmarks.
+  int LastDraws() const { return lastDraws_; }
+  std::size_t LastVertices() const { return lastVertices_.size(); }
+  // Positions (x, y in window pixels) of the last Flush's triangles, for the benchmarks.
+  std::vector<float> LastPositions() const;
 
   void Clear(const Rgba& colour);
   void FillRect(const UiRect& r, const Rgba& colour);
@@ -50,8 +58,8 @@ class Painter {
   void Ring(float cx, float cy, float inner, float outer, float from, float to, const Rgba& colour);
   void Triangle(float x1, float y1, float x2, float y2, float x3, float y3, const Rgba& colour);
   void Line(float x1, float y1, float x2, float y2, float thickness, const Rgba& colour);
-  // A texture stretched over a rectangle, its colours multiplied by `colour`.
-  void Texture(unsigned texture, const UiRect& r, const Rgba& colour);
+  // A rendered text stretched over a rectangle, its colours multiplied by `colour`.
+  void Texture(const FontCache::Rendered& text, const UiRect& r, const Rgba& colour);
 
   struct Run {
     std::string text;
@@ -69,16 +77,29 @@ class Painter {
     float x, y, u, v;
     std::uint8_t colour[4];
   };
+  // A run of gathered vertices drawn from one texture, or a call in between (`draw` set).
+  struct Command {
+    std::size_t first = 0, count = 0;
+    unsigned texture = 0;
+    std::function<void()> draw;
+  };
   void Use(unsigned texture);
+  void EndRun();
+  // Adds a triangle, cut to the clip.
+  void Add(const Vertex& a, const Vertex& b, const Vertex& c);
   void Quad(const UiRect& r, float u0, float v0, float u1, float v1, const Rgba& colour);
+  void SetState() const;
 
   FontCache& fonts_;
   std::string error_;
   GlProgram program_;
-  unsigned vao_ = 0, vbo_ = 0, white_ = 0, texture_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, texture_ = 0;
   int windowWidth_ = 1, windowHeight_ = 1;
+  int lastDraws_ = 0;
   std::optional<UiRect> clip_;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_, lastVertices_;
+  std::size_t runStart_ = 0;
+  std::vector<Command> commands_;
 };
 
 }  // namespace sp

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/Rgba.h"
+#include "platform/gl/SceneShaders.h"
 #include "platform/gl/Viewport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -25,159 +28,6 @@ namespace {
 constexpr int kMaxPointLights = 4;
 // The light haze over distance when the scene has no fog of its own.
 constexpr float kHazeDensity = 0.0045f;
-
-constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 colour;
-layout(location = 3) in float bone;
-uniform mat4 model;
-uniform mat3 normalMatrix;
-uniform mat4 viewProjection;
-uniform mat4 bones[13];
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColour;
-void main() {
-  mat4 b = bones[int(bone + 0.5)];
-  vec4 world = model * (b * vec4(position, 1.0));
-  vWorld = world.xyz;
-  vNormal = normalMatrix * (mat3(b) * normal);
-  vColour = colour;
-  gl_Position = viewProjection * world;
-}
-)";
-
-constexpr const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColour;
-uniform vec4 material;
-uniform float emissive;
-uniform vec3 toSun;
-uniform vec3 sunColour;
-uniform vec3 skyAmbient;
-uniform vec3 groundAmbient;
-uniform vec3 eye;
-uniform vec3 fogColour;
-uniform float fogDensity;
-uniform float shadowsOn;
-uniform mat4 shadowMatrix;
-uniform sampler2DShadow shadowMap;
-uniform int pointCount;
-uniform vec4 points[4];       // position and range
-uniform vec3 pointColours[4];
-layout(location = 0) out vec4 fragColour;
-
-float Sunlit(vec3 n) {
-  if (shadowsOn < 0.5) return 1.0;
-  vec4 s = shadowMatrix * vec4(vWorld + n * 0.04, 1.0);
-  if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  float texel = 1.0 / 2048.0;
-  float bias = 0.0015;
-  float lit = 0.0;
-  lit += texture(shadowMap, vec3(s.xy + vec2(-0.7, -0.7) * texel, s.z - bias));
-  lit += texture(shadowMap, vec3(s.xy + vec2(0.7, -0.7) * texel, s.z - bias));
-  lit += texture(shadowMap, vec3(s.xy + vec2(-0.7, 0.7) * texel, s.z - bias));
-  lit += texture(shadowMap, vec3(s.xy + vec2(0.7, 0.7) * texel, s.z - bias));
-  return lit * 0.25;
-}
-
-float Hash(vec2 p) {
-  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-
-float Noise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x),
-             mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
-
-// Lighter and darker patches of soil, so that walking over a flat field shows.
-float Soil(vec2 p) {
-  return 0.9 + 0.13 * Noise(p * 0.3) + 0.07 * Noise(p * 1.9);
-}
-
-void main() {
-  vec3 base = vColour.a > 0.5 ? vColour.rgb * material.rgb : vColour.rgb;
-  vec3 c;
-  float fog = 1.0 - exp(-pow(fogDensity * length(vWorld - eye), 2.0));
-  if (emissive > 0.5) {
-    c = base;
-    fog *= 0.35;  // things that glow shine through the fog
-  } else {
-    vec3 n = normalize(vNormal);
-    if (n.y > 0.9 && abs(vWorld.y) < 0.05) base *= Soil(vWorld.xz);
-    float sun = max(dot(n, toSun), 0.0);
-    if (sun > 0.0) sun *= Sunlit(n);
-    vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
-    // Walls and bodies darken where they meet the ground.
-    float contact = mix(0.55, 1.0, smoothstep(0.0, 0.7, vWorld.y));
-    ambient *= mix(1.0, contact, 1.0 - abs(n.y));
-    vec3 light = ambient + sunColour * sun;
-    for (int i = 0; i < 4; ++i) {
-      if (i >= pointCount) break;
-      vec3 d = points[i].xyz - vWorld;
-      float k = clamp(1.0 - length(d) / points[i].w, 0.0, 1.0);
-      light += pointColours[i] * k * k * (0.35 + 0.65 * max(dot(n, normalize(d)), 0.0));
-    }
-    c = base * light;
-  }
-  fragColour = vec4(mix(c, fogColour, fog), material.a);
-}
-)";
-
-constexpr const char* kDepthVertex = R"(
-layout(location = 0) in vec3 position;
-layout(location = 3) in float bone;
-uniform mat4 model;
-uniform mat4 viewProjection;
-uniform mat4 bones[13];
-void main() {
-  gl_Position = viewProjection * (model * (bones[int(bone + 0.5)] * vec4(position, 1.0)));
-}
-)";
-
-constexpr const char* kDepthFragment = R"(
-layout(location = 0) out vec4 fragColour;
-void main() { fragColour = vec4(1.0); }
-)";
-
-// One triangle over the whole viewport; each pixel finds the direction it looks in.
-constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 inverseViewProjection;
-uniform vec3 eye;
-uniform vec3 zenith;
-uniform vec3 horizon;
-uniform vec3 toSun;
-uniform vec3 sunColour;
-uniform vec3 fogColour;
-uniform float fogOn;
-layout(location = 0) out vec4 fragColour;
-void main() {
-  vec4 far = inverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - eye);
-  float up = dir.y;
-  vec3 c = mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.55));
-  c = mix(c, horizon * 0.82, clamp(-up * 5.0, 0.0, 1.0));
-  float sun = max(dot(dir, toSun), 0.0);
-  c += sunColour * (pow(sun, 900.0) * 1.6 + pow(sun, 12.0) * 0.18);
-  if (fogOn > 0.5) c = mix(c, fogColour, mix(1.0, 0.55, clamp(up * 1.6, 0.0, 1.0)));
-  fragColour = vec4(c, 1.0);
-}
-)";
 
 glm::vec3 V(const Vec3& v) {
   return {v.x, v.y, v.z};
@@ -237,14 +87,60 @@ void SetVec3(const GlProgram& p, const char* name, const glm::vec3& v) {
   glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
 }
 
-void SetBones(const GlProgram& p, const SoldierRig::Matrices* bones) {
+const SoldierRig::Matrices& RestPose() {
   static const SoldierRig::Matrices kIdentity = [] {
     SoldierRig::Matrices m;
     m.fill(glm::mat4(1));
     return m;
   }();
-  const SoldierRig::Matrices& b = bones ? *bones : kIdentity;
+  return kIdentity;
+}
+
+void SetBones(const GlProgram& p, const SoldierRig::Matrices& b) {
   glUniformMatrix4fv(p.Uniform("bones"), SoldierRig::kBones, GL_FALSE, glm::value_ptr(b[0]));
+}
+
+// Value noise that repeats every `cells` cells, between 0 and 1.
+float TiledNoise(float x, float y, int cells) {
+  auto hash = [cells](int i, int j) {
+    auto h = static_cast<std::uint32_t>(((i % cells + cells) % cells) * 73856093) ^
+             static_cast<std::uint32_t>(((j % cells + cells) % cells) * 19349663);
+    h ^= h >> 13, h *= 0x5bd1e995u, h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+  };
+  const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
+  float fx = x - static_cast<float>(i), fy = y - static_cast<float>(j);
+  fx = fx * fx * (3 - 2 * fx), fy = fy * fy * (3 - 2 * fy);
+  const float low = glm::mix(hash(i, j), hash(i + 1, j), fx);
+  const float high = glm::mix(hash(i, j + 1), hash(i + 1, j + 1), fx);
+  return glm::mix(low, high, fy);
+}
+
+// The light and dark patches of the ground, one tile of 33.3 m made at start and mipmapped: a
+// coarse pattern of 3.3 m and a fine one of half a metre.
+unsigned MakeSoilTexture() {
+  constexpr int kSide = 256;
+  std::vector<std::uint8_t> shade(kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float u = static_cast<float>(x) / kSide, v = static_cast<float>(y) / kSide;
+      const float soil =
+          0.9f + 0.13f * TiledNoise(u * 10, v * 10, 10) + 0.07f * TiledNoise(u * 64, v * 64, 64);
+      shade[static_cast<std::size_t>(y * kSide + x)] =
+          static_cast<std::uint8_t>(std::lround((soil - 0.8f) / 0.4f * 255));
+    }
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, shade.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return texture;
 }
 
 // The GL viewport of a rectangle of window pixels (origin top left).
@@ -261,16 +157,27 @@ void ViewportOf(const UiRect& r, int windowHeight) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
-  if (!lit_.Build(gl.DesktopGl(), kLitVertex, kLitFragment, error_) ||
-      !depth_.Build(gl.DesktopGl(), kDepthVertex, kDepthFragment, error_) ||
-      !sky_.Build(gl.DesktopGl(), kSkyVertex, kSkyFragment, error_))
+  namespace shaders = scene_shaders;
+  const std::string instanced = InstanceBuffer::Glsl();
+  const std::string litVertex = instanced + shaders::kLitVertex;
+  if (!lit_.Build(gl.DesktopGl(), litVertex,
+                  std::string("#define SHADOWS 0\n") + shaders::kLitFragment, error_) ||
+      !litShadowed_.Build(gl.DesktopGl(), litVertex,
+                          std::string("#define SHADOWS 1\n") + shaders::kLitFragment, error_) ||
+      !depth_.Build(gl.DesktopGl(), instanced + shaders::kDepthVertex, shaders::kDepthFragment,
+                    error_) ||
+      !sky_.Build(gl.DesktopGl(), shaders::kSkyVertex, shaders::kSkyFragment, error_))
     return;
+  for (const GlProgram* p : {&lit_, &litShadowed_, &depth_}) InstanceBuffer::Connect(p->Id());
   glGenVertexArrays(1, &skyVao_);
+  soil_ = MakeSoilTexture();
   shadowMap_.emplace();
+  instances_.emplace();
 }
 
 SceneRenderer::~SceneRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+  if (soil_) glDeleteTextures(1, &soil_);
 }
 
 glm::vec4 SceneRenderer::Colour(const std::string& text) {
@@ -285,10 +192,10 @@ glm::vec4 SceneRenderer::Colour(const std::string& text) {
 
 const Camera* SceneRenderer::ActiveCamera(const Runtime& runtime) {
   std::vector<const Camera*> previewCameras;
-  for (const Component* c : runtime.AllComponents())
+  for (const Component* c : runtime.AllDrawables())
     if (auto* preview = dynamic_cast<const ModelPreview*>(c); preview && preview->IsAlive())
       if (const Camera* camera = preview->camera.Get()) previewCameras.push_back(camera);
-  for (const Component* c : runtime.AllComponents())
+  for (const Component* c : runtime.AllDrawables())
     if (auto* camera = dynamic_cast<const Camera*>(c); camera && Shown(*camera))
       if (std::find(previewCameras.begin(), previewCameras.end(), camera) == previewCameras.end())
         return camera;
@@ -308,6 +215,9 @@ SceneRenderer::Item SceneRenderer::MakeItem(const MeshRenderer& renderer, const 
     item.rigged = true;
     item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
   }
+  const glm::vec3 low = item.mesh->Low(), high = item.mesh->High();
+  item.centre = glm::vec3(item.model * glm::vec4((low + high) * 0.5f, 1));
+  item.radius = glm::length(glm::vec3(item.model * glm::vec4((high - low) * 0.5f, 0))) + 0.5f;
   return item;
 }
 
@@ -321,29 +231,78 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
   const float aspect = static_cast<float>(viewport.Width()) / static_cast<float>(viewport.Height());
   const float nearClip = std::max(0.01f, camera.nearClipPlane);
   const float farClip = std::max(nearClip * 2, camera.farClipPlane);
-  const glm::mat4 view = ViewOf(eye, right, up, forward);
   const glm::mat4 projection = glm::perspective(
       glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)), aspect, nearClip, farClip);
-  const glm::mat4 viewProjection = projection * view;
+  const glm::mat4 viewProjection = projection * ViewOf(eye, right, up, forward);
   lastViewProjection_ = viewProjection;
   lastArea_ = {static_cast<float>(viewport.Left()), static_cast<float>(viewport.Top()),
                static_cast<float>(viewport.Width()), static_cast<float>(viewport.Height())};
 
-  // --- what there is to draw, and the lights ---
+  Lighting lighting = Gather(runtime, eyes, eye);
+  if (quality_ == Quality::Low) lighting.shadows = false;
+  if (lighting.shadows)
+    shadowMap_->Aim(eye + forward * (ShadowMap::kHalfWidth * 0.6f), -lighting.toSun);
+  const Passes passes = Sort(viewProjection, eye, lighting);
+
+  GLint screenFramebuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+  glDisable(GL_BLEND);
+  glDisable(GL_DITHER);
+  glEnable(GL_CULL_FACE);
+  // The view mirrors the world's axes (z points away from the screen), so faces seen from
+  // outside wind clockwise.
+  glFrontFace(GL_CW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  if (lighting.shadows) DrawShadowMap(passes.shadow);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+  ViewportOf(lastArea_, viewport.WindowHeight());
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const GlProgram& lit = Lit(lighting.shadows);
+  SetLighting(lit, viewProjection, eye, lighting);
+  DrawBatches(lit, passes.solid);
+  const RenderSettings& look = runtime.Render();
+  DrawSky(glm::inverse(viewProjection), eye, lighting, glm::vec3(Colour(look.skyColor)),
+          glm::vec3(Colour(look.horizonColor)), look.fog);
+  if (!passes.seeThrough.empty() || !passes.inHand.empty()) {
+    lit.Use();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(lit, passes.seeThrough);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  if (!passes.inHand.empty()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Lighting held = lighting;
+    held.shadows = false;
+    SetLighting(lit_, viewProjection, eye, held);
+    DrawBatches(lit_, passes.inHand);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+}
+
+SceneRenderer::Lighting SceneRenderer::Gather(const Runtime& runtime, const SceneObject& eyes,
+                                              const glm::vec3& eye) {
   const RenderSettings& look = runtime.Render();
   Lighting lighting;
   const glm::vec4 ambient = Colour(look.ambientColor);
   const glm::vec3 zenith = glm::vec3(Colour(look.skyColor));
-  const glm::vec3 horizon = glm::vec3(Colour(look.horizonColor));
   lighting.skyAmbient = glm::mix(glm::vec3(ambient), zenith, 0.35f);
   lighting.groundAmbient = glm::vec3(ambient) * 0.55f;
-  lighting.fogColour = look.fog ? glm::vec3(Colour(look.fogColor)) : horizon;
+  lighting.fogColour =
+      look.fog ? glm::vec3(Colour(look.fogColor)) : glm::vec3(Colour(look.horizonColor));
   lighting.fogDensity = look.fog ? std::max(0.0f, look.fogDensity) : kHazeDensity;
   bool haveSun = false;
   glm::vec3 sunDirection{0.4f, -0.8f, 0.45f};
   items_.clear();
-  std::vector<std::size_t> carried;
-  for (const Component* c : runtime.AllComponents()) {
+  for (const Component* c : runtime.AllDrawables()) {
     if (!Shown(*c)) continue;
     if (auto* light = dynamic_cast<const Light*>(c)) {
       const glm::vec3 colour = glm::vec3(Colour(light->color)) * std::max(0.0f, light->intensity);
@@ -361,7 +320,7 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
     if (!renderer || renderer->opacity <= 0 || renderer->Object().GetComponent<ModelPreview>())
       continue;
     items_.push_back(MakeItem(*renderer, WorldOf(renderer->Object())));
-    if (Carries(eyes, &renderer->Object())) carried.push_back(items_.size() - 1);
+    items_.back().carried = Carries(eyes, &renderer->Object());
   }
   if (!haveSun) lighting.sunColour = glm::vec3(0.9f);
   lighting.toSun = -glm::normalize(sunDirection);
@@ -372,20 +331,24 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
                      glm::distance(b.position, eye) - b.range;
             });
   if (lighting.points.size() > kMaxPointLights) lighting.points.resize(kMaxPointLights);
+  return lighting;
+}
 
+SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const glm::vec3& eye,
+                                          const Lighting& lighting) {
   std::vector<const Item*> solid, seeThrough, inHand, casters;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    Item& item = items_[i];
-    const bool inHandItem = std::find(carried.begin(), carried.end(), i) != carried.end();
-    const glm::vec3 low = item.mesh->Low(), high = item.mesh->High();
-    const glm::vec3 centre = glm::vec3(item.model * glm::vec4((low + high) * 0.5f, 1));
-    const float radius =
-        glm::length(glm::vec3(item.model * glm::vec4((high - low) * 0.5f, 0))) + 0.5f;
-    item.distance = glm::distance(centre, eye);
-    if (item.shadows && !inHandItem && item.distance < ShadowMap::kHalfWidth * 2 + radius)
+  for (Item& item : items_) {
+    item.distance = glm::distance(item.centre, eye);
+    // Flat things lying on the ground throw no shadow worth a draw.
+    const float height = std::abs(item.model[1][1]) * (item.mesh->High().y - item.mesh->Low().y);
+    if (lighting.shadows && item.shadows && !item.carried && height > 0.05f &&
+        InView(shadowMap_->LightViewProjection(), item.centre, item.radius))
       casters.push_back(&item);
-    if (!InView(viewProjection, centre, radius)) continue;
-    if (inHandItem)
+    if (!InView(viewProjection, item.centre, item.radius)) continue;
+    for (const PointLight& p : lighting.points)
+      item.nearLight =
+          item.nearLight || glm::distance(p.position, item.centre) < p.range + item.radius;
+    if (item.carried)
       inHand.push_back(&item);
     else if (item.colour.a < 1)
       seeThrough.push_back(&item);
@@ -395,102 +358,97 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
   std::sort(seeThrough.begin(), seeThrough.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
   drawn_ = static_cast<int>(solid.size() + seeThrough.size() + inHand.size());
-
-  // --- the sun's shadow map ---
-  GLint screenFramebuffer = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
-  glDisable(GL_BLEND);
-  glDisable(GL_DITHER);
-  glEnable(GL_CULL_FACE);
-  // The view mirrors the world's axes (z points away from the screen), so faces seen from
-  // outside wind clockwise.
-  glFrontFace(GL_CW);
-  if (lighting.shadows && shadowMap_) {
-    shadowMap_->Begin(eye + forward * (ShadowMap::kHalfWidth * 0.6f), sunDirection);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    DrawShadowCasters(casters);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-  }
-
-  // --- the view ---
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-  ViewportOf(lastArea_, viewport.WindowHeight());
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  DrawSky(glm::inverse(viewProjection), eye, lighting, zenith, horizon, look.fog);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  DrawItems(solid, viewProjection, eye, lighting);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  DrawItems(seeThrough, viewProjection, eye, lighting);
-  glDepthMask(GL_TRUE);
-  if (!inHand.empty()) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    Lighting held = lighting;
-    held.shadows = false;
-    glDisable(GL_BLEND);
-    DrawItems(inHand, viewProjection, eye, held);
-  }
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_FALSE);
+  triangles_ = 0;
+  for (const auto* list : {&solid, &seeThrough, &inHand})
+    for (const Item* item : *list) triangles_ += item->mesh->Triangles();
+  Passes passes;
+  instances_->Clear();
+  AddBatches(casters, false, passes.shadow);
+  AddBatches(solid, false, passes.solid);
+  AddBatches(seeThrough, true, passes.seeThrough);
+  AddBatches(inHand, false, passes.inHand);
+  instances_->Upload();
+  return passes;
 }
 
-void SceneRenderer::DrawShadowCasters(const std::vector<const Item*>& items) {
+void SceneRenderer::AddBatches(std::vector<const Item*>& items, bool keepOrder,
+                               std::vector<Batch>& out) {
+  // Rigid meshes first, grouped by mesh; then each posed soldier with its own bones.
+  if (!keepOrder)
+    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
+      return std::tuple(a->rigged, a->mesh) < std::tuple(b->rigged, b->mesh);
+    });
+  std::vector<InstanceBuffer::Instance> group;
+  std::vector<InstanceBuffer::Range> ranges;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = *items[i];
+    group.push_back(
+        {item.model, item.colour, glm::vec4(item.nearLight ? 1 : 0, item.emissive ? 1 : 0, 0, 0)});
+    const bool last = i + 1 == items.size();
+    if (!last && !item.rigged && !items[i + 1]->rigged && items[i + 1]->mesh == item.mesh) continue;
+    ranges.clear();
+    instances_->Add(group, ranges);
+    for (const InstanceBuffer::Range& r : ranges)
+      out.push_back({item.mesh, item.rigged ? &item.bones : nullptr, r});
+    group.clear();
+  }
+}
+
+void SceneRenderer::DrawBatches(const GlProgram& program, const std::vector<Batch>& batches) {
+  bool rest = true;  // the bones hold the rest pose
+  SetBones(program, RestPose());
+  for (const Batch& b : batches) {
+    if (b.bones || !rest) SetBones(program, b.bones ? *b.bones : RestPose());
+    rest = !b.bones;
+    instances_->Bind(b.range);
+    b.mesh->Draw(b.range.count);
+  }
+}
+
+void SceneRenderer::DrawShadowMap(const std::vector<Batch>& batches) {
+  shadowMap_->Begin();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
   depth_.Use();
   SetMatrix(depth_, "viewProjection", shadowMap_->LightViewProjection());
-  for (const Item* item : items) {
-    SetMatrix(depth_, "model", item->model);
-    SetBones(depth_, item->rigged ? &item->bones : nullptr);
-    item->mesh->Draw();
-  }
+  DrawBatches(depth_, batches);
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::DrawItems(const std::vector<const Item*>& items,
-                              const glm::mat4& viewProjection, const glm::vec3& eye,
-                              const Lighting& lighting) {
-  if (items.empty()) return;
-  lit_.Use();
-  SetMatrix(lit_, "viewProjection", viewProjection);
-  SetVec3(lit_, "toSun", lighting.toSun);
-  SetVec3(lit_, "sunColour", lighting.sunColour);
-  SetVec3(lit_, "skyAmbient", lighting.skyAmbient);
-  SetVec3(lit_, "groundAmbient", lighting.groundAmbient);
-  SetVec3(lit_, "eye", eye);
-  SetVec3(lit_, "fogColour", lighting.fogColour);
-  glUniform1f(lit_.Uniform("fogDensity"), lighting.fogDensity);
-  const bool shadows = lighting.shadows && shadowMap_;
-  glUniform1f(lit_.Uniform("shadowsOn"), shadows ? 1.0f : 0.0f);
-  if (shadows) {
-    SetMatrix(lit_, "shadowMatrix", shadowMap_->TextureMatrix());
+void SceneRenderer::SetLighting(const GlProgram& lit, const glm::mat4& viewProjection,
+                                const glm::vec3& eye, const Lighting& lighting) {
+  lit.Use();
+  SetMatrix(lit, "viewProjection", viewProjection);
+  SetVec3(lit, "toSun", lighting.toSun);
+  SetVec3(lit, "sunColour", lighting.sunColour);
+  SetVec3(lit, "skyAmbient", lighting.skyAmbient);
+  SetVec3(lit, "groundAmbient", lighting.groundAmbient);
+  SetVec3(lit, "eye", eye);
+  SetVec3(lit, "fogColour", lighting.fogColour);
+  glUniform1f(lit.Uniform("fogScale"), lighting.fogDensity * lighting.fogDensity / std::log(2.0f));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, soil_);
+  glUniform1i(lit.Uniform("soil"), 0);
+  if (&lit == &litShadowed_) {
+    SetMatrix(lit, "shadowMatrix", shadowMap_->TextureMatrix());
+    glUniform1f(lit.Uniform("shadowTexel"), 1.0f / ShadowMap::kSize);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
-    glUniform1i(lit_.Uniform("shadowMap"), 1);
+    glUniform1i(lit.Uniform("shadowMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
   }
   const int points = static_cast<int>(lighting.points.size());
-  glUniform1i(lit_.Uniform("pointCount"), points);
+  glUniform1i(lit.Uniform("pointCount"), points);
+  if (points == 0) return;
+  glm::vec4 at[kMaxPointLights];
+  glm::vec3 colours[kMaxPointLights];
   for (int i = 0; i < points; ++i) {
     const PointLight& p = lighting.points[static_cast<std::size_t>(i)];
-    const std::string at = "points[" + std::to_string(i) + "]";
-    const std::string colour = "pointColours[" + std::to_string(i) + "]";
-    glUniform4f(lit_.Uniform(at.c_str()), p.position.x, p.position.y, p.position.z, p.range);
-    SetVec3(lit_, colour.c_str(), p.colour);
+    at[i] = glm::vec4(p.position, p.range);
+    colours[i] = p.colour;
   }
-  for (const Item* item : items) {
-    SetMatrix(lit_, "model", item->model);
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item->model)));
-    glUniformMatrix3fv(lit_.Uniform("normalMatrix"), 1, GL_FALSE, glm::value_ptr(normals));
-    SetBones(lit_, item->rigged ? &item->bones : nullptr);
-    glUniform4fv(lit_.Uniform("material"), 1, glm::value_ptr(item->colour));
-    glUniform1f(lit_.Uniform("emissive"), item->emissive ? 1.0f : 0.0f);
-    item->mesh->Draw();
-  }
-  glActiveTexture(GL_TEXTURE0);
+  glUniform4fv(lit.Uniform("points"), points, glm::value_ptr(at[0]));
+  glUniform3fv(lit.Uniform("pointColours"), points, glm::value_ptr(colours[0]));
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
@@ -505,12 +463,11 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::v
   SetVec3(sky_, "sunColour", lighting.sunColour);
   SetVec3(sky_, "fogColour", lighting.fogColour);
   glUniform1f(sky_.Uniform("fogOn"), fog ? 1.0f : 0.0f);
-  glDisable(GL_DEPTH_TEST);
+  // Only where nothing was drawn: the far plane passes the depth test against the cleared depth.
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
 }
@@ -573,7 +530,14 @@ void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer&
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  DrawItems({&item}, viewProjection, eye, lighting);
+  std::vector<const Item*> items{&item};
+  std::vector<Batch> batches;
+  instances_->Clear();
+  AddBatches(items, false, batches);
+  instances_->Upload();
+  SetLighting(lit_, viewProjection, eye, lighting);
+  DrawBatches(lit_, batches);
+  glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);

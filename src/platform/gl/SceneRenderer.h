@@ -1,11 +1,12 @@
 #pragma once
 // Draws the 3D scene of the runtime through OpenGL: what the game declares with mesh renderers,
-// lights, a camera and the scene's render settings. A frame is a sky with a sun, the sun's
-// shadow map, the solid meshes lit by the sun, the sky's ambient light and up to four point
-// lights, with contact shading near the ground and fog (or a light haze) over distance, then
-// see-through meshes from far to near, and last the meshes the camera carries (the gun in the
-// player's hands), which never dip into walls. It also draws the model of a UI model preview
-// into its rectangle.
+// lights, a camera and the scene's render settings. A frame is the sun's shadow map, the solid
+// meshes lit by the sun, the sky's ambient light and up to four point lights, with contact
+// shading near the ground and fog (or a light haze) over distance, then the sky with its sun
+// where no mesh is, see-through meshes from far to near, and last the meshes the camera carries
+// (the gun in the player's hands), which never dip into walls. Meshes of one kind are drawn
+// together as instances, and only those in view (in the sun's map, for shadows) are drawn. It
+// also draws the model of a UI model preview into its rectangle.
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "art/SoldierRig.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
+#include "platform/gl/InstanceBuffer.h"
 #include "platform/gl/MeshLibrary.h"
 #include "platform/gl/ShadowMap.h"
 #include "platform/ui/UiRect.h"
@@ -52,8 +54,17 @@ class SceneRenderer {
   // Where a world point appears through the camera of the last Draw, in window pixels (origin
   // top left); nothing when it lies behind the camera.
   std::optional<glm::vec2> Project(const glm::vec3& world) const;
-  // Meshes drawn by the last Draw (after culling), for tests and benchmarks.
+  // Meshes drawn by the last Draw (after culling) and their triangles in the view, for tests and
+  // benchmarks.
   int DrawnMeshes() const { return drawn_; }
+  int DrawnTriangles() const { return triangles_; }
+  const glm::mat4& LastViewProjection() const { return lastViewProjection_; }
+
+  // How much the view spends on a frame: High draws the sun's shadows; Low leaves them out and
+  // draws with the cheaper shader, for weak devices.
+  enum class Quality { High, Low };
+  void SetQuality(Quality quality) { quality_ = quality; }
+  Quality GetQuality() const { return quality_; }
 
  private:
   struct Item {
@@ -63,7 +74,11 @@ class SceneRenderer {
     bool emissive = false;
     bool shadows = true;
     bool rigged = false;
+    bool carried = false;    // by the camera (the gun in hand)
+    bool nearLight = false;  // a point light of the frame reaches it
     SoldierRig::Matrices bones{};
+    glm::vec3 centre{0};
+    float radius = 0;
     float distance = 0;  // from the camera, for ordering see-through meshes
   };
   struct PointLight {
@@ -80,26 +95,48 @@ class SceneRenderer {
     bool shadows = false;
     std::vector<PointLight> points;
   };
+  // Copies of one mesh drawn by one call: instances of a rigid mesh, or one posed soldier.
+  struct Batch {
+    const GlMesh* mesh = nullptr;
+    const SoldierRig::Matrices* bones = nullptr;
+    InstanceBuffer::Range range;
+  };
+  // What one frame draws, pass by pass.
+  struct Passes {
+    std::vector<Batch> shadow, solid, seeThrough, inHand;
+  };
 
   Item MakeItem(const MeshRenderer& renderer, const glm::mat4& world);
-  void DrawItems(const std::vector<const Item*>& items, const glm::mat4& viewProjection,
-                 const glm::vec3& eye, const Lighting& lighting);
-  void DrawShadowCasters(const std::vector<const Item*>& items);
+  // The lights of the scene and its shown meshes, into items_.
+  Lighting Gather(const Runtime& runtime, const SceneObject& eyes, const glm::vec3& eye);
+  // Sorts the items into passes (culled to the view and to the sun's map) and uploads them.
+  Passes Sort(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& lighting);
+  // Adds the items as batches: rigid meshes of one kind together, unless `keepOrder` (see-through
+  // meshes from far to near) allows only neighbours to share a call.
+  void AddBatches(std::vector<const Item*>& items, bool keepOrder, std::vector<Batch>& out);
+  void DrawShadowMap(const std::vector<Batch>& batches);
+  void SetLighting(const GlProgram& lit, const glm::mat4& viewProjection, const glm::vec3& eye,
+                   const Lighting& lighting);
+  void DrawBatches(const GlProgram& program, const std::vector<Batch>& batches);
   void DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye,
                const Lighting& lighting, const glm::vec3& zenith, const glm::vec3& horizon,
                bool fog);
+  // The lit program of the frame: with the sun's shadow map, or without.
+  const GlProgram& Lit(bool shadows) const { return shadows ? litShadowed_ : lit_; }
   // A colour of the game by name or hex, with its alpha; an unknown one is white, logged once.
   glm::vec4 Colour(const std::string& text);
 
   Log& log_;
   std::string error_;
-  GlProgram lit_, depth_, sky_;
+  Quality quality_ = Quality::High;
+  GlProgram lit_, litShadowed_, depth_, sky_;
   MeshLibrary meshes_;
   std::optional<ShadowMap> shadowMap_;
-  unsigned skyVao_ = 0;
+  std::optional<InstanceBuffer> instances_;
+  unsigned skyVao_ = 0, soil_ = 0;
   glm::mat4 lastViewProjection_{1};
   UiRect lastArea_{};
-  int drawn_ = 0;
+  int drawn_ = 0, triangles_ = 0;
   std::vector<Item> items_;
   std::set<std::string> unknownColours_;
 };

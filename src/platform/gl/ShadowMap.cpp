@@ -32,7 +32,7 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::Begin(const glm::vec3& focus, const glm::vec3& direction) {
+void ShadowMap::Aim(const glm::vec3& focus, const glm::vec3& direction) {
   const glm::vec3 f = glm::normalize(direction);
   const glm::vec3 helper = std::abs(f.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::vec3 right = glm::normalize(glm::cross(helper, f));
@@ -53,7 +53,9 @@ void ShadowMap::Begin(const glm::vec3& focus, const glm::vec3& direction) {
   view[3] = glm::vec4(-glm::dot(right, eye), -glm::dot(up, eye), glm::dot(f, eye), 1);
   viewProjection_ =
       glm::ortho(-kHalfWidth, kHalfWidth, -kHalfWidth, kHalfWidth, 0.0f, kDepth) * view;
+}
 
+void ShadowMap::Begin() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glDisable(GL_SCISSOR_TEST);

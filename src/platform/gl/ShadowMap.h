@@ -17,8 +17,10 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  // Binds the map for drawing depth from a sun shining along `direction`, centred on `focus`.
-  void Begin(const glm::vec3& focus, const glm::vec3& direction);
+  // Points the map along a sun shining in `direction`, centred on `focus`.
+  void Aim(const glm::vec3& focus, const glm::vec3& direction);
+  // Binds and clears the map for drawing depth.
+  void Begin();
   // World to the sun's clip space, and world to the map's texture coordinates and depth.
   const glm::mat4& LightViewProjection() const { return viewProjection_; }
   glm::mat4 TextureMatrix() const;

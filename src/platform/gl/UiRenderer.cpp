@@ -71,9 +71,10 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
   if (auto* preview = object.GetComponent<ModelPreview>()) {
     auto* model = object.GetComponent<MeshRenderer>();
     if (scene_ && model && preview->Visible() && item.opacity > 0.5f) {
-      painter_.Flush();
-      scene_->DrawPreview(*preview, *model, box, viewport_);
-      painter_.Resume();
+      const Viewport& viewport = viewport_;
+      painter_.Call([scene = scene_, preview, model, box, &viewport] {
+        scene->DrawPreview(*preview, *model, box, viewport);
+      });
     }
   }
 

@@ -17,6 +17,9 @@ constexpr float kSkin = 0.01f;
 // Sweeps per move along walls: enough for a corner.
 constexpr int kSlides = 4;
 constexpr float kTiny = 1e-5f;
+// The longest single move, far more than any level is across: a longer one is cut to this
+// length along its direction, so that one move never sweeps the whole world.
+constexpr double kLongestMove = 10000;
 
 Vec3 Flat(const Vec3& v) {
   return {v.x, 0, v.z};
@@ -127,7 +130,14 @@ Vec3 CharacterController::Travel(CollisionWorld& world, Vec3 feet, const Vec3& d
   return feet;
 }
 
-void CharacterController::Move(const Vec3& delta) {
+void CharacterController::Move(const Vec3& wanted) {
+  // A move that is no number at all goes nowhere.
+  if (!std::isfinite(wanted.x) || !std::isfinite(wanted.y) || !std::isfinite(wanted.z)) return;
+  const double length = std::sqrt(static_cast<double>(wanted.x) * wanted.x +
+                                  static_cast<double>(wanted.y) * wanted.y +
+                                  static_cast<double>(wanted.z) * wanted.z);
+  const Vec3 delta =
+      length > kLongestMove ? wanted * static_cast<float>(kLongestMove / length) : wanted;
   SceneObject& object = Object();
   Vec3 feet = object.Position();
   const Vec3 start = feet;

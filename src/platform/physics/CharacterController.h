@@ -26,7 +26,8 @@ class CharacterController : public Component {
   float stepOffset = 0.35f;
   float slopeLimit = 45;  // degrees: steeper ground is a wall
 
-  // Moves by `delta` (metres, world space) as far as the world allows.
+  // Moves by `delta` (metres, world space) as far as the world allows. A move longer than
+  // 10 km goes 10 km along its direction; one with a coordinate that is not finite is not made.
   void Move(const Vec3& delta);
   bool IsGrounded() const { return grounded_; }
   // The part of the last move's horizontal motion that was blocked (0: none, 1: all).

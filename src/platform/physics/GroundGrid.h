@@ -58,7 +58,8 @@ class GroundGrid {
   }
 
   // Calls `visit(T&)` once for each item listed in a cell that the box from `low` to `high`
-  // touches, and for each wide item. The caller tests the items' own bounds.
+  // touches, and for each wide item. The caller tests the items' own bounds. However large the
+  // box, it costs at most one look at every list.
   template <class Visit>
   void Query(const Vec3& low, const Vec3& high, Visit&& visit) {
     if (++stamp_ == 0) {  // the stamps went round: none may look met already
@@ -71,14 +72,24 @@ class GroundGrid {
       item->gridPlace.seen = stamp;
       visit(*item);
     }
-    const int x1 = Cell(high.x), z1 = Cell(high.z);
-    for (int x = Cell(low.x); x <= x1; ++x)
-      for (int z = Cell(low.z); z <= z1; ++z)
-        for (T* item : lists_[List(x, z)])
-          if (item->gridPlace.seen != stamp) {
-            item->gridPlace.seen = stamp;
-            visit(*item);
-          }
+    auto visitList = [&](std::vector<T*>& items) {
+      for (T* item : items)
+        if (item->gridPlace.seen != stamp) {
+          item->gridPlace.seen = stamp;
+          visit(*item);
+        }
+    };
+    const int x0 = Cell(low.x), z0 = Cell(low.z), x1 = Cell(high.x), z1 = Cell(high.z);
+    // A box over more cells than there are lists (a sweep across the whole world) meets every
+    // list anyway: each is visited once, however far the box reaches.
+    if (x1 >= x0 && z1 >= z0 &&
+        static_cast<std::int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) >
+            static_cast<std::int64_t>(kLists)) {
+      for (std::vector<T*>& items : lists_) visitList(items);
+      return;
+    }
+    for (int x = x0; x <= x1; ++x)
+      for (int z = z0; z <= z1; ++z) visitList(lists_[List(x, z)]);
   }
 
  private:

@@ -31,7 +31,6 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
   painter_.SetClip(&screen);
   if (const Camera* camera = SceneRenderer::ActiveCamera(runtime)) {
     scene_.Draw(runtime, *camera, viewport_);
-    painter_.Resume();
   } else {
     painter_.FillRect(screen, UiRenderer::kScreen);
   }

@@ -37,6 +37,7 @@ class GameView {
   UiDrawList& DrawList() { return drawList_; }
   UiRenderer& Ui() { return ui_; }
   SceneRenderer& Scene() { return scene_; }
+  const Painter& UiPainter() const { return painter_; }
 
   struct Overlays {
     bool busy = false;  // the busy indicator spins

@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t blockSize = 4096;
 
 // A settings file is read only up to this size, far above any real save (the game's keys fit in
-// one block); anything larger cannot be one and counts as damaged.
+// one block); anything larger cannot be one and counts as damaged. A save that would be larger
+// is refused, so that the store never writes what it would not read back.
 constexpr std::size_t largestFile = 1 << 20;
 
 // Damaged copies kept aside per settings file; older ones are removed.
@@ -85,7 +86,8 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
     if (error == std::errc::no_such_file_or_directory) continue;
     file.exists = true;
     anyFound = true;
-    if (error == FileError::NotRegular || error == FileError::TooLarge) {
+    if (error == FileError::NotRegular || error == FileError::Linked ||
+        error == FileError::TooLarge) {
       SetAside(file, error.message(), log);
       continue;
     }
@@ -159,7 +161,14 @@ void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log)
   for (const std::string& entry : names)
     if (int n = BrokenNumber(entry, name)) numbers.push_back(n);
   int highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
-  if (highest == INT_MAX) highest = 0;
+  if (highest == INT_MAX) highest = Renumber(file, numbers);
+  if (highest == INT_MAX) {
+    log.Write(problem +
+              " It could not be kept aside, because its copies already use the highest "
+              "number and could not be numbered again from 1, so the next save into it "
+              "overwrites it.");
+    return;
+  }
   std::string aside = file.path + ".broken-" + std::to_string(highest + 1);
   if (std::error_code error = fileSystem_->Rename(file.path, aside)) {
     log.Write(problem + " It could not be kept aside as " + aside + " (" + error.message() +
@@ -180,6 +189,24 @@ void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log)
                                    " newest copies, these were removed:" + removed + "."));
 }
 
+int FileStoreBackend::Renumber(const File& file, std::vector<int>& numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  const std::size_t keep = std::min<std::size_t>(numbers.size(), keptAside - 1);
+  const std::size_t first = numbers.size() - keep;
+  for (std::size_t i = 0; i < first; ++i)
+    fileSystem_->Remove(file.path + ".broken-" + std::to_string(numbers[i]));
+  std::vector<int> renumbered;
+  for (std::size_t i = first; i < numbers.size(); ++i) {
+    const int next = static_cast<int>(renumbered.size()) + 1;
+    const bool moved = numbers[i] == next ||
+                       !fileSystem_->Rename(file.path + ".broken-" + std::to_string(numbers[i]),
+                                            file.path + ".broken-" + std::to_string(next));
+    renumbered.push_back(moved ? next : numbers[i]);
+  }
+  numbers = renumbered;
+  return numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+}
+
 bool FileStoreBackend::Write(const std::map<std::string, StoredValue>& values, Log& log) {
   if (!scanned_) Scan(log);
   // The file that does not hold the current state; with no current state, a free name first.
@@ -194,6 +221,13 @@ bool FileStoreBackend::Write(const std::map<std::string, StoredValue>& values, L
               "; it is kept in memory only.");
   }
   PadToBlocks(text);
+  if (text.size() > largestFile) {
+    // As with a full disk: both files stay as they are and the values stay in memory.
+    log.Write("Saving the settings to " + file.path + " was refused: they take " +
+              std::to_string(text.size()) + " bytes, more than the " + std::to_string(largestFile) +
+              " a settings file may have to be read back. Both settings files are as they were.");
+    return false;
+  }
 
   FileSystem::Handle handle = 0;
   bool created = false;

@@ -12,14 +12,17 @@
 // a file that does not exist yet also syncs the folder, so that the file's name survives a power
 // cut.
 //
-// Nothing is reset silently. A file that cannot be used (not a regular file, larger than 1 MiB,
-// not JSON, nested too deep, cut short, holding parts of two saves) is renamed to
-// <file>.broken-<n> and the other file loads; only the three newest such copies of each file are
-// kept. A file whose values do not match its checksum is damaged too (a flipped bit, a save torn
-// between its blocks) when the other file is intact; when no file is intact it was edited by
-// hand and loads entry by entry, skipping entries of the wrong shape. A failed save puts the file
-// it was writing back as it was, keeps the values in memory and is retried in full by the next
-// save. Each of these writes a log line that names the file.
+// Nothing is reset silently. A file that cannot be used (not a regular file, a file with other
+// names (a hard link), larger than 1 MiB, not JSON, nested too deep, cut short, holding parts of
+// two saves) is renamed to <file>.broken-<n> and the other file loads; only the three newest such
+// copies of each file are kept (when n reaches the largest int, the kept copies are numbered
+// again from 1). A save that
+// would be larger than 1 MiB is refused like a full disk, as it could not be read back. A file
+// whose values do not match its checksum is damaged too (a flipped bit, a save torn between its
+// blocks) when the other file is intact; when no file is intact it was edited by hand and loads
+// entry by entry, skipping entries of the wrong shape. A failed save puts the file it was writing
+// back as it was, keeps the values in memory and is retried in full by the next save. Each of these
+// writes a log line that names the file.
 //
 // Generation numbers count on past the largest 64-bit number by starting again at 1; of two
 // files the later save is the one a little ahead, counting round.
@@ -28,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/FileSystem.h"
 #include "platform/store/SettingsFileFormat.h"
@@ -59,6 +63,10 @@ class FileStoreBackend : public StoreBackend {
   // Reads both files, sets damaged ones aside, and returns the state to load (or none).
   std::optional<SettingsFileFormat::Decoded> Scan(Log& log);
   void SetAside(File& file, const std::string& damage, Log& log);
+  // Once the copies kept aside of file reach the highest number, numbers them again from 1,
+  // oldest first, removing all but the newest few; `numbers` becomes the numbers now in use.
+  // Returns the highest of them (still INT_MAX when a copy could not be renamed).
+  int Renumber(const File& file, std::vector<int>& numbers);
   // After a failed save into file: removes it when the save created it, otherwise writes its
   // earlier bytes back. Returns why the file could not be put back, or nothing when it is as it
   // was.

@@ -13,6 +13,8 @@ class FileErrorCategory : public std::error_category {
         return "it is not a regular file (a link, a folder, a pipe or a device)";
       case FileError::TooLarge:
         return "it is larger than any save can be";
+      case FileError::Linked:
+        return "it has other names too (a hard link), so it may belong to something else";
     }
     return "unknown file error";
   }

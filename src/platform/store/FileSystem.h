@@ -15,6 +15,7 @@ namespace sp {
 enum class FileError {
   NotRegular = 1,  // a link, a folder, a pipe or a device: nothing a save ever writes
   TooLarge,        // more bytes than the reader allows
+  Linked,          // a regular file that has other names too (hard links): not the store's own
 };
 std::error_code make_error_code(FileError error);
 
@@ -33,10 +34,13 @@ class FileSystem {
 
   // Reads the whole of a regular file of at most `limit` bytes into contents:
   // no_such_file_or_directory when nothing has the name, FileError::NotRegular for anything but
-  // a regular file (a symbolic link is not followed, a pipe does not block), FileError::TooLarge
-  // for a larger file.
+  // a regular file (a symbolic link is not followed, a pipe does not block), FileError::Linked
+  // for a file with more than one name, FileError::TooLarge for a larger file.
   virtual std::error_code ReadFile(const std::string& path, std::string& contents,
                                    std::size_t limit) = 0;
+  // Opens a file for writing. It never waits (a pipe without a reader does not block it) and
+  // never writes through a link: anything but a regular file of one name is FileError::NotRegular
+  // or FileError::Linked, and nothing is opened.
   virtual std::error_code Open(const std::string& path, OpenMode mode, Handle& handle) = 0;
   // Writes all of data at offset, growing the file when needed. On failure any part of it may
   // have been written.

@@ -33,6 +33,8 @@ std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& 
     error = LastError();
   } else if (!S_ISREG(info.st_mode)) {
     error = FileError::NotRegular;
+  } else if (info.st_nlink > 1) {
+    error = FileError::Linked;
   } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
     error = FileError::TooLarge;
   }
@@ -55,14 +57,31 @@ std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& 
 }
 
 std::error_code PosixFileSystem::Open(const std::string& path, OpenMode mode, Handle& handle) {
-  // Writes never go through a symbolic link to somewhere else.
-  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
+  // Writes never go through a symbolic link to somewhere else, and never wait: a pipe without a
+  // reader fails at once (ENXIO), one with a reader opens but is no regular file.
+  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   if (mode == OpenMode::Create) flags |= O_CREAT | O_EXCL;
   int fd;
   do {
     fd = ::open(path.c_str(), flags, 0644);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return LastError();
+  if (fd < 0) {
+    if (errno == ELOOP || errno == ENXIO) return FileError::NotRegular;
+    return LastError();
+  }
+  struct stat info;
+  std::error_code error;
+  if (::fstat(fd, &info) < 0) {
+    error = LastError();
+  } else if (!S_ISREG(info.st_mode)) {
+    error = FileError::NotRegular;
+  } else if (info.st_nlink > 1) {
+    error = FileError::Linked;
+  }
+  if (error) {
+    ::close(fd);
+    return error;
+  }
   handle = fd;
   return {};
 }
