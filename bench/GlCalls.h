@@ -48,10 +48,11 @@ inline void CountGlCalls() {
 #define SP_GL_OTHERS(X)                                                                            \
   X(ActiveTexture)                                                                                 \
   X(AttachShader)                                                                                  \
-  X(BindBuffer) X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(        \
-      BlendFunc) X(BlendFuncSeparate) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus)     \
-      X(Clear) X(ClearColor) X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram)         \
-          X(CreateShader) X(CullFace) X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(   \
+  X(BindBuffer)                                                                                    \
+  X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(         \
+      BlendFuncSeparate) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus) X(Clear)         \
+      X(ClearColor) X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram) X(CreateShader)  \
+          X(CullFace) X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(                   \
               DeleteRenderbuffers) X(DeleteShader) X(DeleteTextures) X(DeleteVertexArrays)         \
               X(DepthFunc) X(DepthMask) X(Disable) X(DisableVertexAttribArray) X(DrawBuffers) X(   \
                   Enable) X(EnableVertexAttribArray) X(Finish) X(Flush) X(FramebufferRenderbuffer) \

@@ -13,11 +13,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "art/BuiltInModels.h"
-#include "art/SoldierRig.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/GlProgram.h"
-#include "platform/gl/MeshBuilder.h"
+#include "platform/gl/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/ModelPreview.h"
@@ -100,9 +99,21 @@ void main() { fragColour = colour; }
     unsigned vao = 0, vbo = 0;
   };
   // The mesh of a renderer in world space, posed as it stands.
+  // The game's models, read once from assets/.
+  static const MeshLibrary& Models() {
+    static const MeshLibrary library = [] {
+      MeshLibrary loaded;
+      std::string error;
+      loaded.Load(AssetFolder::Path(), error);
+      return loaded;
+    }();
+    return library;
+  }
   static void AddMesh(const MeshRenderer& r, std::vector<float>& out) {
-    MeshBuilder mesh;
-    if (!BuiltInModels::Build(r.mesh, mesh)) BuiltInModels::Build(meshes::Cube, mesh);
+    const Model* found = Models().Find(r.mesh);
+    if (!found) found = Models().Find(meshes::Cube);
+    if (!found) return;
+    const MeshData& mesh = found->mesh;
     const SceneObject& o = r.Object();
     const Vec3 p = o.Position(), x = o.TransformPoint({1, 0, 0}) - p,
                y = o.TransformPoint({0, 1, 0}) - p, z = o.TransformPoint({0, 0, 1}) - p;
@@ -111,8 +122,8 @@ void main() { fragColour = colour; }
     glm::mat4 model = world;
     model = glm::translate(model, glm::vec3(r.center.x, r.center.y, r.center.z));
     model = glm::scale(model, glm::vec3(r.size.x, r.size.y, r.size.z));
-    const SoldierRig::Matrices bones = SoldierRig::Pose(r.pose, r.PoseTime());
-    const bool rigged = r.mesh == meshes::Soldier;
+    const Model::Matrices bones = found->Pose(r.pose, r.PoseTime());
+    const bool rigged = found->Rigged();
     for (std::uint32_t index : mesh.indices) {
       const MeshVertex& v = mesh.vertices[index];
       glm::vec4 at(v.position[0], v.position[1], v.position[2], 1);

@@ -14,12 +14,15 @@ foreach(folder IN LISTS SP_DATA_FOLDERS)
   endif()
 endforeach()
 if(SP_DESKTOP)
-  # The icon is the game's own picture "icon", painted offscreen by a small program at build time.
+  # The icon is the game's own picture "icon", cut out of the atlas of assets/pictures by a small
+  # program at build time.
   add_executable(strikepoint_icon EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/packaging/IconPainter.cpp)
   target_link_libraries(strikepoint_icon PRIVATE sp_desktop sp_headless ${SP_GAME_LIBRARIES} sp_runtime)
   set(SP_ICON ${CMAKE_BINARY_DIR}/strikepoint.png)
-  add_custom_command(OUTPUT ${SP_ICON} COMMAND strikepoint_icon ${SP_ICON} 256
-                     DEPENDS strikepoint_icon COMMENT "Painting the icon strikepoint.png")
+  file(GLOB SP_PICTURE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pictures/*)
+  add_custom_command(OUTPUT ${SP_ICON} COMMAND strikepoint_icon ${SP_ICON}
+                     DEPENDS strikepoint_icon ${SP_PICTURE_FILES}
+                     COMMENT "Cutting the icon strikepoint.png")
   add_custom_target(strikepoint_icon_png ALL DEPENDS ${SP_ICON})
   install(FILES ${SP_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/strikepoint.desktop

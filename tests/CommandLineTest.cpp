@@ -36,6 +36,8 @@ TEST(CommandLine, EveryUsageErrorIsOneLineWithCode2) {
   const Case cases[] = {
       {{"--fly"}, "strikepoint: unknown option --fly"},
       {{"level12"}, "unexpected argument \"level12\""},
+      {{"--fly\n\x1b[2Jnow"}, "unknown option --fly??[2Jnow"},
+      {{std::string(5000, 'x')}, "unexpected argument \"xxxxxxxxxx"},
       {{"--frames", "-1"},
        "--frames takes a whole number from 0 to 1000000 (--frames N), got \"-1\""},
       {{"--frames", "1e9"}, "--frames takes a whole number from 0 to 1000000"},
@@ -49,6 +51,9 @@ TEST(CommandLine, EveryUsageErrorIsOneLineWithCode2) {
       {{"--headless"}, "--headless needs at least one --script FILE"},
       {{"--script", "a.scenario"}, "--script needs --headless, --screenshot or --demo"},
       {{"--demo", "d", "--headless", "--script", "a"}, "--demo plays one script"},
+      {{"--screenshot", "a.png", "--script", "a", "b"}, "--screenshot takes at most one --script"},
+      {{"--frames", "3"}, "--frames goes with --screenshot"},
+      {{"--trace-store"}, "--real-time and --trace-store go with --headless"},
   };
   for (const Case& c : cases) {
     CommandLine line;

@@ -16,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/gl/PngFile.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/reflect/ClassTable.h"
 #include "platform/sdl/DesktopDevice.h"
@@ -187,8 +187,8 @@ TEST(DesktopControlLayout, AControlDraggedInTheMenuStandsThereInTheMissionAfterA
   EXPECT_GT(Difference(moved, plain, view, kFromX, kFromY), 10);
 
   std::filesystem::create_directories(SP_SCREENSHOT_DIR);
-  ASSERT_TRUE(PngWriter::Write(std::string(SP_SCREENSHOT_DIR) + "/GamePlay-customized.png",
-                               moved.width, moved.height, moved.rgba, error))
+  ASSERT_TRUE(PngFile::Write(std::string(SP_SCREENSHOT_DIR) + "/GamePlay-customized.png",
+                             moved.width, moved.height, moved.rgba, error))
       << error;
 }
 

@@ -14,8 +14,8 @@ namespace sp {
 namespace {
 
 TEST(DesktopDemo, LeavesAPictureOfEveryStepAndAnIndexWithoutADisplay) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("strikepoint-demo-" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("strikepoint-demo-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const std::string output = folder.string() + ".out";
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + SP_BINARY +
@@ -37,11 +37,12 @@ TEST(DesktopDemo, LeavesAPictureOfEveryStepAndAnIndexWithoutADisplay) {
   index << indexFile.rdbuf();
   const std::string html = index.str();
   int steps = 0;
+  std::uintmax_t bytes = 0;
   const std::string tag = "<img src=\"";
   for (auto at = html.find(tag); at != std::string::npos; at = html.find(tag, at + 1)) {
     ++steps;
-    const std::string name = html.substr(at + tag.size(), html.find('"', at + tag.size()) -
-                                                              at - tag.size());
+    const std::string name =
+        html.substr(at + tag.size(), html.find('"', at + tag.size()) - at - tag.size());
     const std::string number = std::to_string(steps);
     EXPECT_EQ(name, "step-" + std::string(2 - std::min<std::size_t>(2, number.size()), '0') +
                         number + ".png")
@@ -52,7 +53,10 @@ TEST(DesktopDemo, LeavesAPictureOfEveryStepAndAnIndexWithoutADisplay) {
     png.read(head.data(), 24);
     EXPECT_EQ(head.substr(1, 3), "PNG") << name;
     EXPECT_EQ(head.substr(16, 8), std::string("\0\0\x05\x00\0\0\x02\xd0", 8)) << name;
+    bytes += std::filesystem::file_size(folder / name);
   }
+  // Compressed: the pictures of all the steps together stay small enough to hand round.
+  EXPECT_LT(bytes, 2u * 1024 * 1024);
   // Launch, consent, menu, shop, level select, the mission, the win and the way back.
   EXPECT_EQ(steps, 8) << html;
   std::filesystem::remove_all(folder);

@@ -56,7 +56,7 @@ class DesktopMissionView : public boottest::BootGame {
     soldier.SetLocalPosition(at);
     soldier.SetLocalEulerAngles({0, 180, 0});  // facing the player
     auto& look = soldier.AddComponent<MeshRenderer>();
-    look.mesh = meshes::Soldier;
+    look.mesh = "Soldier";
     look.color = colour;
     return soldier;
   }

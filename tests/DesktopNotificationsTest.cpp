@@ -91,6 +91,14 @@ TEST_F(DesktopNotificationsTest, ABadFileIsKeptAsideAndBadEntriesAreSkipped) {
            "smallIcon": "s", "largeIcon": "l", "fireTime": 1},
           {"id": "3"}, 7], "tray": {}})",
        1, "pending[1] is not a notification; skipped"},
+      // Numbers out of their range are bad entries, not wrapped into good ones.
+      {R"({"pending": [{"id": 2, "channel": "channel_id", "title": "t", "text": "x",
+           "smallIcon": "s", "largeIcon": "l", "fireTime": 1},
+          {"id": 4294967297, "channel": "channel_id", "title": "t", "text": "x",
+           "smallIcon": "s", "largeIcon": "l", "fireTime": 1},
+          {"id": 3, "channel": "channel_id", "title": "t", "text": "x",
+           "smallIcon": "s", "largeIcon": "l", "fireTime": 18446744073709551615}], "tray": {}})",
+       1, "pending[1] is not a notification; skipped"},
   };
   for (const auto& c : cases) {
     FaultyFileSystem disk;
@@ -104,6 +112,7 @@ TEST_F(DesktopNotificationsTest, ABadFileIsKeptAsideAndBadEntriesAreSkipped) {
     } else {
       EXPECT_EQ(Logged("pending[2] is not a notification"), 1);
       EXPECT_EQ(Logged("tray (not a list)"), 1);
+      EXPECT_EQ(service.State().Tray().front().id, 2);
     }
   }
 }

@@ -22,7 +22,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/gl/PictureBook.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/gl/PngFile.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sdl/GameView.h"
@@ -36,53 +36,15 @@ namespace {
 
 using Picture = DesktopScreenshot::Picture;
 
-std::uint32_t U32(const std::string& s, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at])) << 24 |
-         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 1])) << 16 |
-         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 2])) << 8 |
-         static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[at + 3]));
-}
-
-// Reads back a PNG of our own writer (RGBA, stored deflate blocks, no filters), checking every
-// CRC and the Adler-32; nothing when the file is not such a PNG.
-std::optional<Picture> ReadOwnPng(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string png((std::istreambuf_iterator<char>(in)), {});
-  if (png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+// Reads a PNG back whole; nothing when the file is missing or not a picture.
+std::optional<Picture> ReadPng(const std::string& path) {
+  PngFile::Pixels pixels;
+  std::string error;
+  if (!PngFile::Read(path, pixels, error)) return std::nullopt;
   Picture p;
-  std::string z;
-  for (std::size_t at = 8; at + 12 <= png.size();) {
-    std::uint32_t length = U32(png, at);
-    std::string type = png.substr(at + 4, 4);
-    if (at + 12 + length > png.size()) return std::nullopt;
-    if (PngWriter::Crc32(png, at + 4, at + 8 + length) != U32(png, at + 8 + length))
-      return std::nullopt;
-    if (type == "IHDR") {
-      p.width = static_cast<int>(U32(png, at + 8));
-      p.height = static_cast<int>(U32(png, at + 12));
-      if (png[at + 16] != 8 || png[at + 17] != 6) return std::nullopt;
-    }
-    if (type == "IDAT") z += png.substr(at + 8, length);
-    at += 12 + length;
-  }
-  std::string raw;
-  for (std::size_t at = 2; at + 5 <= z.size();) {
-    bool last = z[at] & 1;
-    std::size_t n = static_cast<std::uint8_t>(z[at + 1]) | static_cast<std::uint8_t>(z[at + 2])
-                                                               << 8;
-    raw += z.substr(at + 5, n);
-    at += 5 + n;
-    if (last) {
-      if (at + 4 != z.size() || U32(z, at) != PngWriter::Adler32(raw)) return std::nullopt;
-      break;
-    }
-  }
-  const std::size_t row = static_cast<std::size_t>(p.width) * 4;
-  if (raw.size() != (row + 1) * static_cast<std::size_t>(p.height)) return std::nullopt;
-  for (int y = 0; y < p.height; ++y) {
-    if (raw[y * (row + 1)] != 0) return std::nullopt;
-    p.rgba.insert(p.rgba.end(), raw.begin() + y * (row + 1) + 1, raw.begin() + (y + 1) * (row + 1));
-  }
+  p.width = pixels.width;
+  p.height = pixels.height;
+  p.rgba = std::move(pixels.rgba);
   return p;
 }
 
@@ -296,8 +258,8 @@ TEST_P(DesktopSceneShot, ShowsTheSceneAndItsButtonsInTheirColours) {
 
   std::filesystem::create_directories(SP_SCREENSHOT_DIR);
   const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + shot.Name() + ".png";
-  ASSERT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
-  auto back = ReadOwnPng(path);
+  ASSERT_TRUE(PngFile::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
+  auto back = ReadPng(path);
   ASSERT_TRUE(back) << path << " does not read back as a PNG";
   EXPECT_EQ(back->rgba, picture.rgba);
 }
@@ -383,8 +345,7 @@ TEST(DesktopMediatedAdShot, PicturesTheMediatedVideoAndBanner) {
           << c.name << " at " << at.first << ", " << at.second;
     std::filesystem::create_directories(SP_SCREENSHOT_DIR);
     const std::string path = std::string(SP_SCREENSHOT_DIR) + "/" + c.name + ".png";
-    EXPECT_TRUE(PngWriter::Write(path, picture.width, picture.height, picture.rgba, error))
-        << error;
+    EXPECT_TRUE(PngFile::Write(path, picture.width, picture.height, picture.rgba, error)) << error;
   }
 }
 
@@ -399,7 +360,7 @@ TEST(DesktopScreenshotCommand, WritesAPngWithoutADisplay) {
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto png = ReadOwnPng(path);
+  auto png = ReadPng(path);
   ASSERT_TRUE(png) << path << " is missing or not a PNG";
   EXPECT_EQ(png->width, 1280);
   EXPECT_EQ(png->height, 720);

@@ -820,7 +820,8 @@ TEST(FileStoreBackendTest, APipeThatCannotBeSetAsideFailsTheSaveWithoutWaiting) 
   ASSERT_EQ(::mkfifo(b.c_str(), 0644), 0);
   Session session(std::make_shared<NoRenames>(), dir.Path());
   EXPECT_TRUE(SameState(session.store.All(), Numbered(1)));
-  EXPECT_TRUE(session.LoggedAll({b, "could not be kept aside"}));
+  EXPECT_TRUE(session.LoggedAll(
+      {b, "could not be kept aside", "saves into it fail until it is moved away"}));
   session.Apply(Numbered(2));
   ::alarm(20);  // a save that waits for a reader ends the test here
   EXPECT_FALSE(session.store.Save());

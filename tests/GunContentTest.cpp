@@ -80,7 +80,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadGuns{"damage as text", [](nlohmann::json& r) { r["guns"][5]["damage"] = "lots"; },
                 "guns.json: guns[5].damage: expected a number from 0.1 to 10000, found \"lots\""},
         BadGuns{"a number missing", [](nlohmann::json& r) { r["guns"][3].erase("range"); },
-                "guns.json: guns[3].range: missing"}));
+                "guns.json: guns[3].range: missing"},
+        BadGuns{"a model nobody made", [](nlohmann::json& r) { r["guns"][1]["model"] = "Minigun"; },
+                "guns.json: guns[1].model: no model is named \"Minigun\""},
+        BadGuns{"a sold gun without a price",
+                [](nlohmann::json& r) { r["guns"][4].erase("price"); },
+                "guns.json: guns[4].price: missing"},
+        BadGuns{"a price on a gun owned from the start",
+                [](nlohmann::json& r) { r["guns"][0]["price"] = 500; },
+                "guns.json: guns[0].price: this gun is owned from the start and not sold"},
+        BadGuns{"two guns at one price", [](nlohmann::json& r) { r["guns"][5]["price"] = 2000; },
+                "guns.json: guns[5].price: is the price of guns[3]; the shop tells its guns apart "
+                "by their prices"}));
+
+// The shop sells each gun of the list for its own price, and nothing for a price no gun has.
+TEST(GunContent, TheShopFindsAGunByItsPrice) {
+  ASSERT_TRUE(LoadEdited([](nlohmann::json&) {}).empty());
+  const GunContent& guns = GunContent::Get();
+  for (std::size_t i = 0; i < GunContent::kSlots.size(); ++i) {
+    if (GunContent::kSlots[i].ownedKey) {
+      EXPECT_EQ(guns.SoldFor(guns.guns[i].price), i);
+    }
+  }
+  EXPECT_FALSE(guns.SoldFor(0));
+  EXPECT_FALSE(guns.SoldFor(5000));
+}
 
 }  // namespace
 }  // namespace sp

@@ -79,6 +79,29 @@ TEST(RuntimeDevice, ShowsAddressesWithoutTheirScheme) {
   EXPECT_EQ(WebAddress::Shown("strikepoint.example"), "strikepoint.example");
 }
 
+// However long a run, the log keeps a window of its latest lines, in order, and counts the
+// ones it dropped; every line is still echoed.
+TEST(RuntimeLog, KeepsABoundedWindowOfTheLatestLines) {
+  Log log;
+  std::size_t echoed = 0;
+  log.SetEcho([&](const std::string&) { ++echoed; });
+  constexpr std::size_t written = 3 * Log::kKeptLines + 17;
+  std::size_t largest = 0;
+  for (std::size_t i = 0; i < written; ++i) {
+    log.Write("line " + std::to_string(i));
+    largest = std::max(largest, log.Lines().size());
+  }
+  EXPECT_EQ(echoed, written);
+  EXPECT_LE(largest, Log::kKeptLines + Log::kDroppedAtOnce);
+  ASSERT_GE(log.Lines().size(), Log::kKeptLines);
+  EXPECT_EQ(log.Dropped() + log.Lines().size(), written);
+  EXPECT_EQ(log.Lines().front(), "line " + std::to_string(log.Dropped()));
+  EXPECT_EQ(log.Lines().back(), "line " + std::to_string(written - 1));
+  log.Clear();
+  EXPECT_EQ(log.Dropped(), 0u);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(RuntimeLog, AWindowThatReadsNothingBackKeepsNoLinesButStillEchoesThem) {
   Log log;
   std::vector<std::string> echoed;

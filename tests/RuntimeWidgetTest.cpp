@@ -268,14 +268,4 @@ TEST_F(RuntimeWidgets, AModelsPoseRunsOnGameTime) {
   EXPECT_NEAR(model->PoseTime(), 0.0f, 1e-4f);
 }
 
-TEST_F(RuntimeWidgets, AnUnknownMeshIsNamedInTheLog) {
-  Scene("Field", [](Runtime& rt) {
-    rt.CreateObject("Wall").AddComponent<MeshRenderer>().mesh = "Cube";
-    rt.CreateObject("Oddity").AddComponent<MeshRenderer>().mesh = "Teapot";
-  });
-  Load("Field");
-  EXPECT_TRUE(Logged("MeshRenderer on 'Oddity': unknown mesh \"Teapot\", drawn as a cube"));
-  EXPECT_FALSE(LoggedPart("'Wall'"));
-}
-
 }  // namespace sp

@@ -632,6 +632,31 @@ TEST(ScenarioScript, TheEndOfAScriptSavesTheStore) {
   EXPECT_EQ(third.failed, 0) << out.str();
 }
 
+// The log checks look at the latest lines the log keeps; a check that misses a line says when
+// older lines are gone.
+TEST(ScenarioScript, LogChecksSayWhenOlderLinesAreGone) {
+  ScenarioOptions options;
+  options.atStart = [](ScenarioGame& game) {
+    for (std::size_t i = 0; i <= Log::kKeptLines + Log::kDroppedAtOnce; ++i)
+      game.GetLog().Write("line " + std::to_string(i));
+  };
+  std::ostringstream out;
+  ScenarioResult result = ScenarioRunner(options).RunText(
+      "window.scenario",
+      "expect log \"line " + std::to_string(Log::kKeptLines + Log::kDroppedAtOnce) +
+          "\"\nexpect log-count \"line 5\" 1\nexpect log \"line 5\"\n",
+      out);
+  EXPECT_EQ(result.passed, 1) << out.str();
+  EXPECT_EQ(result.failed, 2) << out.str();
+  EXPECT_NE(out.str().find("window.scenario:3: expected the log line \"line 5\", got"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("(the log keeps the latest 10000 lines; 1000 older ones since the "
+                           "start or `clear log` are gone)"),
+            std::string::npos)
+      << out.str();
+}
+
 TEST(ScenarioScript, ARelaunchKeepsOnlyWhatReachedTheStoreFiles) {
   ExpectPasses(R"(
 config ScenarioProbe.count 5

@@ -33,8 +33,9 @@ const char* kFooter =
 
 // What is wrong with an argument that no option took.
 std::string ExtraLine(const std::string& extra) {
-  if (!extra.empty() && extra[0] == '-') return "unknown option " + extra;
-  return "unexpected argument \"" + extra + "\" (every value follows its option)";
+  const std::string shown = extra.size() > 60 ? extra.substr(0, 60) + "..." : extra;
+  if (!extra.empty() && extra[0] == '-') return "unknown option " + shown;
+  return "unexpected argument \"" + shown + "\" (every value follows its option)";
 }
 
 // What is wrong with an option, from CLI11's error about it.
@@ -124,6 +125,10 @@ std::optional<int> CommandLine::Read(int argc, char** argv, std::ostream& out,
   if (!wrong && !frames.empty()) wrong = ReadFrames(frames);
   if (!wrong) wrong = Combination();
   if (wrong) {
+    // An argument may carry a line break or a terminal's control codes; the message stays one
+    // plain line.
+    for (char& c : *wrong)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     errors << "strikepoint: " << *wrong << "; see strikepoint --help\n";
     return kCannotRun;
   }
@@ -140,6 +145,7 @@ std::optional<std::string> CommandLine::ReadFrames(const std::string& text) {
     return "--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
            " (--frames N), got \"" + text.substr(0, 40) + "\"";
   desktop.frames = n;
+  framesGiven_ = true;
   return std::nullopt;
 }
 
@@ -149,6 +155,11 @@ std::optional<std::string> CommandLine::Combination() const {
   if (!desktop.demo.empty() && (headless || !desktop.screenshot.empty() || scripts.size() > 1))
     return "--demo plays one script and goes with neither --headless nor --screenshot";
   if (headless && scripts.empty()) return "--headless needs at least one --script FILE";
+  if (!desktop.screenshot.empty() && scripts.size() > 1)
+    return "--screenshot takes at most one --script";
+  if (framesGiven_ && desktop.screenshot.empty()) return "--frames goes with --screenshot";
+  if (!headless && (scenario.realTime || scenario.traceStore))
+    return "--real-time and --trace-store go with --headless";
   return std::nullopt;
 }
 

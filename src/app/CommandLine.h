@@ -36,6 +36,8 @@ class CommandLine {
   std::optional<std::string> Combination() const;
   // --frames as a number in 0..kMaxFrames, or the error.
   std::optional<std::string> ReadFrames(const std::string& text);
+
+  bool framesGiven_ = false;
 };
 
 }  // namespace sp

@@ -51,24 +51,20 @@ extern "C" int StrikepointRunDesktop(const sp::DesktopOptions* options) {
 
 namespace sp {
 
-bool DesktopApp::LoadContent() {
+std::string DesktopApp::LoadContent() {
   ContentErrors contentErrors;
-  if (ContentCatalogue::LoadAll(contentErrors)) return true;
-  std::cerr << "The content files have errors:\n";
-  for (const std::string& e : contentErrors) std::cerr << "  " << e << "\n";
-  return false;
+  if (ContentCatalogue::LoadAll(contentErrors)) return "";
+  std::string fault = "The content files have errors:";
+  for (const std::string& e : contentErrors) fault += "\n  " + e;
+  return fault;
 }
 
-std::unique_ptr<DesktopWindow> DesktopApp::OpenWindow(const SettingsStore& store) {
+std::unique_ptr<DesktopWindow> DesktopApp::OpenWindow(const SettingsStore& store,
+                                                      std::string& error) {
   const WindowPlacement placement = WindowPlacement::Read(store);
-  std::string error;
   auto window =
       DesktopWindow::Open(DesktopWindow::Mode::OnScreen, placement.width, placement.height, error);
-  if (!window) {
-    std::cerr << "No window: " << error << "\n";
-    return nullptr;
-  }
-  window->SetFullScreen(placement.fullScreen);
+  if (window) window->SetFullScreen(placement.fullScreen);
   return window;
 }
 
@@ -90,17 +86,23 @@ void DesktopApp::Loop(DesktopSession& session) {
 }
 
 int DesktopApp::Run() {
-  if (!LoadContent()) return 2;
   std::string error;
   const std::string folder = SettingsFolder::Resolve(options_.dataDir, error);
   if (folder.empty()) {
     std::cerr << error << "\n";
     return 2;
   }
+  // The log opens first, so that a fault that stops the start reaches it too.
   LogFile logFile;  // outlives the log, which writes to it
+  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
+  auto stop = [&logFile](const std::string& fault) {
+    std::cerr << fault << "\n";
+    logFile.Write(fault);
+    return 2;
+  };
+  if (const std::string fault = LoadContent(); !fault.empty()) return stop(fault);
   Log log;
   log.SetKeepLines(false);  // the window reads nothing back; the loaders write every frame
-  if (!logFile.Open(folder, SP_VERSION, error)) std::cerr << "No log file: " << error << "\n";
   const bool echo = options_.echoLog;
   log.SetEcho([&logFile, echo](const std::string& line) {
     logFile.Write(line);
@@ -114,13 +116,11 @@ int DesktopApp::Run() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   });
-  std::unique_ptr<DesktopWindow> window = OpenWindow(store);
-  if (!window) return 2;
+  std::unique_ptr<DesktopWindow> window = OpenWindow(store, error);
+  if (!window) return stop("No window: " + error);
   DesktopSession session(*window, store, log, folder, options_);
-  if (!session.Error().empty()) {
-    std::cerr << session.Error() << "\n";
-    return 2;
-  }
+  if (!session.Error().empty()) return stop(session.Error());
+  if (!session.LoadSounds(error)) return stop(error);
   std::cout << "Settings: " << folder << "\n";
   if (!session.Start()) return 2;
   Loop(session);

@@ -23,10 +23,10 @@ class DesktopApp {
   int Run();
 
  private:
-  // The content files; false with their errors on stderr.
-  static bool LoadContent();
-  // The window as the store says the player left it; nullptr with the reason on stderr.
-  static std::unique_ptr<DesktopWindow> OpenWindow(const SettingsStore& store);
+  // Reads the content files; their errors, or "" when there are none.
+  static std::string LoadContent();
+  // The window as the store says the player left it; nullptr with the reason in `error`.
+  static std::unique_ptr<DesktopWindow> OpenWindow(const SettingsStore& store, std::string& error);
   // Frames of real time until the window closes or the game quits.
   static void Loop(DesktopSession& session);
 

@@ -1,6 +1,6 @@
 #include "app/DesktopDemoCamera.h"
 
-#include "platform/gl/PngWriter.h"
+#include "platform/gl/PngFile.h"
 
 namespace sp {
 
@@ -16,7 +16,7 @@ bool DesktopDemoCamera::Snap(ScenarioGame& game, const std::string& path, std::s
   }
   DesktopSnapshot::Picture picture;
   return snapshot_->Draw(game, picture, error) &&
-         PngWriter::Write(path, picture.width, picture.height, picture.rgba, error);
+         PngFile::Write(path, picture.width, picture.height, picture.rgba, error);
 }
 
 }  // namespace sp

@@ -7,7 +7,7 @@
 
 #include "app/ScenarioGame.h"
 #include "app/ScenarioRunner.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/gl/PngFile.h"
 
 namespace sp {
 namespace {
@@ -67,7 +67,7 @@ int DesktopScreenshot::Run() {
     std::cerr << "No screenshot: " << error << "\n";
     return 2;
   }
-  if (!PngWriter::Write(options_.screenshot, picture.width, picture.height, picture.rgba, error)) {
+  if (!PngFile::Write(options_.screenshot, picture.width, picture.height, picture.rgba, error)) {
     std::cerr << "No screenshot: " << error << "\n";
     return 2;
   }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "frontend/Splash.h"
+#include "platform/content/AssetFolder.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/sdl/WindowPlacement.h"
 
@@ -33,6 +34,10 @@ DesktopSession::DesktopSession(DesktopWindow& window, SettingsStore& store, Log&
   // The developer keys of the game's rules are for whoever asks for them on the command line.
   runtime_.GetInput().SetDeveloperKeys(options.devKeys);
   view_.Ui().SetPressed([this](const SceneObject& object) { return input_.Holds(object); });
+}
+
+bool DesktopSession::LoadSounds(std::string& error) {
+  return audio_.Load(AssetFolder::Path(), error);
 }
 
 bool DesktopSession::Start() {

@@ -39,6 +39,8 @@ class DesktopSession {
   // The view's error when it could not be made, or "".
   std::string Error() const { return view_.Ok() ? "" : view_.Error(); }
 
+  // Reads the sound files of assets/; false with the file and what is wrong in `error`.
+  bool LoadSounds(std::string& error);
   // Loads the first scene; false (with the reason on stderr) when there is none.
   bool Start();
   // Handles the events the window has; false once it was closed.

@@ -33,6 +33,14 @@ long CountLines(ScenarioContext& ctx, const std::string& line) {
       });
 }
 
+// For a failure about the log: how many older lines it no longer keeps, if any.
+std::string LinesGone(ScenarioContext& ctx) {
+  const Log& log = ctx.GetLog();
+  if (log.Dropped() == 0) return "";
+  return " (the log keeps the latest " + std::to_string(Log::kKeptLines) + " lines; " +
+         std::to_string(log.Dropped()) + " older ones since the start or `clear log` are gone)";
+}
+
 // The clip name an address holds (a sound clip field), for the `played` checks.
 std::string ClipAt(ScenarioContext& ctx, const std::string& address) {
   ScenarioTarget target = ctx.Resolve(address);
@@ -92,14 +100,14 @@ SP_SCENARIO_CHECK("log", [](ScenarioContext& ctx) {
   const std::string& line = ctx.Args().String(0);
   if (CountLines(ctx, line) == 0)
     ctx.Fail("expected the log line " + Quote(line) + ", got " +
-             std::to_string(ctx.GetLog().Lines().size()) + " other lines");
+             std::to_string(ctx.GetLog().Lines().size()) + " other lines" + LinesGone(ctx));
 })
 
 SP_SCENARIO_CHECK("log-count", [](ScenarioContext& ctx) {
   ctx.Args().ExpectCount(2);
   const std::string& line = ctx.Args().String(0);
   ctx.Expect(ctx.Args().ValueFrom(1), static_cast<int>(CountLines(ctx, line)),
-             "the log lines " + Quote(line));
+             "the log lines " + Quote(line) + LinesGone(ctx));
 })
 
 SP_SCENARIO_CHECK("no-log", [](ScenarioContext& ctx) {

@@ -114,8 +114,9 @@ void Effects::Blood(Runtime& runtime, const Vec3& at, const Vec3& shotDirection)
 }
 
 void Effects::MuzzleFlash(Runtime& runtime, const Vec3& at) {
-  Effect& flash = Make(runtime, "MuzzleFlash", at, meshes::Sphere, "#ffd070", true, 0.06f);
-  flash.Object().SetLocalScale({0.22f, 0.22f, 0.22f});
+  // The flash model: a star of flames round a hot core, with a cone of fire ahead.
+  Effect& flash = Make(runtime, "MuzzleFlash", at, "MuzzleFlash", "#ffd070", true, 0.06f);
+  flash.Object().SetLocalScale({1.5f, 1.5f, 1.5f});
   auto& light = flash.Object().AddComponent<Light>();
   light.type = LightType::Point;
   light.color = "#ffb050";

@@ -1,8 +1,6 @@
 #include "kits/SoldierTuning.h"
 
-#include <optional>
 #include "kits/SoldierAI.h"
-
 #include "platform/content/ContentCatalogue.h"
 
 namespace sp {
@@ -11,11 +9,6 @@ namespace {
 SoldierTuning& Data() {
   static SoldierTuning tuning;
   return tuning;
-}
-
-bool& Loaded() {
-  static bool loaded = false;
-  return loaded;
 }
 
 // Distances a fight in a level can span, and times that keep a fight moving.
@@ -28,10 +21,7 @@ constexpr ContentFile::Range<float> kChance{0, 1};
 SP_CONTENT(SoldierTuning::kFile, SoldierTuning::Load)
 
 const SoldierTuning& SoldierTuning::Get() {
-  if (!Loaded()) {
-    ContentErrors errors;
-    if (std::optional<ContentFile> file = ContentFile::Read(kFile, errors)) Load(*file, errors);
-  }
+  ContentCatalogue::EnsureLoaded(kFile);
   return Data();
 }
 
@@ -60,6 +50,7 @@ bool SoldierTuning::Load(const ContentFile& file, ContentErrors& errors) {
   read("health", {1, 100000}, t.health);
   if (auto n = file.Number<int>(*soldier, path, "closingInAtOnce", {1, 1000}, errors))
     t.closingInAtOnce = *n;
+  if (auto model = file.Model(*soldier, path, "model", errors)) t.model = *model;
   if (auto accuracy = file.Get<nlohmann::json>(*soldier, path, "accuracy", errors)) {
     const std::string where = path + ".accuracy";
     if (auto n = file.Number<float>(*accuracy, where, "near", kChance, errors)) t.accuracyNear = *n;
@@ -76,7 +67,6 @@ bool SoldierTuning::Load(const ContentFile& file, ContentErrors& errors) {
                "must not be greater than noticeRange: a soldier fires only at what he sees");
   if (errors.size() != before) return false;
   Data() = t;
-  Loaded() = true;
   return true;
 }
 

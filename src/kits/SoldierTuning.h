@@ -1,8 +1,10 @@
 #pragma once
 // How the NPC kit's soldiers fight, read from content/soldiers.json, the one place these values
 // stand: what they see and hear, how soon they act, how well and how hard they shoot, how fast
-// they move, and their rhythm behind cover. Every soldier and every squad takes them as it is
-// made.
+// they move, their rhythm behind cover, and the model they are drawn with. Every soldier and every
+// squad takes them as it is made.
+#include <string>
+
 #include "platform/content/ContentFile.h"
 
 namespace sp {
@@ -32,6 +34,7 @@ struct SoldierTuning {
   float flankAfter{};
   float health{};
   int closingInAtOnce{};
+  std::string model;  // what a soldier looks like: a model of assets/ with his clips
 
   // The tuning of the file. The game loads every content file at start; asked for before that
   // (a soldier made by a program that loads no content), it reads the file itself.

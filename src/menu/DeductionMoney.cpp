@@ -3,6 +3,7 @@
 #include "ads/AdsManagers.h"
 #include "ads/GoogleAds.h"
 #include "frontend/Popup.h"
+#include "kits/GunContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -93,11 +94,16 @@ void DeductionMoney::DeductCoin(int value) {
                     : isHealth   ? Page::Health
                     : isGunPanel ? Page::Guns
                                  : Page::None;
-  if (const PriceList::Offer* offer = PriceList::Find(page, value)) {
-    if (Read(store, keys::score) >= offer->price) {
-      coin -= offer->price;
-      if (offer->gunKey)
-        Write(store, *offer->gunKey, 1);
+  // What the price buys there: a gun (by its entry in the gun list) or a row of the price list.
+  const GunContent& guns = GunContent::Get();
+  const std::optional<std::size_t> gun =
+      page == Page::Guns ? guns.SoldFor(value) : std::optional<std::size_t>{};
+  const PriceList::Offer* offer = PriceList::Find(page, value);
+  if (gun || offer) {
+    if (Read(store, keys::score) >= value) {
+      coin -= value;
+      if (gun)
+        Write(store, *GunContent::kSlots[*gun].ownedKey, 1);
       else if (page == Page::Grenades)
         GiveGrenade(offer->packs);
       else

@@ -59,6 +59,9 @@ bool MenuContent::Load(const ContentFile& file, ContentErrors& errors) {
     if (auto wait = file.Number<double>(*chest, "dailyChest", "MsToWait",
                                         {kShortestChestWaitMs, kLongestChestWaitMs}, errors))
       content.chestMsToWait = static_cast<float>(*wait);
+    if (auto model = file.Model(*chest, "dailyChest", "model", errors)) content.chestModel = *model;
+    if (auto model = file.Model(*chest, "dailyChest", "openModel", errors))
+      content.openChestModel = *model;
   }
   if (errors.size() != before) return false;
   Loaded() = content;

@@ -277,15 +277,9 @@ void CheckPlace(const ContentFile& file, const LevelData& level, const SolidInde
     file.Error(errors, where(), "stands inside solids[" + std::to_string(*solid) + "]");
 }
 
-std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, int index,
-                                   ContentErrors& errors) {
-  const std::string path = "levels[" + std::to_string(index) + "]";
-  const std::size_t errorsBefore = errors.size();
-  CheckKeys(file, entry, path,
-            {"number", "mission", "width", "depth", "ground", "spawn", "solids", "enemies",
-             "objective", "gameOverVolumes"},
-            errors);
-  LevelData level;
+// The level's number, which must be its place in the list, and its mission type.
+void ReadNumberAndMission(const ContentFile& file, const json& entry, const std::string& path,
+                          int index, LevelData& level, ContentErrors& errors) {
   if (auto number =
           file.Number<int>(entry, path, "number", {1, LevelLadder::kLevelCount}, errors)) {
     level.number = *number;
@@ -300,55 +294,62 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
     else
       file.Error(errors, path + ".mission", "unknown mission type \"" + *mission + "\"");
   }
-  if (auto width = file.Number(entry, path, "width", kSide, errors)) level.width = *width;
-  if (auto depth = file.Number(entry, path, "depth", kSide, errors)) level.depth = *depth;
-  ReadColour(file, entry, path, "ground", level.ground, errors);
-  ReadList(file, entry, path, "solids", kMostSolids, ReadSolid, level.solids, errors);
-  if (auto spawn = file.Get<json>(entry, path, "spawn", errors)) {
-    const std::string spawnPath = path + ".spawn";
-    CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
-    if (auto position = file.Vector(*spawn, spawnPath, "position", kPlace, errors)) {
-      level.spawnPosition = *position;
-      CheckAboveFloor(file, *position, spawnPath, ".position", errors);
-    }
-    if (auto rotation = file.Vector(*spawn, spawnPath, "rotation", kAngle, errors))
-      level.spawnRotation = *rotation;
-  }
-  if (auto enemies = file.Get<json>(entry, path, "enemies", errors)) {
-    if (!enemies->is_array() || enemies->empty() || enemies->size() > kMostEnemies) {
-      file.Error(errors, path + ".enemies",
-                 "expected a list of 1 to " + std::to_string(kMostEnemies) + " enemies" +
-                     (enemies->is_array() ? ", found " + std::to_string(enemies->size()) : ""));
-    } else {
-      for (std::size_t i = 0; i < enemies->size(); ++i)
-        if (auto enemy = ReadEnemy(file, (*enemies)[i],
-                                   path + ".enemies[" + std::to_string(i) + "]", errors))
-          level.enemies.push_back(*enemy);
-      if (errors.size() == errorsBefore && level.CountOf(EnemyKind::Soldier) == 0)
-        file.Error(errors, path + ".enemies", "every level needs at least one Soldier");
-    }
-  }
-  if (auto volumes = file.Get<json>(entry, path, "gameOverVolumes", errors)) {
-    if (!volumes->is_array() || volumes->size() > kMostVolumes) {
-      file.Error(errors, path + ".gameOverVolumes",
-                 "expected a list of at most " + std::to_string(kMostVolumes) + " volumes" +
-                     (volumes->is_array() ? ", found " + std::to_string(volumes->size()) : ""));
-    } else {
-      for (std::size_t i = 0; i < volumes->size(); ++i)
-        if (auto volume = ReadVolume(file, (*volumes)[i],
-                                     path + ".gameOverVolumes[" + std::to_string(i) + "]", errors))
-          level.gameOverVolumes.push_back(*volume);
-    }
-  }
-  if (errors.size() != errorsBefore) return std::nullopt;
-  if (auto objective =
-          ObjectiveSetup::Read(file, entry, path, level.mission, level.spawnPosition, errors))
-    level.objective = std::move(*objective);
-  else
-    return std::nullopt;
+}
 
-  // Everyone starts on the level's ground and outside its solids, and so are the points a
-  // soldier walks to and the objective's places.
+void ReadSpawn(const ContentFile& file, const json& entry, const std::string& path,
+               LevelData& level, ContentErrors& errors) {
+  auto spawn = file.Get<json>(entry, path, "spawn", errors);
+  if (!spawn) return;
+  const std::string spawnPath = path + ".spawn";
+  CheckKeys(file, *spawn, spawnPath, {"position", "rotation"}, errors);
+  if (auto position = file.Vector(*spawn, spawnPath, "position", kPlace, errors)) {
+    level.spawnPosition = *position;
+    CheckAboveFloor(file, *position, spawnPath, ".position", errors);
+  }
+  if (auto rotation = file.Vector(*spawn, spawnPath, "rotation", kAngle, errors))
+    level.spawnRotation = *rotation;
+}
+
+// The enemies: 1 to kMostEnemies of them, at least one a Soldier.
+void ReadEnemies(const ContentFile& file, const json& entry, const std::string& path,
+                 LevelData& level, ContentErrors& errors) {
+  auto enemies = file.Get<json>(entry, path, "enemies", errors);
+  if (!enemies) return;
+  if (!enemies->is_array() || enemies->empty() || enemies->size() > kMostEnemies) {
+    file.Error(errors, path + ".enemies",
+               "expected a list of 1 to " + std::to_string(kMostEnemies) + " enemies" +
+                   (enemies->is_array() ? ", found " + std::to_string(enemies->size()) : ""));
+    return;
+  }
+  const std::size_t errorsBefore = errors.size();
+  for (std::size_t i = 0; i < enemies->size(); ++i)
+    if (auto enemy =
+            ReadEnemy(file, (*enemies)[i], path + ".enemies[" + std::to_string(i) + "]", errors))
+      level.enemies.push_back(*enemy);
+  if (errors.size() == errorsBefore && level.CountOf(EnemyKind::Soldier) == 0)
+    file.Error(errors, path + ".enemies", "every level needs at least one Soldier");
+}
+
+void ReadVolumes(const ContentFile& file, const json& entry, const std::string& path,
+                 LevelData& level, ContentErrors& errors) {
+  auto volumes = file.Get<json>(entry, path, "gameOverVolumes", errors);
+  if (!volumes) return;
+  if (!volumes->is_array() || volumes->size() > kMostVolumes) {
+    file.Error(errors, path + ".gameOverVolumes",
+               "expected a list of at most " + std::to_string(kMostVolumes) + " volumes" +
+                   (volumes->is_array() ? ", found " + std::to_string(volumes->size()) : ""));
+    return;
+  }
+  for (std::size_t i = 0; i < volumes->size(); ++i)
+    if (auto volume = ReadVolume(file, (*volumes)[i],
+                                 path + ".gameOverVolumes[" + std::to_string(i) + "]", errors))
+      level.gameOverVolumes.push_back(*volume);
+}
+
+// Everyone starts on the level's ground and outside its solids, and so are the points a soldier
+// walks to and the objective's places; the solids stand on the ground too.
+void CheckPlaces(const ContentFile& file, const LevelData& level, const std::string& path,
+                 ContentErrors& errors) {
   const SolidIndex solids(level.solids);
   auto check = [&](const Vec3& p, auto where) {
     CheckPlace(file, level, solids, p, where, errors);
@@ -378,10 +379,12 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
       file.Error(errors, path + ".solids[" + std::to_string(i) + "]",
                  "stands outside the level's ground");
   }
-  if (errors.size() != errorsBefore) return std::nullopt;
+}
 
-  // A level must be playable: the player may not start in a game-over volume, and no enemy may
-  // stand where the player would lose by walking up to it.
+// A level must be playable: the player may not start in a game-over volume, and no enemy may
+// stand where the player would lose by walking up to it.
+void CheckPlayable(const ContentFile& file, const LevelData& level, const std::string& path,
+                   ContentErrors& errors) {
   for (std::size_t v = 0; v < level.gameOverVolumes.size(); ++v) {
     const std::string volume = "gameOverVolumes[" + std::to_string(v) + "]";
     if (level.gameOverVolumes[v].Contains(level.spawnPosition))
@@ -390,6 +393,34 @@ std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, i
       if (level.gameOverVolumes[v].Contains(level.enemies[e].position))
         file.Error(errors, path + ".enemies[" + std::to_string(e) + "]", "stands inside " + volume);
   }
+}
+
+std::optional<LevelData> ReadLevel(const ContentFile& file, const json& entry, int index,
+                                   ContentErrors& errors) {
+  const std::string path = "levels[" + std::to_string(index) + "]";
+  const std::size_t errorsBefore = errors.size();
+  CheckKeys(file, entry, path,
+            {"number", "mission", "width", "depth", "ground", "spawn", "solids", "enemies",
+             "objective", "gameOverVolumes"},
+            errors);
+  LevelData level;
+  ReadNumberAndMission(file, entry, path, index, level, errors);
+  if (auto width = file.Number(entry, path, "width", kSide, errors)) level.width = *width;
+  if (auto depth = file.Number(entry, path, "depth", kSide, errors)) level.depth = *depth;
+  ReadColour(file, entry, path, "ground", level.ground, errors);
+  ReadList(file, entry, path, "solids", kMostSolids, ReadSolid, level.solids, errors);
+  ReadSpawn(file, entry, path, level, errors);
+  ReadEnemies(file, entry, path, level, errors);
+  ReadVolumes(file, entry, path, level, errors);
+  if (errors.size() != errorsBefore) return std::nullopt;
+  if (auto objective =
+          ObjectiveSetup::Read(file, entry, path, level.mission, level.spawnPosition, errors))
+    level.objective = std::move(*objective);
+  else
+    return std::nullopt;
+  CheckPlaces(file, level, path, errors);
+  if (errors.size() != errorsBefore) return std::nullopt;
+  CheckPlayable(file, level, path, errors);
   if (errors.size() != errorsBefore) return std::nullopt;
   return level;
 }

@@ -109,7 +109,7 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   auto& view = held.AddComponent<ViewModel>();
   view.weapons = weapons;
   auto& model = held.AddComponent<MeshRenderer>();
-  model.mesh = meshes::Ak47;
+  model.mesh = "Ak47";
   model.castShadows = false;
   model.size = {0.5f, 0.5f, 0.5f};
   view.model = model;
@@ -118,11 +118,11 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   muzzle.SetLocalPosition({0, 0.025f, 0.36f});
   SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
   auto& glow = flash.AddComponent<MeshRenderer>();
-  glow.mesh = meshes::Sphere;
+  glow.mesh = "MuzzleFlash";  // a star of flames round a hot core, a cone of fire ahead
   glow.color = "#ffd27ae0";
   glow.emissive = true;
   glow.castShadows = false;
-  glow.size = {0.05f, 0.05f, 0.12f};
+  glow.size = {0.6f, 0.6f, 0.6f};
   flash.SetActive(false);
   view.flash = flash;
   SceneObject& glowAhead = runtime.CreateObject("MuzzleGlow", &muzzle);
@@ -187,7 +187,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     SceneObject& object = runtime.CreateObject(name, &arsenal);
     auto& gun = object.AddComponent<Gun>();
     gun.weaponName = name;
-    gun.owned = GunContent::kSlots[i].alwaysOwned;
+    gun.owned = !GunContent::kSlots[i].ownedKey;
     gun.magazineSize = stats.magazine;
     gun.ammo = stats.magazine;
     gun.spareAmmo = stats.spare;
@@ -197,7 +197,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     gun.reloadTime = stats.reloadTime;
     gun.zoomFieldOfView = stats.zoomFieldOfView;
     gun.fireSound = AudioClip{name + "Shot"};
-    gun.model = name;  // each gun's model carries the gun's name
+    gun.model = stats.model;
     gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
     p.guns.push_back(&object);
@@ -223,25 +223,28 @@ void AddTimeScaleKeys(Runtime& runtime) {
   runtime.CreateObject("TimeScaleKeys").AddComponent<KeyPressPaused>();
 }
 
-void BuildGamePlay(Runtime& runtime) {
-  const std::vector<LevelData>& levels = LevelCatalogue::Levels();
-  // The mission's own look: clear air, unless the level manager picks a level of the second mode.
-  runtime.Render() = RenderSettings{};
-  if (levels.empty())
-    runtime.GetLog().Write("GamePlay: no levels were read from content/" +
-                           std::string(LevelCatalogue::kFileName));
+// --- the controllers and the world ---
 
-  // --- controllers that the rest refers to ---
-  SceneObject& managers = runtime.CreateObject("GameManager");
-  auto& game = managers.AddComponent<GameManager>();
-  SceneObject& levelObject = runtime.CreateObject("LevelManager");
-  auto& levelManager = levelObject.AddComponent<LevelManager>();
-  game.levelManager = levelManager;
-  auto& statistics = runtime.CreateObject("Statistics").AddComponent<Statistics>();
-  auto& score = runtime.CreateObject("ScoreScript").AddComponent<ScoreScript>();
+// The mission's controllers, which the rest of the scene refers to.
+struct Controllers {
+  GameManager* game;
+  LevelManager* levelManager;
+  Statistics* statistics;
+  ScoreScript* score;
+};
 
-  // --- the world: the land round the levels, the sun, the player, spawn points ---
-  // (each level brings its own ground, a little above this land).
+Controllers BuildControllers(Runtime& runtime) {
+  Controllers c{};
+  c.game = &runtime.CreateObject("GameManager").AddComponent<GameManager>();
+  c.levelManager = &runtime.CreateObject("LevelManager").AddComponent<LevelManager>();
+  c.game->levelManager = *c.levelManager;
+  c.statistics = &runtime.CreateObject("Statistics").AddComponent<Statistics>();
+  c.score = &runtime.CreateObject("ScoreScript").AddComponent<ScoreScript>();
+  return c;
+}
+
+// The land round the levels (each level brings its own ground, a little above it) and the sun.
+void BuildLandAndSun(Runtime& runtime) {
   SceneObject& land = runtime.CreateObject("Land");
   land.SetLocalPosition({0, -0.55f, 0});
   land.AddComponent<BoxCollider>().size = {600, 1, 600};
@@ -254,11 +257,18 @@ void BuildGamePlay(Runtime& runtime) {
   auto& sunlight = sun.AddComponent<Light>();
   sunlight.color = "#fff4e0";
   sunlight.shadows = true;
+}
 
+// The player, whom the level manager places at the spawn point of the level it picks, and the
+// guns the mission hands over once bought.
+PlayerParts BuildMissionPlayer(Runtime& runtime, const Controllers& c,
+                               const std::vector<LevelData>& levels) {
   PlayerParts player = BuildPlayer(runtime);
+  LevelManager& levelManager = *c.levelManager;
   levelManager.Player = *player.root;
   levelManager.respawnPlayer = true;
   levelManager.cam = *player.camera;
+  GameManager& game = *c.game;
   if (player.guns.size() == GunContent::kSlots.size()) {
     game.PistolGun = *player.guns[2];
     game.M416Gun = *player.guns[3];
@@ -274,35 +284,49 @@ void BuildGamePlay(Runtime& runtime) {
     spawn.SetLocalEulerAngles(level.spawnRotation);
     levelManager.playerSpawns.push_back(spawn);
   }
+  return player;
+}
 
+void BuildMusic(Runtime& runtime, GameManager& game) {
   SceneObject& music = runtime.CreateObject("Music");
   auto& musicSource = music.AddComponent<AudioSource>();
   musicSource.clip = AudioClip{"MissionMusic"};
   musicSource.loop = true;
   music.AddComponent<SceneMusic>();
   game.Music = music;
+}
 
-  // --- the HUD: a compact bar along the top, the controls as see-through round icons, and the
-  // kit's crosshair and feedback over the view ---
-  UiBuilder ui(runtime);
-  SceneObject& canvas = ui.ScreenCanvas();
+// --- the HUD: a compact bar along the top, the controls as see-through round icons, and the
+// kit's crosshair and feedback over the view ---
 
-  SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
-  game.pnGamePlay = hud;
-  player.look->pointerLookPanel = hud;
-  auto& feedback = hud.AddComponent<PlayerHud>();
-  feedback.body = *player.body;
-  feedback.weapons = *player.weapons;
-  feedback.health = *player.health;
+// What of the HUD the rest of the scene works with.
+struct HudParts {
+  SceneObject* panel;
+  PlayerHud* feedback;
+  Text* enemyCounter;
+  Text* timer;
+  Text* subtitle;
+  RadarScreen* radar;
+  PauseKey* escape;
+};
+
+// The scope, the crosshair and the hit and kill markers over the view.
+void BuildSights(UiBuilder& ui, SceneObject& hud, PlayerHud& feedback, ViewModel& viewModel) {
   SceneObject& scope = ui.Overlay("Scope", hud, {0, 0, 1280, 720}, "scope", "white", false);
-  player.viewModel->scope = scope;
+  viewModel.scope = scope;
   SceneObject& crosshair = ui.Overlay("Crosshair", hud, {612, 332, 56, 56}, "crosshair");
   feedback.crosshair = crosshair;
   feedback.hitMarker =
       ui.Overlay("HitMarker", hud, {615, 335, 50, 50}, "hit marker", "white", false);
   feedback.killMarker =
       ui.Overlay("KillMarker", hud, {600, 320, 80, 80}, "kill marker", "white", false);
+}
 
+// The bar along the top: health, health packs, the enemies left, coins, pause and settings, and
+// under it the level skip and the ammunition. Escape on the canvas works the pause button.
+void BuildTopBar(UiBuilder& ui, SceneObject& canvas, SceneObject& hud, const PlayerParts& player,
+                 const Controllers& c, HudParts& parts) {
+  GameManager& game = *c.game;
   ui.Panel("TopBar", hud, {0, 0, 1280, 52}, "#0a0e1478");
   ui.Panel("HealthBarBack", hud, {20, 15, 240, 22}, "darkred");
   SceneObject& healthFill = ui.Panel("HealthBar", hud, {20, 15, 240, 22}, "green");
@@ -312,22 +336,25 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Icon("HealthPackButton", hud, {340, 4, 44, 44}, "health pack control", "")
       .AddClick(*player.health, "UseHealthPack");
   player.health->healthPackText = ui.Label("HealthPackCount", hud, {386, 10, 40, 32}, "0", 24);
-  Text& enemyCounter = ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
+  parts.enemyCounter = &ui.Label("EnemiesLeft", hud, {560, 6, 160, 40}, "0/0", 30, "orange");
   ui.Label("CoinCaption", hud, {860, 12, 80, 30}, "Coins", 22, "yellow");
-  score.textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
+  c.score->textScore = ui.Label("CoinText", hud, {940, 10, 160, 32}, "0", 24, "yellow");
   Button& pauseIcon = ui.Icon("PauseButton", hud, {1222, 4, 44, 44}, "pause control", "");
   pauseIcon.AddClick(game, "btn_pause");
-  auto& escape = canvas.AddComponent<PauseKey>();
-  escape.pauseButton = pauseIcon;
+  parts.escape = &canvas.AddComponent<PauseKey>();
+  parts.escape->pauseButton = pauseIcon;
   // Settings straight from the HUD keep it shown, so the controls can be rearranged over it.
   ui.Icon("SettingsButton", hud, {1172, 4, 44, 44}, "settings control", "")
       .AddClick(game, "SettingOn");
   // A watched video completes the level.
   ui.Press("SkipLevelButton", hud, {1110, 100, 150, 46}, "SKIP LEVEL").AddClick(game, "LevelSkip");
   player.weapons->ammoText = ui.Label("AmmoText", hud, {960, 58, 300, 32}, "", 24);
-  // The level's briefing, up when the mission starts, under the coin awards and below the level's
-  // banner; "i" brings it back.
-  SceneObject& briefingHolder = runtime.CreateObject("MissionUI", &hud);
+}
+
+// The level's briefing, up when the mission starts, under the coin awards and below the level's
+// banner; "i" brings it back.
+void BuildBriefing(UiBuilder& ui, SceneObject& hud) {
+  SceneObject& briefingHolder = ui.GetRuntime().CreateObject("MissionUI", &hud);
   auto& briefing = briefingHolder.AddComponent<MissionUI>();
   briefing.missions = MissionContent::Get().BriefingTexts();
   SceneObject& briefingPanel =
@@ -338,6 +365,10 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("CloseBriefing", briefingPanel, {590, 346, 100, 40}, "OK")
       .AddClick(briefing, "btnCloseBriefing");
   ui.Press("BriefingButton", hud, {440, 16, 60, 44}, "i").AddClick(briefing, "btnOpenBriefing");
+}
+
+// The three award texts of a kill, one of which the coin award shows.
+void BuildCoinAwards(UiBuilder& ui, SceneObject& hud, ScoreScript& score) {
   for (int i = 0; i < 3; ++i) {
     static constexpr const char* kAwards[] = {"+ COINS", "BONUS COINS", "COINS EARNED"};
     SceneObject& award = ui.Label("CoinAward" + std::to_string(i + 1), hud, {490, 90, 300, 50},
@@ -347,14 +378,10 @@ void BuildGamePlay(Runtime& runtime) {
     award.SetActive(false);
     score.scoreobjects.push_back(award);
   }
+}
 
-  // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
-  SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
-  Text& timerText = ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
-  Text& subtitle = ui.Label("Subtitle", hud, {300, 540, 680, 56}, "", 22, "white");
-  subtitle.Object().SetActive(false);
-
-  // The radar under the health pack; tapping it is the last step of the level-1 tutorial.
+// The radar under the health pack; tapping it is the last step of the level-1 tutorial.
+RadarScreen& BuildRadar(UiBuilder& ui, SceneObject& hud, const PlayerParts& player) {
   Button& radarButton = ui.Press("Minimap", hud, {20, 140, 130, 130}, "");
   radarButton.Object().GetComponent<Image>()->color = "#0c1c12c8";
   auto& radar = radarButton.Object().AddComponent<RadarScreen>();
@@ -365,7 +392,12 @@ void BuildGamePlay(Runtime& runtime) {
   map.follow = *player.root;
   map.metresAcross = 2 * radar.range;
   ui.Panel("PlayerMark", radarButton.Object(), {81, 201, 8, 8}, "white");
+  return radar;
+}
 
+// The eleven on-screen controls, each bound to what it works: the weapons, the body, the stick.
+void BuildLiveControls(UiBuilder& ui, SceneObject& hud, const PlayerParts& player,
+                       PlayerHud& feedback, GameManager& game) {
   for (Button* control : HudControls::BuildLive(ui, hud)) {
     SceneObject& object = control->Object();
     const std::string& name = object.Name();
@@ -393,7 +425,10 @@ void BuildGamePlay(Runtime& runtime) {
           ui.Overlay("Knob", object, {r.CenterX() - 45, r.CenterY() - 45, 90, 90}, "stick knob");
     }
   }
+}
 
+// The red edges of a hurt, the arc towards who hurt the player, and the low-health warning.
+void BuildDamageFeedback(UiBuilder& ui, SceneObject& hud, PlayerHud& feedback) {
   SceneObject& flash =
       ui.Overlay("DamageFlash", hud, {0, 0, 1280, 720}, "damage flash", "#dc141400");
   feedback.damageFlash = *flash.GetComponent<Image>();
@@ -403,8 +438,38 @@ void BuildGamePlay(Runtime& runtime) {
       ui.Label("LowHealth", hud, {440, 140, 400, 40}, "LOW HEALTH", 30, "#ff5040").Object();
   warning.SetActive(false);
   feedback.lowHealth = warning;
+}
 
-  // --- pause ---
+HudParts BuildHud(UiBuilder& ui, SceneObject& canvas, const PlayerParts& player,
+                  const Controllers& c) {
+  HudParts parts{};
+  SceneObject& hud = ui.Object("GamePlayPanel", canvas, {0, 0, 1280, 720});
+  parts.panel = &hud;
+  c.game->pnGamePlay = hud;
+  player.look->pointerLookPanel = hud;
+  auto& feedback = hud.AddComponent<PlayerHud>();
+  parts.feedback = &feedback;
+  feedback.body = *player.body;
+  feedback.weapons = *player.weapons;
+  feedback.health = *player.health;
+  BuildSights(ui, hud, feedback, *player.viewModel);
+  BuildTopBar(ui, canvas, hud, player, c, parts);
+  BuildBriefing(ui, hud);
+  BuildCoinAwards(ui, hud, *c.score);
+  // The countdown of the timed missions, under the enemy count, and the line of the radio voices.
+  SceneObject& countdown = ui.Panel("TimerPanel", hud, {590, 56, 100, 40}, "#0a0e14a0", false);
+  parts.timer = &ui.Label("TimerText", countdown, {590, 56, 100, 40}, "", 30, "white");
+  parts.subtitle = &ui.Label("Subtitle", hud, {300, 540, 680, 56}, "", 22, "white");
+  parts.subtitle->Object().SetActive(false);
+  parts.radar = &BuildRadar(ui, hud, player);
+  BuildLiveControls(ui, hud, player, feedback, *c.game);
+  BuildDamageFeedback(ui, hud, feedback);
+  return parts;
+}
+
+// --- the panels over the mission ---
+
+StatDisplays BuildPause(UiBuilder& ui, SceneObject& canvas, GameManager& game, PauseKey& escape) {
   SceneObject& pause = ui.Panel("PausePanel", canvas, {340, 100, 600, 520}, "black", false);
   game.pnPause = pause;
   ui.Label("PauseTitle", pause, {340, 110, 600, 60}, "PAUSED", 44);
@@ -415,21 +480,20 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("ReplayButton", pause, {380, 350, 240, 60}, "RESTART").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", pause, {380, 430, 240, 60}, "MAIN MENU")
       .AddClick(game, "btn_MainMenu");
-  StatDisplays onPause = StatBlock(ui, pause, 610, 200);
+  return StatBlock(ui, pause, 610, 200);
+}
 
-  // --- the bomb's kill, under the game-over panel ---
-  SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
-
-  // --- game over ---
+StatDisplays BuildGameOver(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   SceneObject& lost = ui.Panel("GameOverPanel", canvas, {240, 80, 800, 560}, "black", false);
   game.pnGameOver = lost;
   ui.Label("GameOverTitle", lost, {240, 100, 800, 70}, "MISSION FAILED", 52, "red");
   StatDisplays onLost = StatBlock(ui, lost, 440, 200);
   ui.Press("ReplayButton", lost, {360, 540, 240, 70}, "RETRY").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", lost, {680, 540, 240, 70}, "MAIN MENU").AddClick(game, "btn_MainMenu");
-  MissionReadouts::Build(ui, game, radar, *player.root, *player.camera);
+  return onLost;
+}
 
-  // --- level complete ---
+StatDisplays BuildLevelComplete(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   SceneObject& won = ui.Panel("LevelCompletePanel", canvas, {240, 80, 800, 560}, "black", false);
   game.pnLevelComplete = won;
   game.levelComp =
@@ -445,7 +509,12 @@ void BuildGamePlay(Runtime& runtime) {
   game.nextButton = next.Object();
   ui.Press("ReplayButton", won, {340, 540, 180, 70}, "REPLAY").AddClick(game, "btn_Replay");
   ui.Press("MainMenuButton", won, {530, 540, 180, 70}, "MENU").AddClick(game, "btn_MainMenu");
+  return onWon;
+}
 
+// The statistics show each figure three times: on the won, the lost and the pause panel.
+void WireStatistics(Statistics& statistics, const StatDisplays& onWon, const StatDisplays& onLost,
+                    const StatDisplays& onPause) {
   statistics.LevellScore = *onWon.points;
   statistics.LevellScore1 = *onLost.points;
   statistics.LevellScore2 = *onPause.points;
@@ -461,8 +530,10 @@ void BuildGamePlay(Runtime& runtime) {
   statistics.GrenadeCount1 = *onWon.grenades;
   statistics.GrenadeCount2 = *onLost.grenades;
   statistics.GrenadeCount3 = *onPause.grenades;
+}
 
-  // --- settings and control customization ---
+// Settings and control customization.
+void BuildSettings(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   // The sound buttons are wide enough for the mark of the one in effect beside their words.
   SceneObject& settings = ui.Panel("SettingPanel", canvas, {340, 140, 600, 440}, "dimgray", false);
   game.settingPanel = settings;
@@ -485,18 +556,22 @@ void BuildGamePlay(Runtime& runtime) {
   ui.Press("SaveButton", customization, {540, 80, 200, 60}, "SAVE")
       .AddClick(game, "CustomizationSave");
   PlayerSettingsPage::AddDefaultLayoutButton(ui, customization, {760, 80, 240, 60});
+}
 
-  // --- the level skip's no-internet notice ---
+// The level skip's no-internet notice.
+void BuildSkipNotice(UiBuilder& ui, SceneObject& canvas, GameManager& game) {
   SceneObject& notice = ui.Panel("AdsNotAvailable", canvas, {390, 260, 500, 200}, "dimgray", false);
   game.AdsNotAvailable = notice;
   ui.Label("AdsNotAvailableText", notice, {410, 280, 460, 90},
            "No internet connection. Please try again later.", 28);
   ui.Press("CloseButton", notice, {540, 385, 200, 56}, "OK").AddClick(game, "AdsNotAvai");
+}
 
-  // --- the levels, last: every group is inactive until the level manager picks one, and only
-  // then are its objects built ---
+// The levels, last: every group is inactive until the level manager picks one, and only then are
+// its objects built.
+void BuildLevels(Runtime& runtime, LevelManager& levelManager, const std::vector<LevelData>& levels,
+                 Text& enemyCounter, const ObjectiveBuilder::Hud& objectiveHud) {
   SceneObject& levelsRoot = runtime.CreateObject("Levels");
-  const ObjectiveBuilder::Hud objectiveHud{&hud, &timerText, &blood, &subtitle, player.root};
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SceneObject& group = LevelBuilder::Group(runtime, levelsRoot, levels[i]);
     group.GetComponent<LevelGroup>()->fill = [&runtime, i, counter = Handle<Text>(enemyCounter),
@@ -512,8 +587,38 @@ void BuildGamePlay(Runtime& runtime) {
     };
     levelManager.Levels.push_back(group);
   }
+}
 
-  MarkLevelPoints(levelManager);
+void BuildGamePlay(Runtime& runtime) {
+  const std::vector<LevelData>& levels = LevelCatalogue::Levels();
+  // The mission's own look: clear air, unless the level manager picks a level of the second mode.
+  runtime.Render() = RenderSettings{};
+  if (levels.empty())
+    runtime.GetLog().Write("GamePlay: no levels were read from content/" +
+                           std::string(LevelCatalogue::kFileName));
+
+  const Controllers c = BuildControllers(runtime);
+  GameManager& game = *c.game;
+  BuildLandAndSun(runtime);
+  PlayerParts player = BuildMissionPlayer(runtime, c, levels);
+  BuildMusic(runtime, game);
+
+  UiBuilder ui(runtime);
+  SceneObject& canvas = ui.ScreenCanvas();
+  const HudParts hud = BuildHud(ui, canvas, player, c);
+  const StatDisplays onPause = BuildPause(ui, canvas, game, *hud.escape);
+  // The bomb's kill, under the game-over panel.
+  SceneObject& blood = ui.Panel("BloodOverlay", canvas, {0, 0, 1280, 720}, "#8a0000a0", false);
+  const StatDisplays onLost = BuildGameOver(ui, canvas, game);
+  MissionReadouts::Build(ui, game, *hud.radar, *player.root, *player.camera);
+  const StatDisplays onWon = BuildLevelComplete(ui, canvas, game);
+  WireStatistics(*c.statistics, onWon, onLost, onPause);
+  BuildSettings(ui, canvas, game);
+  BuildSkipNotice(ui, canvas, game);
+
+  const ObjectiveBuilder::Hud objectiveHud{hud.panel, hud.timer, &blood, hud.subtitle, player.root};
+  BuildLevels(runtime, *c.levelManager, levels, *hud.enemyCounter, objectiveHud);
+  MarkLevelPoints(*c.levelManager);
   AddTimeScaleKeys(runtime);
 }
 

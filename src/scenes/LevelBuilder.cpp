@@ -8,6 +8,7 @@
 #include "kits/EnemyDamage.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierSquad.h"
+#include "kits/SoldierTuning.h"
 #include "mission/EnemyLeft.h"
 #include "mission/LevelGroup.h"
 #include "mission/SolidShapes.h"
@@ -109,7 +110,7 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   shape.radius = LevelBuilder::kBodyRadius;
   shape.center = {0, LevelBuilder::kBodyHeight, 0};
   auto& model = body.AddComponent<MeshRenderer>();
-  model.mesh = meshes::Soldier;
+  model.mesh = SoldierTuning::Get().model;
   model.color = soldier ? "#5b6640" : "#6e5a44";  // olive fatigues; the guards' brown
   body.AddComponent<EnemyAnimator>().model = model;
   if (!soldier) {

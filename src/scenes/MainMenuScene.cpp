@@ -12,6 +12,8 @@
 #include "behaviours/SceneMusic.h"
 #include "behaviours/StateMark.h"
 #include "frontend/PrivacyPolicy.h"
+#include "kits/GunContent.h"
+#include "kits/SoldierTuning.h"
 #include "kits/TouchLook.h"
 #include "menu/DailyReward.h"
 #include "menu/DeductionMoney.h"
@@ -75,7 +77,7 @@ SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, 
   auto& look = model.AddComponent<MeshRenderer>();
   look.mesh = mesh;
   look.color = colour;
-  if (std::string(mesh) == meshes::Soldier) look.pose = poses::Idle;
+  if (mesh == SoldierTuning::Get().model) look.pose = poses::Idle;
   auto& preview = model.AddComponent<ModelPreview>();
   preview.camera = camera;
   preview.turn = turn;
@@ -134,7 +136,7 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   for (int k = 0; k < 3; ++k)
     menu.*standing[k] =
         Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
-              meshes::Soldier, camera, k == 0, kTeamColours[k], 25);
+              SoldierTuning::Get().model.c_str(), camera, k == 0, kTeamColours[k], 25);
 
   struct Entry {
     const char* name;
@@ -235,11 +237,9 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
   ui.Press("Previous", inventory, {240, 200, 80, 80}, "<").AddClick(menu, "BackwardPlaneCheck", 1);
   ui.Press("Next", inventory, {960, 200, 80, 80}, ">").AddClick(menu, "ForwarePlaneCheck", 1);
 
+  // The controller's handles of each gun of the kit's list (what a gun looks like, says and costs
+  // stands in its entry of the gun list).
   struct Gun {
-    const char* name;
-    const char* mesh;
-    const char* info;
-    int price;  // 0: not sold
     Handle<SceneObject> MainMenuUI::*model;
     Handle<SceneObject> MainMenuUI::*infoPanel;
     // The sold guns' buy area, buy button and badges.
@@ -250,37 +250,40 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
     Handle<SceneObject> MainMenuUI::*equipped = nullptr;
   };
   using M = MainMenuUI;
-  const Gun guns[] = {
-      {"Ak47", meshes::Ak47, "AK-47: steady assault rifle", 0, &M::Ak47Gun, &M::Ak47InfoPanel},
-      {"Machine", meshes::MachineGun, "Machine gun: heavy and fast", 0, &M::MachineGun,
-       &M::MachineGunInfoPanel},
-      {"Pistol", meshes::Pistol, "Pistol: light sidearm", 1000, &M::PistolGun, &M::PistolInfoPanel,
-       &M::PistolBuy, &M::PistolBuybt, &M::PistolLocked, &M::PistolUnLocked, &M::PistolEquiped},
-      {"M416", meshes::M416, "M416: accurate rifle", 2000, &M::M416Gun, &M::M416InfoPanel,
-       &M::M416Buy, &M::M416Buybt, &M::M416Locked, &M::M416UnLocked, &M::M416Equiped},
-      {"Mp5", meshes::Mp5, "Mp5: compact submachine gun", 4000, &M::Mp5Gun, &M::Mp5InfoPanel,
-       &M::Mp5Buy, &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked, &M::Mp5Equiped},
-      {"Sniper", meshes::Sniper, "Sniper: one shot, long range", 6000, &M::SniperGun,
-       &M::SniperInfoPanel, &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked, &M::SniperUnLocked,
-       &M::SniperEquiped},
+  constexpr Gun kHandles[GunContent::kSlots.size()] = {
+      {&M::Ak47Gun, &M::Ak47InfoPanel},
+      {&M::MachineGun, &M::MachineGunInfoPanel},
+      {&M::PistolGun, &M::PistolInfoPanel, &M::PistolBuy, &M::PistolBuybt, &M::PistolLocked,
+       &M::PistolUnLocked, &M::PistolEquiped},
+      {&M::M416Gun, &M::M416InfoPanel, &M::M416Buy, &M::M416Buybt, &M::M416Locked, &M::M416UnLocked,
+       &M::M416Equiped},
+      {&M::Mp5Gun, &M::Mp5InfoPanel, &M::Mp5Buy, &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked,
+       &M::Mp5Equiped},
+      {&M::SniperGun, &M::SniperInfoPanel, &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked,
+       &M::SniperUnLocked, &M::SniperEquiped},
   };
-  bool first = true;
+  const std::vector<GunContent::Stats>& entries = GunContent::Get().guns;
+  if (entries.size() != GunContent::kSlots.size())
+    ui.GetRuntime().GetLog().Write(std::string("MainMenu: ") + GunContent::kFile +
+                                   " is not loaded; the shop has no guns");
   std::vector<Handle<SceneObject>*> shownGun;
-  for (const Gun& gun : guns) {
-    std::string name = gun.name;
-    std::string modelName = name == "Machine" ? "MachineGun" : name + "Gun";
+  for (std::size_t i = 0; i < entries.size() && i < GunContent::kSlots.size(); ++i) {
+    const Gun& gun = kHandles[i];
+    const GunContent::Stats& entry = entries[i];
+    const std::string name(GunContent::kSlots[i].name);
+    const bool first = i == 0;
+    // Named as the controller's fields are: Ak47Gun, MachineGun, PistolGun, ...
+    const std::string modelName = name == "MachineGun" ? name : name + "Gun";
     SceneObject& model =
-        Model(ui, modelName, inventory, {340, 80, 600, 280}, gun.mesh,
+        Model(ui, modelName, inventory, {340, 80, 600, 280}, entry.model.c_str(),
               *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), first, "white", -70);
     menu.*gun.model = model;
     shownGun.push_back(&(menu.*gun.model));
     SceneObject& info =
-        ui.Panel(modelName == "MachineGun" ? "MachineGunInfoPanel" : name + "InfoPanel", inventory,
-                 {340, 370, 600, 80}, "#2c3e50", first);
+        ui.Panel(name + "InfoPanel", inventory, {340, 370, 600, 80}, "#2c3e50", first);
     menu.*gun.infoPanel = info;
-    ui.Label("Text", info, {360, 385, 560, 50}, gun.info);
-    first = false;
-    if (gun.price == 0) continue;
+    ui.Label("Text", info, {360, 385, 560, 50}, entry.info);
+    if (!GunContent::kSlots[i].ownedKey) continue;
 
     // Sold guns start in the not-owned look; the controller switches them once owned.
     menu.*gun.locked = Badge(ui, name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
@@ -290,9 +293,10 @@ void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, Deduct
         Badge(ui, name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
     SceneObject& buy = ui.Panel(name + "Buy", model, {490, 458, 300, 40}, "#3d566e");
     menu.*gun.buy = buy;
-    ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(gun.price) + " Coins", 28, "yellow");
+    ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(entry.price) + " Coins", 28,
+             "yellow");
     Button& buyButton = ui.Press(name + "Buybt", model, {540, 500, 200, 50}, "Buy");
-    buyButton.AddClick(wallet, "DeductCoin", gun.price);
+    buyButton.AddClick(wallet, "DeductCoin", entry.price);
     menu.*gun.buyButton = buyButton.Object();
   }
   CarouselDots(ui, inventory, shownGun, 562);
@@ -316,7 +320,7 @@ void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
     std::string n = std::to_string(k + 1);
     bool shown = k == 0;
     menu.*models[k] =
-        Model(ui, "Character" + n, team, {490, 140, 300, 320}, meshes::Soldier,
+        Model(ui, "Character" + n, team, {490, 140, 300, 320}, SoldierTuning::Get().model.c_str(),
               *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), shown, kTeamColours[k], 20);
     menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
     SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
@@ -338,10 +342,13 @@ void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   constexpr UiRect kChest{490, 180, 300, 220};
   SceneObject& chest = ui.Object("Chest", bonus, kChest);
   Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
+  const auto& content = MenuContent::Get();
+  const std::string shutModel = content ? content->chestModel : "";
+  const std::string openModel = content ? content->openChestModel : "";
   SceneObject& closed =
-      Model(ui, "Closed", chest, kChest, meshes::Chest, camera, true, "white", -25);
+      Model(ui, "Closed", chest, kChest, shutModel.c_str(), camera, true, "white", -25);
   SceneObject& opened =
-      Model(ui, "Open", chest, kChest, meshes::OpenChest, camera, false, "white", -25);
+      Model(ui, "Open", chest, kChest, openModel.c_str(), camera, false, "white", -25);
   DailyReward& reward = chest.AddComponent<DailyReward>();
   reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
   Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");

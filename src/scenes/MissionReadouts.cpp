@@ -3,6 +3,7 @@
 #include "mission/BombCountdown.h"
 #include "mission/LossReason.h"
 #include "mission/ObjectiveMarker.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 namespace sp {
@@ -19,6 +20,8 @@ SceneObject& SeeThroughPanel(UiBuilder& ui, const std::string& name, SceneObject
 void BuildMarker(UiBuilder& ui, SceneObject& hud, RadarScreen& radar, SceneObject& player,
                  Camera& camera) {
   SceneObject& holder = ui.Object("ObjectiveMarker", hud, {0, 0, 1280, 720});
+  // Part of the view rather than of the HUD: under the controls, the briefing and the panels.
+  holder.AddComponent<Canvas>().sortingOrder = -1;
   auto& marker = holder.AddComponent<ObjectiveMarker>();
   marker.player = player;
   marker.camera = camera;

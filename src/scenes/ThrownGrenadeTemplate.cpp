@@ -16,7 +16,7 @@ SceneObject& BuildThrownGrenade(Runtime& runtime) {
   grenade.AddComponent<SphereCollider>().radius = 0.1f;
   grenade.AddComponent<Rigidbody>();
   auto& look = grenade.AddComponent<MeshRenderer>();
-  look.mesh = meshes::Grenade;
+  look.mesh = "Grenade";
   look.center = {0, -0.05f, 0};
   look.size = {1.4f, 1.4f, 1.4f};
   auto& fuse = grenade.AddComponent<ThrownGrenade>();

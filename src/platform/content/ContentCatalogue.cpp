@@ -1,6 +1,8 @@
 #include "platform/content/ContentCatalogue.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "platform/core/DuplicateName.h"
 
@@ -10,6 +12,12 @@ namespace {
 std::map<std::string, ContentCatalogue::Loader>& Loaders() {
   static std::map<std::string, ContentCatalogue::Loader> loaders;
   return loaders;
+}
+
+// The files whose latest load succeeded.
+std::set<std::string>& Loaded() {
+  static std::set<std::string> loaded;
+  return loaded;
 }
 
 }  // namespace
@@ -40,7 +48,16 @@ bool ContentCatalogue::Load(const ContentFile& file, ContentErrors& errors) {
   std::size_t before = errors.size();
   if (!found->second(file, errors) && errors.size() == before)
     errors.push_back(file.Name() + ":1: could not be loaded");
-  return errors.size() == before;
+  const bool loaded = errors.size() == before;
+  if (loaded) Loaded().insert(file.Name());
+  return loaded;
+}
+
+bool ContentCatalogue::EnsureLoaded(const std::string& fileName) {
+  if (Loaded().contains(fileName)) return true;
+  ContentErrors errors;
+  std::optional<ContentFile> file = ContentFile::Read(fileName, errors);
+  return file && Load(*file, errors);
 }
 
 }  // namespace sp

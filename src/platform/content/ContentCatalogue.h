@@ -19,6 +19,9 @@ class ContentCatalogue {
   static bool Has(const std::string& fileName);
   // Runs the loader of the file's name on it (the fuzz target of the loaders feeds them so).
   static bool Load(const ContentFile& file, ContentErrors& errors);
+  // Reads and loads the file unless a load of it has succeeded already; for data asked for
+  // before the game has loaded its content (a unit test's scene). Returns whether it is loaded.
+  static bool EnsureLoaded(const std::string& fileName);
 };
 
 }  // namespace sp

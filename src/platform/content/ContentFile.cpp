@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/AssetFolder.h"
 #include "platform/content/GameFiles.h"
 #include "platform/core/JsonNesting.h"
 
@@ -17,7 +18,7 @@ std::string& DirectoryOverride() {
 }
 
 // The 1-based line of a byte offset in text.
-std::size_t LineOf(const std::string& text, std::size_t offset) {
+std::size_t LineAtOffset(const std::string& text, std::size_t offset) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i)
     if (text[i] == '\n') ++line;
@@ -86,6 +87,14 @@ std::string ContentFile::Directory() {
   return folder.empty() ? std::string() : (folder / "content").string();
 }
 
+std::optional<std::string> ContentFile::Model(const nlohmann::json& object, const std::string& path,
+                                              const char* key, ContentErrors& errors) const {
+  auto name = Get<std::string>(object, path, key, errors);
+  if (!name || AssetFolder::HasModel(*name)) return name;
+  Error(errors, path + "." + key, "no model is named \"" + *name + "\"");
+  return std::nullopt;
+}
+
 void ContentFile::SetDirectory(std::string directory) {
   DirectoryOverride() = std::move(directory);
 }
@@ -110,7 +119,7 @@ std::optional<ContentFile> ContentFile::Read(const std::string& name, ContentErr
 std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std::string& text,
                                               ContentErrors& errors) {
   if (auto deep = JsonNesting::TooDeep(text, kMaxDepth, /*comments=*/true)) {
-    errors.push_back(name + ":" + std::to_string(LineOf(text, *deep)) +
+    errors.push_back(name + ":" + std::to_string(LineAtOffset(text, *deep)) +
                      ": lists and objects nest more than " + std::to_string(kMaxDepth) +
                      " deep here, deeper than any content file needs");
     return std::nullopt;
@@ -121,7 +130,7 @@ std::optional<ContentFile> ContentFile::Parse(const std::string& name, const std
     // Read it again, without building it, to learn where it broke.
     FirstError first;
     nlohmann::json::sax_parse(text, &first, nlohmann::json::input_format_t::json, true, true);
-    errors.push_back(name + ":" + std::to_string(LineOf(text, first.offset)) +
+    errors.push_back(name + ":" + std::to_string(LineAtOffset(text, first.offset)) +
                      ": not valid JSON (" + first.message + ")");
     return std::nullopt;
   }
@@ -176,14 +185,22 @@ std::string ContentFile::Excerpt(const nlohmann::json& value) {
 }
 
 std::string ContentFile::Where(const nlohmann::json* value, const std::string& path) const {
-  std::size_t line = value == &root_ ? rootLine_ : value ? lines_.Of(*value) : 0;
+  std::size_t line = value ? LineOf(*value) : 0;
   if (line == 0) line = LineOfPath(path);
   return name_ + ":" + std::to_string(line) + ": " + path;
 }
 
+std::size_t ContentFile::LineOf(const nlohmann::json& value) const {
+  if (!lines_) {
+    lines_.emplace(text_, root_);
+    rootLine_ = lines_->Of(root_);
+  }
+  return &value == &root_ ? rootLine_ : lines_->Of(value);
+}
+
 std::size_t ContentFile::LineOfPath(const std::string& path) const {
   const nlohmann::json* node = &root_;
-  std::size_t line = rootLine_;
+  std::size_t line = LineOf(root_);
   std::size_t i = 0;
   for (bool firstPart = true; i < path.size(); firstPart = false) {
     const nlohmann::json* next = nullptr;
@@ -202,7 +219,7 @@ std::size_t ContentFile::LineOfPath(const std::string& path) const {
     }
     if (!next) break;
     node = next;
-    if (std::size_t at = lines_.Of(*node)) line = at;
+    if (std::size_t at = LineOf(*node)) line = at;
   }
   return line;
 }

@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -145,6 +144,11 @@ class ContentFile {
   std::optional<Vec3> Vector(const nlohmann::json& object, const std::string& path, const char* key,
                              Range<float> range, ContentErrors& errors) const;
 
+  // The name of a model of assets/ (the file models/NAME.glb there): an error "no model is named
+  // ..." when the assets have no such file, so that content names only models that are there.
+  std::optional<std::string> Model(const nlohmann::json& object, const std::string& path,
+                                   const char* key, ContentErrors& errors) const;
+
   // An error about an entry: "FILE:LINE: PATH: message", the line being that of the value the
   // path leads to (of the deepest part of it that the file has).
   void Error(ContentErrors& errors, const std::string& path, const std::string& message) const {
@@ -156,15 +160,14 @@ class ContentFile {
   static std::string Excerpt(const nlohmann::json& value);
 
  private:
-  ContentFile(std::string name, nlohmann::json root, std::string_view text)
-      : name_(std::move(name)),
-        root_(std::move(root)),
-        lines_(text, root_),
-        rootLine_(lines_.Of(root_)) {}
+  ContentFile(std::string name, nlohmann::json root, std::string text)
+      : name_(std::move(name)), root_(std::move(root)), text_(std::move(text)) {}
 
   // "FILE:LINE: PATH" for an error about `value` (when it is one of the file's) or else about
   // the value that `path` leads to.
   std::string Where(const nlohmann::json* value, const std::string& path) const;
+  // The line of a value of the file, or 0 when it is none of them.
+  std::size_t LineOf(const nlohmann::json& value) const;
   // The line of the value that path ("levels[3].spawn", "root.links.rate") leads to, or of the
   // deepest part of it that is in the file; a first part that names no member names the whole
   // file ("root", "(file)").
@@ -200,9 +203,12 @@ class ContentFile {
 
   std::string name_;
   nlohmann::json root_;
-  JsonLines lines_;
-  // The root's own line: the root moves with the file, its values stay where they are.
-  std::size_t rootLine_ = 1;
+  // The text the file was parsed from, walked for the lines of its values only when an error
+  // needs one, so that a good file costs nothing more to read.
+  std::string text_;
+  mutable std::optional<JsonLines> lines_;
+  // The root's own line: the root moves with the file, the values in it stay where they are.
+  mutable std::size_t rootLine_ = 1;
 };
 
 }  // namespace sp

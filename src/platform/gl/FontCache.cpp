@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/gl/FontFile.h"
+
 namespace sp {
 namespace {
 
@@ -15,7 +17,16 @@ constexpr int kGap = 2;
 
 }  // namespace
 
+FontCache::FontCache() {
+  path_ = FontFile::Find(error_);
+  if (error_.empty()) Open();
+}
+
 FontCache::FontCache(std::string fontPath) : path_(std::move(fontPath)) {
+  Open();
+}
+
+void FontCache::Open() {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     error_ = std::string("cannot start the font renderer: ") + TTF_GetError();
     return;

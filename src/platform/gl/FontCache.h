@@ -16,13 +16,13 @@ namespace sp {
 
 class FontCache {
  public:
-  // Where the font lives on Debian (package fonts-dejavu-core).
-  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   // The side of an atlas page in pixels, and the white block in its top-left corner.
   static constexpr int kPageSize = 2048;
   static constexpr int kWhiteBlock = 4;
 
-  explicit FontCache(std::string fontPath = kFontPath);
+  // The game's font as fontconfig finds it (FontFile).
+  FontCache();
+  explicit FontCache(std::string fontPath);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -55,6 +55,9 @@ class FontCache {
   void EndFrame();
 
  private:
+  // Starts the font renderer and opens the font at `path_`.
+  void Open();
+
   // One atlas texture, filled shelf by shelf from the top.
   struct Page {
     unsigned texture = 0;  // 0: a free slot

@@ -6,7 +6,7 @@
 
 namespace sp {
 
-GlMesh::GlMesh(const MeshBuilder& mesh) : count_(static_cast<int>(mesh.indices.size())) {
+GlMesh::GlMesh(const MeshData& mesh) : count_(static_cast<int>(mesh.indices.size())) {
   mesh.Bounds(low_, high_);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);

@@ -1,15 +1,15 @@
 #pragma once
-// A mesh made by MeshBuilder, uploaded to the GPU once: its vertex and index buffers behind one
+// A model's triangles, uploaded to the GPU once: its vertex and index buffers behind one
 // vertex array, and the box around it.
 #include <glm/glm.hpp>
 
-#include "platform/gl/MeshBuilder.h"
+#include "platform/gl/MeshData.h"
 
 namespace sp {
 
 class GlMesh {
  public:
-  explicit GlMesh(const MeshBuilder& mesh);
+  explicit GlMesh(const MeshData& mesh);
   ~GlMesh();
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;

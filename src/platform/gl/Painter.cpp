@@ -254,6 +254,32 @@ void Painter::Texture(const FontCache::Rendered& text, const UiRect& r, const Rg
   Quad(r, text.u0, text.v0, text.u1, text.v1, colour);
 }
 
+void Painter::TexturePart(unsigned texture, const UiRect& r, const UiRect& uv, const Rgba& c,
+                          float degrees) {
+  if (c.a == 0 || !texture || r.width <= 0 || r.height <= 0) return;
+  // Shapes draw from the white block of the texture in use, so the one before comes back after.
+  const unsigned before = texture_;
+  Use(texture);
+  if (degrees == 0) {
+    Quad(r, uv.x, uv.y, uv.x + uv.width, uv.y + uv.height, c);
+  } else {
+    const float turn = degrees * kPi / 180, cs = std::cos(turn), sn = std::sin(turn);
+    const float cx = r.CenterX(), cy = r.CenterY();
+    auto corner = [&](float dx, float dy, float u, float v) {
+      // Clockwise on screen, where y grows downwards.
+      return Vertex{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs, u, v, {c.r, c.g, c.b, c.a}};
+    };
+    const float hw = r.width / 2, hh = r.height / 2;
+    const Vertex a = corner(-hw, -hh, uv.x, uv.y);
+    const Vertex b = corner(hw, -hh, uv.x + uv.width, uv.y);
+    const Vertex d = corner(-hw, hh, uv.x, uv.y + uv.height);
+    const Vertex e = corner(hw, hh, uv.x + uv.width, uv.y + uv.height);
+    Add(a, b, e);
+    Add(a, e, d);
+  }
+  if (before) Use(before);
+}
+
 void Painter::Outline(const UiRect& r, const Rgba& colour, float t) {
   if (colour.a == 0 || r.width <= 2 * t || r.height <= 2 * t) return;
   FillRect({r.x, r.y, r.width, t}, colour);

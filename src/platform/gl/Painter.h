@@ -60,6 +60,10 @@ class Painter {
   void Line(float x1, float y1, float x2, float y2, float thickness, const Rgba& colour);
   // A rendered text stretched over a rectangle, its colours multiplied by `colour`.
   void Texture(const FontCache::Rendered& text, const UiRect& r, const Rgba& colour);
+  // A part of a texture (`uv` from 0 to 1 across it) over a rectangle turned by `degrees`
+  // clockwise on screen about its middle, its colours multiplied by `colour`.
+  void TexturePart(unsigned texture, const UiRect& r, const UiRect& uv, const Rgba& colour,
+                   float degrees = 0);
 
   struct Run {
     std::string text;

@@ -10,7 +10,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "art/BuiltInModels.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/gl/Rgba.h"
@@ -19,11 +18,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/ModelPreview.h"
 
 namespace sp {
 namespace {
+
+// What a mesh renderer naming no model of assets/ shows.
+constexpr const char* kFallbackMesh = "Cube";
 
 constexpr int kMaxPointLights = 4;
 // The light haze over distance when the scene has no fog of its own.
@@ -87,24 +88,24 @@ void SetVec3(const GlProgram& p, const char* name, const glm::vec3& v) {
   glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
 }
 
-const SoldierRig::Matrices& RestPose() {
-  static const SoldierRig::Matrices kIdentity = [] {
-    SoldierRig::Matrices m;
+const Model::Matrices& RestPose() {
+  static const Model::Matrices kIdentity = [] {
+    Model::Matrices m;
     m.fill(glm::mat4(1));
     return m;
   }();
   return kIdentity;
 }
 
-void SetBones(const GlProgram& p, const SoldierRig::Matrices& b) {
-  glUniformMatrix4fv(p.Uniform("bones"), SoldierRig::kBones, GL_FALSE, glm::value_ptr(b[0]));
+void SetBones(const GlProgram& p, const Model::Matrices& b) {
+  glUniformMatrix4fv(p.Uniform("bones"), Model::kMaxJoints, GL_FALSE, glm::value_ptr(b[0]));
 }
 
 // Value noise that repeats every `cells` cells, between 0 and 1.
 float TiledNoise(float x, float y, int cells) {
   auto hash = [cells](int i, int j) {
-    auto h = static_cast<std::uint32_t>(((i % cells + cells) % cells) * 73856093) ^
-             static_cast<std::uint32_t>(((j % cells + cells) % cells) * 19349663);
+    auto h = static_cast<std::uint32_t>((i % cells + cells) % cells) * 73856093u ^
+             static_cast<std::uint32_t>((j % cells + cells) % cells) * 19349663u;
     h ^= h >> 13, h *= 0x5bd1e995u, h ^= h >> 15;
     return static_cast<float>(h & 0xffffu) / 65535.0f;
   };
@@ -156,7 +157,13 @@ void ViewportOf(const UiRect& r, int windowHeight) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
+SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsFolder) : log_(log) {
+  if (!meshes_.Load(assetsFolder, error_)) return;
+  if (!meshes_.Find(kFallbackMesh)) {
+    error_ = assetsFolder + "/models: the model " + kFallbackMesh +
+             ", drawn for a name that has none, is missing";
+    return;
+  }
   namespace shaders = scene_shaders;
   const std::string instanced = InstanceBuffer::Glsl();
   const std::string litVertex = instanced + shaders::kLitVertex;
@@ -178,6 +185,15 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log) : log_(log) {
 SceneRenderer::~SceneRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
   if (soil_) glDeleteTextures(1, &soil_);
+}
+
+const GlMesh& SceneRenderer::MeshOf(const std::string& name, const Model*& model) {
+  model = meshes_.Find(name);
+  if (const GlMesh* mesh = meshes_.Get(name)) return *mesh;
+  if (unknownMeshes_.insert(name).second)
+    log_.Write("No model \"" + name + "\" in assets/models, drawn as a cube");
+  model = meshes_.Find(kFallbackMesh);
+  return *meshes_.Get(kFallbackMesh);
 }
 
 glm::vec4 SceneRenderer::Colour(const std::string& text) {
@@ -204,16 +220,17 @@ const Camera* SceneRenderer::ActiveCamera(const Runtime& runtime) {
 
 SceneRenderer::Item SceneRenderer::MakeItem(const MeshRenderer& renderer, const glm::mat4& world) {
   Item item;
-  item.mesh = &meshes_.Get(renderer.mesh);
+  const Model* model = nullptr;
+  item.mesh = &MeshOf(renderer.mesh, model);
   item.model = world * glm::translate(glm::mat4(1), V(renderer.center)) *
                glm::scale(glm::mat4(1), V(renderer.size));
   item.colour = Colour(renderer.color);
   item.colour.a *= std::clamp(renderer.opacity, 0.0f, 1.0f);
   item.emissive = renderer.emissive;
   item.shadows = renderer.castShadows && !renderer.emissive && item.colour.a >= 1;
-  if (renderer.mesh == meshes::Soldier) {
+  if (model->Rigged()) {
     item.rigged = true;
-    item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
+    item.bones = model->Pose(renderer.pose, renderer.PoseTime());
   }
   const glm::vec3 low = item.mesh->Low(), high = item.mesh->High();
   item.centre = glm::vec3(item.model * glm::vec4((low + high) * 0.5f, 1));
@@ -475,7 +492,8 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::v
 void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer& renderer,
                                 const UiRect& box, const Viewport& viewport) {
   if (!Ok() || box.width < 1 || box.height < 1) return;
-  const GlMesh& mesh = meshes_.Get(renderer.mesh);
+  const Model* model = nullptr;
+  const GlMesh& mesh = MeshOf(renderer.mesh, model);
   const SceneObject& object = renderer.Object();
   // The model turned by its object's own rotation about its middle, seen from the front.
   const glm::vec3 size = V(renderer.size);
@@ -490,9 +508,9 @@ void SceneRenderer::DrawPreview(const ModelPreview& preview, const MeshRenderer&
   item.mesh = &mesh;
   item.model = turn * glm::translate(glm::mat4(1), -middle) * glm::scale(glm::mat4(1), size);
   item.colour = Colour(renderer.color);
-  if (renderer.mesh == meshes::Soldier) {
+  if (model->Rigged()) {
     item.rigged = true;
-    item.bones = SoldierRig::Pose(renderer.pose, renderer.PoseTime());
+    item.bones = model->Pose(renderer.pose, renderer.PoseTime());
   }
   const float fov =
       glm::radians(std::clamp(preview.camera ? preview.camera->fieldOfView : 30.0f, 10.0f, 90.0f));

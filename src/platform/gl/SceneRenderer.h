@@ -14,7 +14,6 @@
 
 #include <glm/glm.hpp>
 
-#include "art/SoldierRig.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/InstanceBuffer.h"
@@ -34,7 +33,8 @@ class Viewport;
 
 class SceneRenderer {
  public:
-  SceneRenderer(GlContext& gl, Log& log);
+  // Reads the models of the assets folder; Error() names a file that cannot be read.
+  SceneRenderer(GlContext& gl, Log& log, const std::string& assetsFolder);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -51,6 +51,11 @@ class SceneRenderer {
   void DrawPreview(const ModelPreview& preview, const MeshRenderer& mesh, const UiRect& box,
                    const Viewport& viewport);
 
+  // Whether the model of that name has a skeleton (a character).
+  bool Rigged(const std::string& mesh) const {
+    const Model* model = meshes_.Find(mesh);
+    return model && model->Rigged();
+  }
   // Where a world point appears through the camera of the last Draw, in window pixels (origin
   // top left); nothing when it lies behind the camera.
   std::optional<glm::vec2> Project(const glm::vec3& world) const;
@@ -76,7 +81,7 @@ class SceneRenderer {
     bool rigged = false;
     bool carried = false;    // by the camera (the gun in hand)
     bool nearLight = false;  // a point light of the frame reaches it
-    SoldierRig::Matrices bones{};
+    Model::Matrices bones{};
     glm::vec3 centre{0};
     float radius = 0;
     float distance = 0;  // from the camera, for ordering see-through meshes
@@ -98,7 +103,7 @@ class SceneRenderer {
   // Copies of one mesh drawn by one call: instances of a rigid mesh, or one posed soldier.
   struct Batch {
     const GlMesh* mesh = nullptr;
-    const SoldierRig::Matrices* bones = nullptr;
+    const Model::Matrices* bones = nullptr;
     InstanceBuffer::Range range;
   };
   // What one frame draws, pass by pass.
@@ -123,6 +128,8 @@ class SceneRenderer {
                bool fog);
   // The lit program of the frame: with the sun's shadow map, or without.
   const GlProgram& Lit(bool shadows) const { return shadows ? litShadowed_ : lit_; }
+  // The mesh of a model by name and its model; an unknown name is drawn as the cube, logged once.
+  const GlMesh& MeshOf(const std::string& name, const Model*& model);
   // A colour of the game by name or hex, with its alpha; an unknown one is white, logged once.
   glm::vec4 Colour(const std::string& text);
 
@@ -138,7 +145,7 @@ class SceneRenderer {
   UiRect lastArea_{};
   int drawn_ = 0, triangles_ = 0;
   std::vector<Item> items_;
-  std::set<std::string> unknownColours_;
+  std::set<std::string> unknownColours_, unknownMeshes_;
 };
 
 }  // namespace sp

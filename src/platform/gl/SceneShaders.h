@@ -11,7 +11,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
 layout(location = 3) in float bone;
 uniform mat4 viewProjection;
-uniform mat4 bones[13];
+uniform mat4 bones[16];
 uniform mat4 shadowMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -109,7 +109,7 @@ inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 3) in float bone;
 uniform mat4 viewProjection;
-uniform mat4 bones[13];
+uniform mat4 bones[16];
 void main() {
   mat4 model = instances[gl_InstanceID].model;
   gl_Position = viewProjection * (model * (bones[int(bone + 0.5)] * vec4(position, 1.0)));

@@ -39,6 +39,11 @@ Rgba UiRenderer::Colour(const std::string& text, const SceneObject& where) {
   return kWhite;
 }
 
+void UiRenderer::SetScene(SceneRenderer* scene) {
+  scene_ = scene;
+  map_.SetRiggedTest([scene](const std::string& mesh) { return scene && scene->Rigged(mesh); });
+}
+
 Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
   const SceneObject& object = *item.object;
   Rgba fill{0, 0, 0, 0};
@@ -56,9 +61,8 @@ Rgba UiRenderer::FillOf(const UiDrawList::Item& item) {
   return fill.WithAlpha(item.opacity);
 }
 
-void UiRenderer::Draw(const Runtime& runtime, const UiDrawList& list, double seconds) {
+void UiRenderer::Draw(const Runtime& runtime, const UiDrawList& list) {
   runtime_ = &runtime;
-  seconds_ = seconds;
   for (const UiDrawList::Item& item : list.Items()) DrawItem(item);
 }
 
@@ -88,14 +92,14 @@ void UiRenderer::DrawItem(const UiDrawList::Item& item) {
   auto* image = object.GetComponent<Image>();
   auto* text = object.GetComponent<Text>();
 
-  const PictureBook::Draw* picture = nullptr;
+  const PictureBook::Picture* picture = nullptr;
   if (image && image->Enabled() && image->sprite) {
     int number = 0;
     picture = PictureBook::Find(image->sprite.name, &number);
     if (picture) {
       Rgba tint = faded(Colour(image->color, object));
       if (button && IsPressed(object)) tint = tint.Darker(kPressShade);
-      (*picture)(painter_, {box, tint, object.LocalEulerAngles().z, scale, seconds_, number});
+      pictures_.Draw(*picture, box, tint, object.LocalEulerAngles().z, scale, number);
     } else if (missingPictures_.insert(image->sprite.name).second) {
       log_.Write("No picture for the sprite \"" + image->sprite.name + "\" (on " + object.Name() +
                  "), drawn as a plain shape");

@@ -11,8 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "art/MissionView.h"
 #include "platform/device/Device.h"
+#include "platform/gl/MissionView.h"
+#include "platform/gl/PicturePainter.h"
 #include "platform/gl/Rgba.h"
 #include "platform/gl/UiDrawList.h"
 #include "platform/ui/UiRect.h"
@@ -34,7 +35,7 @@ class UiRenderer {
   static constexpr Rgba kButton{47, 111, 168, 255};
 
   UiRenderer(Painter& painter, const Viewport& viewport, Log& log)
-      : painter_(painter), viewport_(viewport), log_(log), map_(painter) {}
+      : painter_(painter), viewport_(viewport), log_(log), map_(painter), pictures_(painter) {}
 
   // How a button held down under a finger looks: its fill and its picture darker by this factor.
   static constexpr float kPressShade = 0.7f;
@@ -44,9 +45,9 @@ class UiRenderer {
   }
 
   // Where model previews are drawn (none: they are left out).
-  void SetScene(SceneRenderer* scene) { scene_ = scene; }
-  // Draws the list; `seconds` of real time move the pictures that move.
-  void Draw(const Runtime& runtime, const UiDrawList& list, double seconds = 0);
+  void SetScene(SceneRenderer* scene);
+  // Draws the list.
+  void Draw(const Runtime& runtime, const UiDrawList& list);
   // The colour that fills an item's rectangle before its children are drawn (alpha 0: none).
   Rgba FillOf(const UiDrawList::Item& item);
   // The system busy indicator: a ring of spokes turning with real time; the small styles are half
@@ -71,8 +72,8 @@ class UiRenderer {
   std::set<std::string> missingPictures_;
   SceneRenderer* scene_ = nullptr;
   MissionView map_;
+  PicturePainter pictures_;
   const Runtime* runtime_ = nullptr;
-  double seconds_ = 0;
   std::function<bool(const SceneObject&)> pressed_;
 };
 

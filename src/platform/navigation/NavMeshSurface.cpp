@@ -94,6 +94,60 @@ int AgentsUnder(const SceneObject& object) {
   return count;
 }
 
+// The world box round every solid under `object`; false when there is none.
+bool BoundsOfSolidsUnder(const SceneObject& object, const std::vector<SolidBox>& all, Vec3& low,
+                         Vec3& high) {
+  bool any = false;
+  for (const SolidBox& box : all) {
+    if (!box.collider->Object().IsInside(object)) continue;
+    Vec3 lo, hi;
+    Bounds(box, lo, hi);
+    low = any ? Vec3{std::min(low.x, lo.x), std::min(low.y, lo.y), std::min(low.z, lo.z)} : lo;
+    high = any ? Vec3{std::max(high.x, hi.x), std::max(high.y, hi.y), std::max(high.z, hi.z)} : hi;
+    any = true;
+  }
+  return any;
+}
+
+// The solids standing in the area (those under the floor plane add nothing to walk on); the
+// area grows to hold the tallest of them with an agent on top, and reaches down to the floor.
+std::vector<SolidBox> SolidsIn(const std::vector<SolidBox>& all, Vec3& low, Vec3& high,
+                               float agentHeight) {
+  std::vector<SolidBox> solids;
+  float top = 0;
+  for (const SolidBox& box : all) {
+    Vec3 lo, hi;
+    Bounds(box, lo, hi);
+    if (hi.y <= 0 || hi.x < low.x || lo.x > high.x || hi.z < low.z || lo.z > high.z) continue;
+    top = std::max(top, hi.y);
+    solids.push_back(box);
+  }
+  high.y = std::max(high.y, top) + agentHeight;
+  low.y = std::min(low.y, 0.0f);
+  return solids;
+}
+
+// The mesh of these inputs, baked now or earlier in this run; nullptr (with the reason in the
+// log) when there is no ground to walk on.
+const std::vector<unsigned char>* BakedMesh(const NavMeshBuilder::Settings& settings,
+                                            const Vec3& low, const Vec3& high,
+                                            const std::vector<SolidBox>& solids, Log& log,
+                                            const std::string& where) {
+  const std::uint64_t key = NavMeshBuilder::Fingerprint(settings, low, high, solids);
+  Baked& baked = BakedMeshes();
+  auto it = baked.find(key);
+  if (it != baked.end()) return &it->second;
+  std::vector<std::string> problems;
+  std::vector<unsigned char> built = NavMeshBuilder::Build(settings, low, high, solids, problems);
+  for (const std::string& problem : problems) log.Write(where + ": " + problem);
+  if (built.empty()) {
+    if (problems.empty()) log.Write(where + ": no walkable ground is left in its area");
+    return nullptr;
+  }
+  if (baked.size() >= kBakedKept) baked.clear();
+  return &baked.emplace(key, std::move(built)).first->second;
+}
+
 }  // namespace
 
 struct NavMeshSurface::Impl {
@@ -105,6 +159,30 @@ struct NavMeshSurface::Impl {
   dtQueryFilter filter;
   std::vector<Handle<NavMeshAgent>> agents;  // by crowd index
   float sinceSteered = 0;                    // game time since the crowd last steered
+
+  // The mesh, its query and a crowd with room for `room` agents, on `data`; false when Detour
+  // refuses them.
+  bool SetUp(int room, float agentRadius) {
+    mesh.reset(dtAllocNavMesh());
+    query.reset(dtAllocNavMeshQuery());
+    crowd.reset(dtAllocCrowd());
+    if (!mesh || !query || !crowd ||
+        dtStatusFailed(mesh->init(data.data(), static_cast<int>(data.size()), 0)) ||
+        dtStatusFailed(query->init(mesh.get(), kSearchNodes)) ||
+        !crowd->init(room, std::max(agentRadius, 0.5f), mesh.get())) {
+      crowd.reset();
+      return false;
+    }
+    // Plain avoidance: a few sampled directions are enough for soldiers on foot.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
+    agents.assign(static_cast<std::size_t>(room), {});
+    return true;
+  }
 
   dtPolyRef Nearest(const Vec3& point, float reach, Vec3& found) const {
     const float extents[3] = {reach, reach, reach};
@@ -140,34 +218,11 @@ bool NavMeshSurface::Ready() {
     const Vec3 c = Object().TransformPoint(center);
     low = c - size * 0.5f;
     high = c + size * 0.5f;
-  } else {
-    bool any = false;
-    for (const SolidBox& box : all) {
-      if (!box.collider->Object().IsInside(Object())) continue;
-      Vec3 lo, hi;
-      Bounds(box, lo, hi);
-      low = any ? Vec3{std::min(low.x, lo.x), std::min(low.y, lo.y), std::min(low.z, lo.z)} : lo;
-      high =
-          any ? Vec3{std::max(high.x, hi.x), std::max(high.y, hi.y), std::max(high.z, hi.z)} : hi;
-      any = true;
-    }
-    if (!any) {
-      log.Write(where + ": no solids under it and no size; nothing to walk on");
-      return false;
-    }
+  } else if (!BoundsOfSolidsUnder(Object(), all, low, high)) {
+    log.Write(where + ": no solids under it and no size; nothing to walk on");
+    return false;
   }
-  // The solids standing in the area (those under the floor plane add nothing to walk on).
-  std::vector<SolidBox> solids;
-  float top = 0;
-  for (const SolidBox& box : all) {
-    Vec3 lo, hi;
-    Bounds(box, lo, hi);
-    if (hi.y <= 0 || hi.x < low.x || lo.x > high.x || hi.z < low.z || lo.z > high.z) continue;
-    top = std::max(top, hi.y);
-    solids.push_back(box);
-  }
-  high.y = std::max(high.y, top) + agentHeight;
-  low.y = std::min(low.y, 0.0f);
+  const std::vector<SolidBox> solids = SolidsIn(all, low, high, agentHeight);
 
   NavMeshBuilder::Settings settings;
   settings.cellSize = cellSize;
@@ -175,44 +230,14 @@ bool NavMeshSurface::Ready() {
   settings.agentHeight = agentHeight;
   settings.agentMaxClimb = agentMaxClimb;
   settings.agentMaxSlope = agentMaxSlope;
-  const std::uint64_t key = NavMeshBuilder::Fingerprint(settings, low, high, solids);
-  Baked& baked = BakedMeshes();
-  auto it = baked.find(key);
-  if (it == baked.end()) {
-    std::vector<std::string> problems;
-    std::vector<unsigned char> built = NavMeshBuilder::Build(settings, low, high, solids, problems);
-    for (const std::string& problem : problems) log.Write(where + ": " + problem);
-    if (built.empty()) {
-      if (problems.empty()) log.Write(where + ": no walkable ground is left in its area");
-      return false;
-    }
-    if (baked.size() >= kBakedKept) baked.clear();
-    it = baked.emplace(key, std::move(built)).first;
-  }
-  impl_->data = it->second;
-
+  const std::vector<unsigned char>* baked = BakedMesh(settings, low, high, solids, log, where);
+  if (!baked) return false;
+  impl_->data = *baked;
   // Room in the crowd for every agent of the level, however many the level brings.
-  const int room = std::max(maxAgents, AgentsUnder(Object()));
-  impl_->mesh.reset(dtAllocNavMesh());
-  impl_->query.reset(dtAllocNavMeshQuery());
-  impl_->crowd.reset(dtAllocCrowd());
-  if (!impl_->mesh || !impl_->query || !impl_->crowd ||
-      dtStatusFailed(
-          impl_->mesh->init(impl_->data.data(), static_cast<int>(impl_->data.size()), 0)) ||
-      dtStatusFailed(impl_->query->init(impl_->mesh.get(), kSearchNodes)) ||
-      !impl_->crowd->init(room, std::max(agentRadius, 0.5f), impl_->mesh.get())) {
+  if (!impl_->SetUp(std::max(maxAgents, AgentsUnder(Object())), agentRadius)) {
     log.Write(where + ": the navigation mesh could not be set up");
-    impl_->crowd.reset();
     return false;
   }
-  // Plain avoidance: a few sampled directions are enough for soldiers on foot.
-  dtObstacleAvoidanceParams avoidance = *impl_->crowd->getObstacleAvoidanceParams(0);
-  avoidance.velBias = 0.5f;
-  avoidance.adaptiveDivs = 5;
-  avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 1;
-  impl_->crowd->setObstacleAvoidanceParams(0, &avoidance);
-  impl_->agents.assign(static_cast<std::size_t>(room), {});
   return true;
 }
 

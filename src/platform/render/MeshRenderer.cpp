@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
-#include "platform/render/Meshes.h"
 
 namespace sp {
 
@@ -19,12 +18,6 @@ void MeshRenderer::RestartPose(const std::string& clip) {
 float MeshRenderer::PoseTime() const {
   const float t = static_cast<float>(GetRuntime().Time().time) - poseStart;
   return t > 0 ? t : 0;
-}
-
-void MeshRenderer::Awake() {
-  if (!meshes::IsKnown(mesh))
-    GetRuntime().GetLog().Write("MeshRenderer on '" + Object().Name() + "': unknown mesh \"" +
-                                mesh + "\", drawn as a cube");
 }
 
 SP_DESCRIBE(MeshRenderer, c) {

@@ -1,9 +1,10 @@
 #pragma once
-// What an object looks like in the 3D view: a primitive or a built-in model (see Meshes.h) with a
-// material colour, placed in the object's local space by a centre and a size (so a mesh can match
-// its object's collider), drawn by the backends from the active camera. A built-in model with
-// animation clips (the soldier, see Poses.h) is drawn in the pose its clip has reached; the clip's
-// time is the game time since it started, so a frozen game freezes the model too.
+// What an object looks like in the 3D view: a model of assets/models by its name (a primitive
+// such as "Cube", or one of the game's models) with a material colour, placed in the object's
+// local space by a centre and a size (so a mesh can match its object's collider), drawn by the
+// backends from the active camera. A model with animation clips (the soldier) is drawn in the
+// pose its clip has reached; the clip's time is the game time since it started, so a frozen game
+// freezes the model too. A name that has no model is drawn as a cube (named once in the log).
 #include <string>
 
 #include "platform/core/Component.h"
@@ -22,7 +23,7 @@ class MeshRenderer : public Component {
   bool emissive = false;
   bool castShadows = true;
   Vec3 center;          // the mesh's middle (a model's feet) in the object's local space
-  Vec3 size{1, 1, 1};   // the extent of a primitive, the scale of a built-in model
+  Vec3 size{1, 1, 1};   // the extent of a primitive, the scale of a model
   std::string pose;     // the clip the model is drawn in; empty: its rest pose
   float poseStart = 0;  // game time at which the clip started
 
@@ -32,9 +33,6 @@ class MeshRenderer : public Component {
   void RestartPose(const std::string& clip);
   // Seconds of game time the current clip has played.
   float PoseTime() const;
-
-  // An unknown mesh name is written to the log once per renderer; backends draw it as a cube.
-  void Awake() override;
 };
 
 }  // namespace sp

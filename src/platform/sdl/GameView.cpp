@@ -5,17 +5,20 @@
 #include <optional>
 
 #include "platform/core/Runtime.h"
+#include "platform/gl/PictureBook.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/MediatedAdOverlay.h"
 
 namespace sp {
 
-GameView::GameView(GlContext& gl, Log& log)
-    : gl_(gl), painter_(gl, fonts_), scene_(gl, log), ui_(painter_, viewport_, log) {
+GameView::GameView(GlContext& gl, Log& log, const std::string& assetsFolder)
+    : gl_(gl), painter_(gl, fonts_), scene_(gl, log, assetsFolder), ui_(painter_, viewport_, log) {
   ui_.SetScene(&scene_);
+  PictureBook::Load(assetsFolder, pictureError_);
 }
 
 const std::string& GameView::Error() const {
+  if (!pictureError_.empty()) return pictureError_;
   if (!fonts_.Ok()) return fonts_.Error();
   if (!painter_.Ok()) return painter_.Error();
   return scene_.Error();
@@ -35,7 +38,7 @@ void GameView::Draw(const Runtime& runtime, const Overlays& overlays) {
     painter_.FillRect(screen, UiRenderer::kScreen);
   }
   drawList_.Build(runtime);
-  ui_.Draw(runtime, drawList_, runtime.Time().unscaledTime);
+  ui_.Draw(runtime, drawList_);
   if (overlays.mediated)
     if (std::optional<UiRect> strip = overlays.mediated->Banner()) DrawBanner(*strip);
   if (overlays.busy) ui_.DrawSpinner(overlays.busySeconds, overlays.busyStyle);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/content/AssetFolder.h"
 #include "platform/gl/FontCache.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/Painter.h"
@@ -24,9 +25,11 @@ class Runtime;
 
 class GameView {
  public:
-  GameView(GlContext& gl, Log& log);
+  // Reads the models and pictures of the assets folder (assets/ unless told another).
+  GameView(GlContext& gl, Log& log, const std::string& assetsFolder = AssetFolder::Path());
 
-  // Whether the font and the shaders could be had; without them nothing can be drawn.
+  // Whether the assets, the font and the shaders could be had; without them nothing can be
+  // drawn. The error names a file of assets/ that is missing or broken, and what is wrong.
   bool Ok() const { return Error().empty(); }
   const std::string& Error() const;
 
@@ -59,6 +62,7 @@ class GameView {
   SceneRenderer scene_;
   UiDrawList drawList_;
   UiRenderer ui_;
+  std::string pictureError_;
 };
 
 }  // namespace sp

@@ -1,6 +1,9 @@
 #include "platform/sdl/NotificationFile.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/store/FileSystem.h"
@@ -23,6 +26,17 @@ nlohmann::json ToJson(const Entries& entries) {
   return list;
 }
 
+// Whether the value is a whole number from `low` to `high`: an id of 4294967297 or a fire time
+// of 2^64 - 1 is a bad entry, not 1 or -1.
+bool WholeNumberIn(const nlohmann::json& value, std::int64_t low, std::int64_t high) {
+  if (value.is_number_unsigned())
+    return std::cmp_greater_equal(value.get<std::uint64_t>(), low) &&
+           std::cmp_less_equal(value.get<std::uint64_t>(), high);
+  if (value.is_number_integer())
+    return value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+  return false;
+}
+
 // The entries of one list of the file; entries of the wrong shape are named in `skipped`.
 Entries FromJson(const nlohmann::json& root, const char* key, std::vector<std::string>& skipped) {
   Entries entries;
@@ -41,12 +55,15 @@ Entries FromJson(const nlohmann::json& root, const char* key, std::vector<std::s
       return true;
     };
     SimulatedNotifications::Entry e;
-    bool ok = item.is_object() && item.contains("id") && item["id"].is_number_integer() &&
-              item.contains("fireTime") && item["fireTime"].is_number_integer();
+    bool ok = item.is_object() && item.contains("id") &&
+              WholeNumberIn(item["id"], 1, std::numeric_limits<int>::max()) &&
+              item.contains("fireTime") &&
+              WholeNumberIn(item["fireTime"], std::numeric_limits<std::int64_t>::min(),
+                            std::numeric_limits<std::int64_t>::max());
     if (ok) {
       e.id = item["id"].get<int>();
       e.notification.fireTime = item["fireTime"].get<std::int64_t>();
-      ok = e.id > 0 && text("channel", e.channelId) && text("title", e.notification.title) &&
+      ok = text("channel", e.channelId) && text("title", e.notification.title) &&
            text("text", e.notification.text) && text("smallIcon", e.notification.smallIcon) &&
            text("largeIcon", e.notification.largeIcon);
     }

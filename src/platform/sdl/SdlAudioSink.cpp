@@ -1,18 +1,35 @@
 #include "platform/sdl/SdlAudioSink.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/QuietSoundLibraries.h"
-#include "platform/sdl/ToneSynth.h"
 
 namespace sp {
+namespace {
 
-SdlAudioSink::SdlAudioSink(Log& log) {
+// The MIX_MAX_VOLUME steps of a volume between 0 and 1.
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The length of a decoded WAV in seconds.
+double WavSeconds(const SDL_AudioSpec& spec, Uint32 bytes) {
+  const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<int>(1, spec.channels);
+  return spec.freq > 0 ? static_cast<double>(bytes) / frame / spec.freq : 0;
+}
+
+}  // namespace
+
+SdlAudioSink::SdlAudioSink(Log& log) : log_(log) {
   QuietSoundLibraries::Install();
   auto silent = [&log] {
     std::cerr << kNoDevice << "\n";
@@ -22,105 +39,136 @@ SdlAudioSink::SdlAudioSink(Log& log) {
     silent();
     return;
   }
-  SDL_AudioSpec want{};
-  want.freq = ToneSynth::kSampleRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  want.callback = &SdlAudioSink::Callback;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     silent();
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  open_ = true;
+  Mix_AllocateChannels(kEffectChannels);
 }
 
 SdlAudioSink::~SdlAudioSink() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  for (auto& [name, chunk] : effects_) Mix_FreeChunk(chunk);
+  for (auto& [name, music] : music_) Mix_FreeMusic(music);
+  if (open_) Mix_CloseAudio();
+  Mix_Quit();
 }
 
-void SdlAudioSink::Callback(void* self, std::uint8_t* stream, int length) {
-  static_cast<SdlAudioSink*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                        static_cast<std::size_t>(length) / sizeof(float));
+bool SdlAudioSink::Load(const std::string& assetsFolder, std::string& error) {
+  return LoadFolder(assetsFolder + "/sounds", false, error) &&
+         LoadFolder(assetsFolder + "/music", true, error);
 }
 
-void SdlAudioSink::Mix(float* out, std::size_t count) {
-  std::fill(out, out + count, 0.0f);
-  if (paused_) return;
-  for (Voice& v : voices_) {
-    const std::vector<float>& s = *v.samples;
-    const float volume = v.loop ? musicVolume_ : effectsVolume_;
-    if (volume <= 0) {  // silence: the voice runs on unheard
-      if (v.loop && !s.empty()) v.position = (v.position + count) % s.size();
-      if (!v.loop) v.position = std::min(s.size(), v.position + count);
-      continue;
-    }
-    for (std::size_t i = 0; i < count && !s.empty(); ++i) {
-      if (v.position >= s.size()) {
-        if (!v.loop) break;
-        v.position = 0;
+bool SdlAudioSink::LoadFolder(const std::string& folder, bool music, std::string& error) {
+  std::error_code failed;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failed))
+    if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+      files.push_back(entry.path());
+  if (failed) {
+    error = folder + ": " + failed.message();
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    const std::string path = file.string(), name = file.stem().string();
+    if (file.extension() == ".wav") {
+      // Decoded by SDL itself first, so that a broken file is found with or without a device.
+      SDL_AudioSpec spec{};
+      Uint8* samples = nullptr;
+      Uint32 bytes = 0;
+      if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) {
+        error = path + ": not a WAV sound (" + SDL_GetError() + ")";
+        return false;
       }
-      out[i] += s[v.position++] * volume;
+      seconds_[name] = WavSeconds(spec, bytes);
+      SDL_FreeWAV(samples);
+    }
+    if (!open_) continue;
+    if (music) {
+      Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+      if (!loaded) {
+        error = path + ": not a sound (" + Mix_GetError() + ")";
+        return false;
+      }
+      music_[name] = loaded;
+    } else {
+      Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+      if (!loaded) {
+        error = path + ": not a sound (" + Mix_GetError() + ")";
+        return false;
+      }
+      effects_[name] = loaded;
+      if (!seconds_.count(name)) seconds_[name] = loaded->alen / 4.0 / kRate;
     }
   }
-  // A soft limit, so overlapping shots do not clip harshly.
-  for (std::size_t i = 0; i < count; ++i) out[i] = std::tanh(out[i]);
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.samples->size(); });
+  return true;
 }
 
-void SdlAudioSink::Add(const std::string& clip, bool loop) {
-  if (device_ == 0 || clip.empty()) return;
-  auto& cache = loop ? music_ : oneShots_;
-  auto it = cache.find(clip);
-  if (it == cache.end())
-    it = cache
-             .emplace(clip, std::make_shared<const std::vector<float>>(
-                                loop ? ToneSynth::Music(clip) : ToneSynth::OneShot(clip)))
-             .first;
-  SDL_LockAudioDevice(device_);
-  if (loop && std::any_of(voices_.begin(), voices_.end(),
-                          [&](const Voice& v) { return v.loop && v.clip == clip; })) {
-    SDL_UnlockAudioDevice(device_);
-    return;  // that music already plays
-  }
-  if (voices_.size() >= kMaxVoices) {
-    auto oldest =
-        std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
-    if (oldest != voices_.end()) voices_.erase(oldest);
-  }
-  if (voices_.size() < kMaxVoices) voices_.push_back({clip, it->second, 0, loop});
-  SDL_UnlockAudioDevice(device_);
+double SdlAudioSink::Seconds(const std::string& clip) const {
+  auto it = seconds_.find(clip);
+  return it == seconds_.end() ? 0 : it->second;
+}
+
+void SdlAudioSink::Missing(const std::string& clip) {
+  if (missing_.emplace(clip, true).second)
+    log_.Write("No sound file for the clip \"" + clip + "\" in assets/, played silent");
 }
 
 void SdlAudioSink::PlayOneShot(const std::string& clip) {
-  Add(clip, false);
+  if (!open_ || clip.empty()) return;
+  auto it = effects_.find(clip);
+  if (it == effects_.end()) return Missing(clip);
+  int channel = Mix_PlayChannel(-1, it->second, 0);
+  if (channel < 0) {
+    // Every channel busy: the oldest sound gives way.
+    channel = Mix_GroupOldest(-1);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    channel = Mix_PlayChannel(channel, it->second, 0);
+  }
+  if (channel >= 0 && paused_) Mix_Pause(channel);  // it starts when the pause ends
 }
+
 void SdlAudioSink::PlayLoop(const std::string& clip) {
-  Add(clip, true);
+  if (!open_ || clip.empty() || clip == playingMusic_) return;  // that music already plays
+  auto it = music_.find(clip);
+  if (it == music_.end()) return Missing(clip);
+  if (Mix_PlayMusic(it->second, -1) != 0) {
+    log_.Write("The music \"" + clip + "\" cannot play: " + Mix_GetError());
+    return;
+  }
+  playingMusic_ = clip;
+  if (paused_) Mix_PauseMusic();
 }
 
 void SdlAudioSink::StopLoop(const std::string& clip) {
-  if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
-  std::erase_if(voices_, [&](const Voice& v) { return v.loop && v.clip == clip; });
-  SDL_UnlockAudioDevice(device_);
-}
-
-void SdlAudioSink::SetVolumes(float music, float effects) {
-  if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
-  musicVolume_ = music, effectsVolume_ = effects;
-  SDL_UnlockAudioDevice(device_);
+  if (!open_ || clip != playingMusic_) return;
+  Mix_HaltMusic();
+  playingMusic_.clear();
 }
 
 void SdlAudioSink::SetPaused(bool paused) {
-  if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
   paused_ = paused;
-  SDL_UnlockAudioDevice(device_);
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+void SdlAudioSink::SetVolumes(float music, float effects) {
+  if (!open_) return;
+  Mix_VolumeMusic(MixerVolume(music));
+  Mix_Volume(-1, MixerVolume(effects));
 }
 
 }  // namespace sp

@@ -1,15 +1,18 @@
 #pragma once
-// The runtime's sounds through an SDL audio device: one-shots overlap (up to a limit, the oldest
-// giving way), looping clips play until stopped, and the global pause holds every voice where it
-// is; the music (looping clips) and the effects (one-shots) each play at their volume. Samples
-// come from ToneSynth, made once per clip name.
-#include <cstdint>
+// The runtime's sounds through SDL_mixer, from the sound files of assets/ (WAV or OGG, by clip
+// name): one-shots play on the effects channels and overlap (up to a limit, the oldest giving
+// way), a looping clip is music on the music channel (one at a time) until stopped, each channel
+// has its volume, and the global pause holds every voice where it is.
+//
+//   assets/sounds/NAME.wav   a one-shot clip
+//   assets/music/NAME.ogg    a looping clip (music)
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/media/AudioSink.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace sp {
 
@@ -19,13 +22,19 @@ class SdlAudioSink : public AudioSink {
  public:
   // Opens the default output device; without one the sink stays silent and says so in one line,
   // "No sound device: the game is silent", on the terminal and in the log, with none of the
-  // sound libraries' own complaints.
+  // sound libraries' own complaints; it still reads and checks the sound files.
   explicit SdlAudioSink(Log& log);
   ~SdlAudioSink() override;
   SdlAudioSink(const SdlAudioSink&) = delete;
   SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
-  bool IsOpen() const { return device_ != 0; }
+  // Reads every sound file of `assetsFolder`'s sounds/ and music/; false with the file and what
+  // is wrong with it in `error` when one cannot be read.
+  bool Load(const std::string& assetsFolder, std::string& error);
+
+  bool IsOpen() const { return open_; }
+  // The length of a loaded clip in seconds (0 for none), as its file gives it.
+  double Seconds(const std::string& clip) const;
 
   void PlayOneShot(const std::string& clip) override;
   void PlayLoop(const std::string& clip) override;
@@ -36,24 +45,21 @@ class SdlAudioSink : public AudioSink {
   static constexpr const char* kNoDevice = "No sound device: the game is silent";
 
  private:
-  struct Voice {
-    std::string clip;
-    std::shared_ptr<const std::vector<float>> samples;
-    std::size_t position = 0;
-    bool loop = false;
-  };
-  static constexpr std::size_t kMaxVoices = 24;
+  static constexpr int kEffectChannels = 24;
+  static constexpr int kRate = 44100;
 
-  static void Callback(void* self, std::uint8_t* stream, int length);
-  void Mix(float* out, std::size_t count);
-  void Add(const std::string& clip, bool loop);
+  bool LoadFolder(const std::string& folder, bool music, std::string& error);
+  // Says once in the log that a clip has no sound file.
+  void Missing(const std::string& clip);
 
-  std::uint32_t device_ = 0;
-  // Touched by the audio thread only while the device is locked.
-  std::vector<Voice> voices_;
+  Log& log_;
+  bool open_ = false;
   bool paused_ = false;
-  float musicVolume_ = 1, effectsVolume_ = 1;
-  std::map<std::string, std::shared_ptr<const std::vector<float>>> oneShots_, music_;
+  std::map<std::string, Mix_Chunk*> effects_;
+  std::map<std::string, Mix_Music*> music_;
+  std::map<std::string, double> seconds_;
+  std::map<std::string, bool> missing_;
+  std::string playingMusic_;
 };
 
 }  // namespace sp

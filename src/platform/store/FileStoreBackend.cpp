@@ -88,7 +88,7 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
     anyFound = true;
     if (error == FileError::NotRegular || error == FileError::Linked ||
         error == FileError::TooLarge) {
-      SetAside(file, error.message(), log);
+      SetAside(file, error.message(), log, /*writable=*/error == FileError::TooLarge);
       continue;
     }
     if (error) {
@@ -146,8 +146,12 @@ std::optional<SettingsFileFormat::Decoded> FileStoreBackend::Scan(Log& log) {
   return std::move(decoded[best]);
 }
 
-void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log) {
+void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log, bool writable) {
   std::string problem = "The settings file " + file.path + " cannot be used: " + damage + ".";
+  // What happens to a file that stays: a save writes over a damaged file, never through a link
+  // or into something that is not a file.
+  const std::string staying = writable ? ", so the next save into it overwrites it."
+                                       : ", so saves into it fail until it is moved away.";
   // The copy gets the number after the highest one kept; the oldest copies beyond the newest
   // few are removed, so a device that keeps failing does not fill up.
   const std::string name = file.path.substr(file.path.rfind('/') + 1);
@@ -155,7 +159,7 @@ void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log)
   std::vector<int> numbers;
   if (std::error_code error = fileSystem_->List(folder_, names)) {
     log.Write(problem + " It could not be kept aside, because the folder cannot be listed (" +
-              error.message() + "), so the next save into it overwrites it.");
+              error.message() + ")" + staying);
     return;
   }
   for (const std::string& entry : names)
@@ -165,14 +169,14 @@ void FileStoreBackend::SetAside(File& file, const std::string& damage, Log& log)
   if (highest == INT_MAX) {
     log.Write(problem +
               " It could not be kept aside, because its copies already use the highest "
-              "number and could not be numbered again from 1, so the next save into it "
-              "overwrites it.");
+              "number and could not be numbered again from 1" +
+              staying);
     return;
   }
   std::string aside = file.path + ".broken-" + std::to_string(highest + 1);
   if (std::error_code error = fileSystem_->Rename(file.path, aside)) {
-    log.Write(problem + " It could not be kept aside as " + aside + " (" + error.message() +
-              "), so the next save into it overwrites it.");
+    log.Write(problem + " It could not be kept aside as " + aside + " (" + error.message() + ")" +
+              staying);
     return;
   }
   file.exists = false;

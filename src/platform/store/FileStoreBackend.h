@@ -62,7 +62,9 @@ class FileStoreBackend : public StoreBackend {
 
   // Reads both files, sets damaged ones aside, and returns the state to load (or none).
   std::optional<SettingsFileFormat::Decoded> Scan(Log& log);
-  void SetAside(File& file, const std::string& damage, Log& log);
+  // Renames a file that cannot be used to <file>.broken-<n>. `writable`: a save may write over
+  // the file when it stays (it is a damaged file, not a link or a pipe).
+  void SetAside(File& file, const std::string& damage, Log& log, bool writable = true);
   // Once the copies kept aside of file reach the highest number, numbers them again from 1,
   // oldest first, removing all but the newest few; `numbers` becomes the numbers now in use.
   // Returns the highest of them (still INT_MAX when a copy could not be renamed).
