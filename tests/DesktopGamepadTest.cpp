@@ -1,6 +1,6 @@
-// A gamepad through SDL's game controller API, plugged in as a virtual joystick while a mission
-// runs: the left stick walks the player, the right trigger fires, a face button jumps, and
-// unplugged it lets go of everything.
+// A gamepad through SDL's game controller API, plugged in as a virtual joystick while the game
+// runs: the left stick walks the player, the right trigger fires, a face button jumps, unplugged
+// it lets go of everything, and in the menus the d-pad and the bottom button press buttons.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "kits/FpsController.h"
 #include "kits/Gun.h"
 #include "kits/WeaponHolder.h"
+#include "menu/MainMenuUI.h"
+#include "platform/device/KeyCode.h"
 #include "platform/gl/UiDrawList.h"
 #include "platform/gl/Viewport.h"
 #include "platform/sdl/DesktopInput.h"
@@ -118,6 +120,35 @@ TEST_F(DesktopGamepad, PluggedInMidMissionItsStickWalksItsTriggerFiresAndItsButt
   const Vec3 stopped = player->Object().Position();
   Play(30);
   EXPECT_NEAR(player->Object().Position().z, stopped.z, 0.01f);
+}
+
+// In the menus the d-pad moves a focus over the buttons a tap could reach and the bottom button
+// presses the focused one: here past the menu's bar to the "Later" button of the dialog over the
+// menu, which closes the dialog.
+TEST_F(DesktopGamepad, TheDpadMovesThroughTheMenuAndTheBottomButtonPresses) {
+  store.SetInt("accept", 1);  // no privacy consent over the menu
+  Load("MainMenu");
+  Frames(2);
+  drawList.Build(runtime);
+  SceneObject* dialog = MainMenuUI::instance->moreGamesPanel.Get();
+  ASSERT_TRUE(dialog && dialog->ActiveInHierarchy());
+  PlugIn();
+  auto press = [&](SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(joystick, button, 1);
+    Play(1);
+    SDL_JoystickSetVirtualButton(joystick, button, 0);
+    Play(1);
+    drawList.Build(runtime);
+  };
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // the first: the top left one, the coins' "+"
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);   // down to the dialog's "Show Me"
+  press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // and on to "Later"
+  const SceneObject* later = dialog->FindChild("Close");
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(input.Holds(*later));  // it shows pressed while focused
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(dialog->ActiveInHierarchy());
+  EXPECT_FALSE(runtime.GetInput().GetKey(KeyCode::JoystickButton0));  // no jump for the click
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/device/Input.h"
 #include "platform/device/InputAxes.h"
 #include "platform/device/KeyCode.h"
+#include "platform/sdl/MenuFocus.h"
 
 namespace sp {
 namespace {
@@ -69,7 +70,35 @@ void DesktopGamepad::Axis(int axis, short value) {
   }
 }
 
+bool DesktopGamepad::MenuButton(int button, bool down) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      if (down) focus_.Move(0, -1);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      if (down) focus_.Move(0, 1);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      if (down) focus_.Move(-1, 0);
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      if (down) focus_.Move(1, 0);
+      return true;
+    case SDL_CONTROLLER_BUTTON_A:
+      // Down on the focused button, it is pressed; the release that follows is its own.
+      if (down) pressedFocus_ = focus_.Press();
+      if (!down && pressedFocus_) {
+        pressedFocus_ = false;
+        return true;
+      }
+      return pressedFocus_;
+    default:
+      return false;
+  }
+}
+
 void DesktopGamepad::Button(int button, bool down) {
+  if (MenuButton(button, down)) return;
   int code = -1;
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
@@ -83,6 +112,9 @@ void DesktopGamepad::Button(int button, bool down) {
       break;
     case SDL_CONTROLLER_BUTTON_Y:
       code = KeyCode::JoystickButton3;
+      break;
+    case SDL_CONTROLLER_BUTTON_START:
+      code = KeyCode::Escape;
       break;
     default:
       return;

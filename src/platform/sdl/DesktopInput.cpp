@@ -14,7 +14,11 @@
 namespace sp {
 
 DesktopInput::DesktopInput(Runtime& runtime, const Viewport& viewport, UiDrawList& drawList)
-    : runtime_(runtime), viewport_(viewport), drawList_(drawList), gamepad_(runtime.GetInput()) {}
+    : runtime_(runtime),
+      viewport_(viewport),
+      drawList_(drawList),
+      focus_(runtime, drawList),
+      gamepad_(runtime.GetInput(), focus_) {}
 
 int DesktopInput::KeyCodeOf(int scancode) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
@@ -160,6 +164,7 @@ int DesktopInput::FingerOf(long long touchFinger) {
 
 void DesktopInput::PointerDown(int finger, float wx, float wy) {
   if (!viewport_.Inside(wx, wy) || presses_.count(finger)) return;
+  focus_.Clear();  // a finger or the mouse takes over from the gamepad
   Input& input = runtime_.GetInput();
   const float sx = viewport_.ScreenX(wx), sy = viewport_.ScreenY(wy);
   input.SetPointer(sx, sy);
@@ -169,6 +174,7 @@ void DesktopInput::PointerDown(int finger, float wx, float wy) {
 }
 
 bool DesktopInput::Holds(const SceneObject& object) const {
+  if (focus_.On(object)) return true;
   for (const auto& [finger, press] : presses_) {
     const Button* button = press.button.Get();
     if (button && &button->Object() == &object) return true;

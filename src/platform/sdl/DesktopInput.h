@@ -18,6 +18,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/sdl/DesktopGamepad.h"
+#include "platform/sdl/MenuFocus.h"
 
 union SDL_Event;
 
@@ -45,7 +46,8 @@ class DesktopInput {
   // Gives the pointer back: shown again, its buttons released.
   void ReleasePointer();
   const DesktopGamepad& Gamepad() const { return gamepad_; }
-  // Whether a finger that went down on this button's object is still down (it shows pressed).
+  // Whether a finger that went down on this button's object is still down, or the gamepad's
+  // menu focus is on it (it shows pressed).
   bool Holds(const SceneObject& button) const;
 
   static constexpr const char* kWheelAxis = "Mouse ScrollWheel";
@@ -79,6 +81,7 @@ class DesktopInput {
   bool captured_ = false;
   float lookX_ = 0, lookY_ = 0;  // the captured pointer's motion since the last frame
   bool looked_ = false;          // the look axes hold a motion that must go back to 0
+  MenuFocus focus_;
   DesktopGamepad gamepad_;
 };
 
