@@ -34,6 +34,9 @@ DesktopSession::DesktopSession(DesktopWindow& window, SettingsStore& store, Log&
   // The developer keys of the game's rules are for whoever asks for them on the command line.
   runtime_.GetInput().SetDeveloperKeys(options.devKeys);
   view_.Ui().SetPressed([this](const SceneObject& object) { return input_.Holds(object); });
+  // Gamepads plugged in now, or at any time later, send their events from here on.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log.Write(std::string("No gamepads: ") + SDL_GetError());
 }
 
 bool DesktopSession::LoadSounds(std::string& error) {
