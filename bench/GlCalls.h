@@ -41,34 +41,33 @@ inline GlCalls& GlCallCounts() {
     }                                                                  \
   }
 
-// Puts the stand-ins in place (again after a new context: a second call is harmless).
+// Puts the stand-ins in place (again after a new context: a second call is harmless). The list
+// holds every entry point of src/platform/gl, src/platform/sdl and src/art.
 inline void CountGlCalls() {
+// clang-format off
 #define SP_GL_DRAWS(X) \
-  X(DrawArrays) X(DrawElements) X(DrawArraysInstanced) X(DrawElementsInstanced) X(DrawRangeElements)
-#define SP_GL_OTHERS(X)                                                                            \
-  X(ActiveTexture)                                                                                 \
-  X(AttachShader)                                                                                  \
-  X(BindBuffer)                                                                                    \
-  X(BindFramebuffer) X(BindRenderbuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(         \
-      BlendFuncSeparate) X(BufferData) X(BufferSubData) X(CheckFramebufferStatus) X(Clear)         \
-      X(ClearColor) X(ClearDepthf) X(ColorMask) X(CompileShader) X(CreateProgram) X(CreateShader)  \
-          X(CullFace) X(DeleteBuffers) X(DeleteFramebuffers) X(DeleteProgram) X(                   \
-              DeleteRenderbuffers) X(DeleteShader) X(DeleteTextures) X(DeleteVertexArrays)         \
-              X(DepthFunc) X(DepthMask) X(Disable) X(DisableVertexAttribArray) X(DrawBuffers) X(   \
-                  Enable) X(EnableVertexAttribArray) X(Finish) X(Flush) X(FramebufferRenderbuffer) \
-                  X(FramebufferTexture2D) X(FrontFace) X(GenBuffers) X(GenFramebuffers)            \
-                      X(GenRenderbuffers) X(GenTextures) X(GenVertexArrays) X(GenerateMipmap) X(   \
-                          GetError) X(GetIntegerv) X(GetProgramInfoLog) X(GetProgramiv)            \
-                          X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) X(LinkProgram)  \
-                              X(MapBufferRange) X(PixelStorei) X(PolygonOffset) X(ReadBuffer)      \
-                                  X(ReadPixels) X(RenderbufferStorage) X(Scissor) X(ShaderSource)  \
-                                      X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1f) \
-                                          X(Uniform1fv) X(Uniform1i) X(Uniform2f) X(Uniform2fv)    \
-                                              X(Uniform3f) X(Uniform3fv) X(Uniform4f)              \
-                                                  X(Uniform4fv) X(UniformMatrix3fv)                \
-                                                      X(UniformMatrix4fv) X(UnmapBuffer)           \
-                                                          X(UseProgram) X(VertexAttribDivisor)     \
-                                                              X(VertexAttribPointer) X(Viewport)
+  X(DrawArrays) X(DrawElements) X(DrawArraysInstanced) X(DrawElementsInstanced) \
+  X(DrawRangeElements)
+#define SP_GL_OTHERS(X) \
+  X(ActiveTexture) X(AttachShader) X(BindBuffer) X(BindFramebuffer) X(BindRenderbuffer) \
+  X(BindTexture) X(BindVertexArray) X(BlendFunc) X(BufferData) X(BufferSubData) \
+  X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(ClearDepthf) X(ColorMask) \
+  X(CompileShader) X(CreateProgram) X(CreateShader) X(CullFace) X(DeleteBuffers) \
+  X(DeleteFramebuffers) X(DeleteProgram) X(DeleteShader) X(DeleteTextures) \
+  X(DeleteVertexArrays) X(DepthFunc) X(DepthMask) X(Disable) X(DisableVertexAttribArray) \
+  X(DrawBuffers) X(EnableVertexAttribArray) X(Finish) X(Flush) X(FramebufferRenderbuffer) \
+  X(FramebufferTexture2D) X(FrontFace) X(GenBuffers) X(GenFramebuffers) X(GenRenderbuffers) \
+  X(GenTextures) X(GenVertexArrays) X(GenerateMipmap) X(GetIntegerv) X(GetProgramInfoLog) \
+  X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetUniformLocation) X(LinkProgram) \
+  X(MapBufferRange) X(PixelStorei) X(PolygonOffset) X(ReadBuffer) X(ReadPixels) \
+  X(RenderbufferStorage) X(Scissor) X(ShaderSource) X(TexImage2D) X(TexParameteri) \
+  X(TexSubImage2D) X(Uniform1f) X(Uniform1fv) X(Uniform1i) X(Uniform2f) X(Uniform2fv) \
+  X(Uniform3f) X(Uniform3fv) X(Uniform4f) X(Uniform4fv) X(UniformMatrix3fv) \
+  X(UniformMatrix4fv) X(UnmapBuffer) X(UseProgram) X(VertexAttribDivisor) \
+  X(VertexAttribPointer) X(Viewport) X(BlendFuncSeparate) X(DeleteRenderbuffers) X(Enable) \
+  X(GetError) X(BindBufferRange) X(GetUniformBlockIndex) X(UniformBlockBinding) \
+  X(BlitFramebuffer)
+// clang-format on
 #define SP_COUNT_DRAW(name) SP_COUNT_GL(name, true)
 #define SP_COUNT_OTHER(name) SP_COUNT_GL(name, false)
   SP_GL_DRAWS(SP_COUNT_DRAW)

@@ -64,6 +64,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, SceneRenderer:
   SimulatedAdNetwork ads(runtime);
   SceneCatalogue::RegisterAll(runtime);
   CreateSurvivingServices(runtime);
+  runtime.GetRandom().ForceNext({98});  // no invitation to more games over the menu
   runtime.LoadSceneNow(scene);
   auto draw = [&] {
     view.Draw(runtime, {});
@@ -111,6 +112,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, SceneRenderer:
   state.counters["cpu_ratio_to_limit"] = spent.cpu / (limitEnd.cpu - limitStart.cpu);
   state.counters["gl_calls"] = static_cast<double>(after.calls - before.calls) / frames;
   state.counters["draw_calls"] = static_cast<double>(after.draws - before.draws) / frames;
+  state.counters["ui_draws"] = view.UiPainter().LastDraws();
   state.counters["meshes_drawn"] = view.Scene().DrawnMeshes();
   state.counters["triangles"] = view.Scene().DrawnTriangles() + view.UiPainter().LastVertices() / 3;
   state.counters["limit_triangles"] = limit.Triangles();

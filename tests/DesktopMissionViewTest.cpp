@@ -100,12 +100,16 @@ int Difference(const Rgba& a, const Rgba& b) {
 
 TEST_F(DesktopMissionView, LooksIntoTheLevelWithTheSkyAboveAndTheGroundBelow) {
   OpenMission(1);
-  Draw();
-  for (int x : {100, 640, 1180}) {
-    const Rgba sky = Pixel(x, 60), ground = Pixel(x, 660);
-    EXPECT_GT(sky.b, sky.r + 30) << "no blue sky at the top, x " << x;
-    EXPECT_GT(ground.g, ground.b + 10) << "no green ground at the bottom, x " << x;
-    EXPECT_LT(ground.b, 140) << "the ground is not darker than the sky, x " << x;
+  for (auto quality : {SceneRenderer::Quality::High, SceneRenderer::Quality::Low}) {
+    view->Scene().SetQuality(quality);
+    Draw();
+    for (int x : {100, 640, 1180}) {
+      SCOPED_TRACE(quality == SceneRenderer::Quality::Low ? "low preset" : "high preset");
+      const Rgba sky = Pixel(x, 60), ground = Pixel(x, 660);
+      EXPECT_GT(sky.b, sky.r + 30) << "no blue sky at the top, x " << x;
+      EXPECT_GT(ground.g, ground.b + 10) << "no green ground at the bottom, x " << x;
+      EXPECT_LT(ground.b, 140) << "the ground is not darker than the sky, x " << x;
+    }
   }
 }
 
@@ -116,20 +120,23 @@ TEST_F(DesktopMissionView, ASoldierInFrontIsDrawnWhereHisProjectionSays) {
   struct Case {
     Vec3 at;
   } cases[] = {{{0, 0, 8}}, {{-3, 0, 12}}, {{4, 0, 15}}};
-  for (const Case& c : cases) {
-    SceneObject& soldier = Soldier(c.at, "#ff0000");
-    Draw();
-    // His chest above the rifle, and a point a body's width beside him on either side.
-    auto [x, y] = Projected(eye, c.at + Vec3(0, 1.4f, 0), camera.fieldOfView);
-    EXPECT_TRUE(Reddish(Pixel(x, y))) << "no soldier where he stands at " << c.at.x << ", "
-                                      << c.at.z << " (pixel " << x << ", " << y << ")";
-    for (float side : {-0.9f, 0.9f}) {
-      auto [sx, sy] = Projected(eye, c.at + Vec3(side, 1.4f, 0), camera.fieldOfView);
-      EXPECT_FALSE(Reddish(Pixel(sx, sy))) << "the soldier is drawn off his place at " << c.at.x;
+  // The low preset draws the view smaller and stretches it over the same place.
+  for (auto quality : {SceneRenderer::Quality::High, SceneRenderer::Quality::Low})
+    for (const Case& c : cases) {
+      view->Scene().SetQuality(quality);
+      SceneObject& soldier = Soldier(c.at, "#ff0000");
+      Draw();
+      // His chest above the rifle, and a point a body's width beside him on either side.
+      auto [x, y] = Projected(eye, c.at + Vec3(0, 1.4f, 0), camera.fieldOfView);
+      EXPECT_TRUE(Reddish(Pixel(x, y))) << "no soldier where he stands at " << c.at.x << ", "
+                                        << c.at.z << " (pixel " << x << ", " << y << ")";
+      for (float side : {-0.9f, 0.9f}) {
+        auto [sx, sy] = Projected(eye, c.at + Vec3(side, 1.4f, 0), camera.fieldOfView);
+        EXPECT_FALSE(Reddish(Pixel(sx, sy))) << "the soldier is drawn off his place at " << c.at.x;
+      }
+      runtime.Destroy(soldier);
+      Frames(1);
     }
-    runtime.Destroy(soldier);
-    Frames(1);
-  }
 }
 
 // The runtime's own projection, which the HUD's marks are placed with, is the one the renderer

@@ -147,9 +147,13 @@ bool DesktopSession::Frame(double seconds) {
 }
 
 void DesktopSession::Draw() {
+  const Uint64 drawStart = SDL_GetPerformanceCounter();
+  GraphicsPreset::Apply(runtime_.Store(), view_);
   view_.Draw(runtime_, {spinner_.Visible(), device_.BusyStyle(), spinner_.Seconds(), &adOverlay_,
                         notifications_.TrayLine(), &mediatedOverlay_});
   window_.Present();
+  graphics_.Timed(runtime_.Store(), static_cast<double>(SDL_GetPerformanceCounter() - drawStart) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 void DesktopSession::End() {

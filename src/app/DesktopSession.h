@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/DesktopOptions.h"
+#include "app/GraphicsPreset.h"
 #include "platform/core/Runtime.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
@@ -75,6 +76,7 @@ class DesktopSession {
   MediatedAdOverlay mediatedOverlay_;
   DesktopInput input_;
   BusySpinner spinner_;
+  GraphicsPreset graphics_;  // the preset drawn, and the first start's choice of it
   int busyStarts_ = 0;
   bool covered_ = false;
 };

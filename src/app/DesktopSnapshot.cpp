@@ -1,5 +1,6 @@
 #include "app/DesktopSnapshot.h"
 
+#include "app/GraphicsPreset.h"
 #include "app/ScenarioGame.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
@@ -48,6 +49,7 @@ bool DesktopSnapshot::Draw(ScenarioGame& game, Picture& picture, std::string& er
   if (ads_) ads_->Update(0);
   if (mediated_) mediated_->Update(0);
   const auto* tray = game.Owned<SimulatedNotifications>();
+  GraphicsPreset::Apply(game.GetRuntime().Store(), *view_);
   view_->Draw(game.GetRuntime(),
               {spinner_.Visible(), game.Device().BusyStyle().value_or(BusyIndicatorStyle::Large),
                spinner_.Seconds(), ads_ ? &*ads_ : nullptr,

@@ -2,7 +2,7 @@
 // A gun of the player kit: a magazine with spare rounds, a rate of fire, a reload that takes
 // time, a zoom, and shots that are ray casts through the scene (and through the enemies' bodies
 // as they are drawn, see BodyHits), passing through the carrier's own body. Soldiers within
-// earshot hear every shot. A shot that hits reports itself to the mission statistics and damages
+// earshot hear every shot. A shot that hits reports itself to the game (KitReports) and hurts
 // what it hit. Every shot is seen and heard: a tracer from the muzzle, a mark where it struck
 // (blood on a body), and the times of the last hit on an enemy and the last kill, which the HUD
 // shows as hit markers.

@@ -64,6 +64,9 @@ namespace sp::keys {
   X(autoFire, IntKey, "AutoFire", 0, "1 = the gun fires while the crosshair rests on a soldier")   \
   X(musicVolume, FloatKey, "MusicVolume", 1.0f, "how loud the music plays, 0 (silent) to 1")       \
   X(effectsVolume, FloatKey, "EffectsVolume", 1.0f, "how loud the effects play, 0 (silent) to 1")  \
+  X(graphics, StringKey, "Graphics", "",                                                           \
+    "graphics preset, \"Low\" or \"High\"; absent until the window has timed its first frames "    \
+    "(slow ones choose Low), and High wherever it is absent")                                      \
   X(lastChestOpen, StringKey, "LastChestOpen", "",                                                 \
     "local clock ticks (100 ns since the start of year 1) of the last daily-chest opening, as "    \
     "decimal text")

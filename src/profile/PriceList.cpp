@@ -18,4 +18,11 @@ const PriceList::Offer* PriceList::Find(Page page, int price) {
   return nullptr;
 }
 
+std::vector<PriceList::Offer> PriceList::On(Page page) {
+  std::vector<Offer> rows;
+  for (const Offer& offer : kOffers)
+    if (offer.page == page) rows.push_back(offer);
+  return rows;
+}
+
 }  // namespace sp

@@ -2,6 +2,8 @@
 // The shop's fixed price list of packs: what a price buys on the grenade and the health page. A
 // buy button passes its price; the same price means something else, or nothing, on another
 // page. The guns' prices stand in their entries of content/guns.json.
+#include <vector>
+
 namespace sp {
 
 class PriceList {
@@ -18,6 +20,8 @@ class PriceList {
   // The row that `price` buys on `page`, or nullptr (no page of packs open, or a price it does
   // not sell).
   static const Offer* Find(Page page, int price);
+  // The rows of a page, cheapest first, as its buy buttons stand.
+  static std::vector<Offer> On(Page page);
 };
 
 }  // namespace sp

@@ -34,6 +34,7 @@
 #include "platform/render/Poses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "profile/PriceList.h"
 #include "scenes/HudControls.h"
 #include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
@@ -189,29 +190,25 @@ void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMo
     const char* name;
     const char* item;
     const char* watch;
+    PriceList::Page prices;
     Handle<SceneObject> MainMenuUI::*menuField;
     Handle<SceneObject> DeductionMoney::*walletField;
   };
   const Page pages[] = {
-      {"HealthPanel", "Health Packs", "WatchAddforHealth", &MainMenuUI::HealthPanel,
-       &DeductionMoney::HealthPanel},
-      {"GrenadePanel", "Grenades", "WatchAddforGrendae", &MainMenuUI::GrenadePanel,
-       &DeductionMoney::GrenadesPanel},
+      {"HealthPanel", "Health Packs", "WatchAddforHealth", PriceList::Page::Health,
+       &MainMenuUI::HealthPanel, &DeductionMoney::HealthPanel},
+      {"GrenadePanel", "Grenades", "WatchAddforGrendae", PriceList::Page::Grenades,
+       &MainMenuUI::GrenadePanel, &DeductionMoney::GrenadesPanel},
   };
-  struct Offer {
-    int count;
-    int price;
-  };
-  const Offer offers[] = {{3, 5000}, {7, 7000}, {10, 10000}};
   for (const Page& p : pages) {
     SceneObject& object = ui.Panel(p.name, shop, page, "#34495e", false);
     menu.*p.menuField = object;
     wallet.*p.walletField = object;
     float x = 190;
-    for (const Offer& offer : offers) {
+    for (const PriceList::Offer& offer : PriceList::On(p.prices)) {
       std::string price = std::to_string(offer.price);
       ui.Label("Pack" + price, object, {x, 250, 260, 50},
-               std::to_string(offer.count) + " " + p.item);
+               std::to_string(offer.packs) + " " + p.item);
       ui.Press("Buy" + price, object, {x, 310, 260, 70}, price + " Coins")
           .AddClick(wallet, "DeductCoin", offer.price);
       x += 320;

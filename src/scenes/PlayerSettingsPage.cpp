@@ -4,6 +4,7 @@
 #include "controls/LayoutReset.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/GraphicsButton.h"
 
 namespace sp {
 namespace {
@@ -68,7 +69,7 @@ void PlayerSettingsPage::Build(UiBuilder& ui, SceneObject& canvas, SceneObject& 
       Slider(ui, page, "EffectsVolume", 405, "Effects volume", settings.effectsVolumeText);
   effects.onChange.push_back({Handle<Component>(&settings), "EffectsVolumeSlide", {}});
   settings.effectsVolume = effects;
-  // The row under the volumes is kept for the graphics preset.
+  GraphicsButton::Build(ui, page, {kLeft, 470, 340, 56});
   ui.Press("Back", page, {540, 580, 200, 56}, "Back").AddClick(settings, "Close");
 }
 

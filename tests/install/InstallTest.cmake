@@ -20,6 +20,10 @@ if(DESKTOP)
   list(APPEND expected lib/strikepoint/strikepoint-desktop.so
        share/applications/strikepoint.desktop share/icons/hicolor/256x256/apps/strikepoint.png)
 endif()
+# The art and sound files, when the game has them (the build tree links them).
+if(IS_DIRECTORY ${BUILD}/assets)
+  list(APPEND expected share/strikepoint/assets/pictures/index.json)
+endif()
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "cmake --install left no ${PREFIX}/${file}")

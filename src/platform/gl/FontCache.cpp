@@ -60,13 +60,17 @@ std::pair<int, int> FontCache::Measure(const std::string& text, int pixelSize) {
   return {w, h};
 }
 
-std::size_t FontCache::NewPage(int w, int h) {
+std::size_t FontCache::NewPage(int w, int h, bool own) {
   std::size_t index = 0;
   while (index < pages_.size() && pages_[index].texture) ++index;
   if (index == pages_.size()) pages_.emplace_back();
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (index == 0 && !own && largest >= 2 * kPageSize) h = 2 * kPageSize;
   Page& page = pages_[index];
   page = Page{};
-  page.width = w, page.height = h;
+  page.width = w, page.height = h, page.own = own;
+  if (index == 0) hostedGeneration_ = -1;
   glGenTextures(1, &page.texture);
   glBindTexture(GL_TEXTURE_2D, page.texture);
   // Cleared at first, so that what lies between the texts is the same in every run.
@@ -84,7 +88,7 @@ std::size_t FontCache::NewPage(int w, int h) {
 
 void FontCache::ResetPage(std::size_t index) {
   Page& page = pages_[index];
-  if (page.width != kPageSize || page.height != kPageSize) {  // a text's own page goes
+  if (page.own) {  // a text's own page goes
     glDeleteTextures(1, &page.texture);
     page = Page{};
     return;
@@ -98,6 +102,22 @@ void FontCache::ResetPage(std::size_t index) {
                   white.data());
 }
 
+std::optional<FontCache::Host> FontCache::HostPictures(const std::vector<std::uint8_t>& rgba,
+                                                       int width, int height, int generation) {
+  FirstPage();
+  const Page& page = pages_[0];
+  if (page.height < 2 * kPageSize || width > kPageSize || height > kPageSize) return std::nullopt;
+  if (hostedGeneration_ != generation) {
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kPageSize, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba.data());
+    hostedGeneration_ = generation;
+  }
+  return Host{page.texture, static_cast<float>(kPageSize), static_cast<float>(page.width),
+              static_cast<float>(page.height)};
+}
+
 unsigned FontCache::FirstPage() {
   if (pages_.empty() || !pages_[0].texture) NewPage();
   return pages_[0].texture;
@@ -105,14 +125,14 @@ unsigned FontCache::FirstPage() {
 
 bool FontCache::Place(int w, int h, std::size_t& index, int& x, int& y) {
   if (w + kGap > kPageSize || h + kGap > kPageSize) {
-    index = NewPage(w, h);
+    index = NewPage(w, h, true);
     pages_[index].full = true;
     x = 0, y = 0;
     return true;
   }
   for (index = 0; index < pages_.size(); ++index) {
     Page& page = pages_[index];
-    if (!page.texture || page.full || page.width != kPageSize) continue;
+    if (!page.texture || page.full || page.own) continue;
     if (page.x + w + kGap > kPageSize) {  // the next shelf
       page.shelfY += page.shelfHeight + kGap;
       page.x = 0, page.shelfHeight = 0;

@@ -5,7 +5,9 @@
 // texture. A text is kept while it is drawn in every frame and dropped after a frame without it;
 // a page that ran full is emptied at the end of the frame (its texts that are still shown are
 // rendered again on their next use), so changing texts (counters, the typewriter) do not pile up.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +20,7 @@ class FontCache {
  public:
   // The side of an atlas page in pixels, and the white block in its top-left corner.
   static constexpr int kPageSize = 2048;
-  static constexpr int kWhiteBlock = 4;
+  static constexpr int kWhiteBlock = 8;
 
   // The game's font as fontconfig finds it (FontFile).
   FontCache();
@@ -45,8 +47,19 @@ class FontCache {
   Rendered Render(const std::string& text, int pixelSize);
   // The first atlas page (made on first use), whose white block untextured shapes use.
   unsigned FirstPage();
-  // The texture coordinates of a point inside the white block, the same on every page.
-  static float WhiteUv() { return kWhiteBlock * 0.5f / kPageSize; }
+  // The texture coordinates of a point inside the white block, the same on every page (the first
+  // is twice as tall when it holds the pictures).
+  static float WhiteUv() { return 2.0f / kPageSize; }
+  // Where a page of the game's pictures lies in the first atlas page: below its texts, put there
+  // once per `generation` of the pictures, so that a frame's pictures and texts draw from one
+  // texture. Nothing where it does not fit (a device whose textures are too small for it).
+  struct Host {
+    unsigned texture = 0;
+    float top = 0;                // pixels above the pictures
+    float width = 0, height = 0;  // of the whole texture
+  };
+  std::optional<Host> HostPictures(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                   int generation);
   // The texts drawn and the atlas pages they are on, for tests.
   std::size_t Texts() const { return texts_.size(); }
   std::size_t Pages() const { return pages_.size(); }
@@ -62,6 +75,7 @@ class FontCache {
   struct Page {
     unsigned texture = 0;  // 0: a free slot
     int width = 0, height = 0;
+    bool own = false;                        // a text's own page, larger than the usual
     int shelfY = 0, shelfHeight = 0, x = 0;  // the open shelf and where it continues
     bool full = false;                       // a text did not fit since the last EndFrame
   };
@@ -70,8 +84,9 @@ class FontCache {
     std::size_t page = 0;
     bool used = true;
   };
-  // A page of the usual size, or of w x h for a text larger than that (which has it alone).
-  std::size_t NewPage(int w = kPageSize, int h = kPageSize);
+  // A page of the usual size (the first with room for the pictures below), or of w x h for a
+  // text larger than that (which has it alone).
+  std::size_t NewPage(int w = kPageSize, int h = kPageSize, bool own = false);
   void ResetPage(std::size_t page);
   // A free rectangle of w x h pixels on some page; false when the text is larger than a page.
   bool Place(int w, int h, std::size_t& page, int& x, int& y);
@@ -81,6 +96,7 @@ class FontCache {
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<std::string, int>, Cached> texts_;
   std::vector<Page> pages_;
+  int hostedGeneration_ = -1;
 };
 
 }  // namespace sp

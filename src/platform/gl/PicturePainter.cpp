@@ -15,16 +15,21 @@ PicturePainter::~PicturePainter() {
     if (t) glDeleteTextures(1, &t);
 }
 
-unsigned PicturePainter::Texture(int page) {
+PicturePainter::Placed PicturePainter::Texture(int page) {
   if (generation_ != PictureBook::Generation()) {
     for (unsigned t : textures_)
       if (t) glDeleteTextures(1, &t);
     textures_.assign(PictureBook::Pages().size(), 0);
     generation_ = PictureBook::Generation();
   }
-  unsigned& texture = textures_[static_cast<std::size_t>(page)];
-  if (texture) return texture;
   const PngFile::Pixels& pixels = PictureBook::Pages()[static_cast<std::size_t>(page)];
+  if (page == 0)
+    if (auto host =
+            painter_.Fonts().HostPictures(pixels.rgba, pixels.width, pixels.height, generation_))
+      return {host->texture, host->top, host->width, host->height};
+  unsigned& texture = textures_[static_cast<std::size_t>(page)];
+  const Placed placed{0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+  if (texture) return {texture, 0, placed.width, placed.height};
   // The painter keeps its own texture bound between draws; it gets it back after the upload.
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -38,13 +43,13 @@ unsigned PicturePainter::Texture(int page) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-  return texture;
+  return {texture, 0, placed.width, placed.height};
 }
 
 void PicturePainter::Draw(const PictureBook::Picture& p, const UiRect& box, const Rgba& tint,
                           float degrees, float scale, int number) {
   if (tint.a == 0 || box.width <= 0 || box.height <= 0) return;
-  const unsigned texture = Texture(p.page);
+  const Placed where = Texture(p.page);
   UiRect area = box;
   float unit = scale;  // window pixels per reference pixel of the picture
   if (p.fit == PictureBook::Fit::Contain) {
@@ -59,13 +64,9 @@ void PicturePainter::Draw(const PictureBook::Picture& p, const UiRect& box, cons
   const float m = p.margin * unit;
   const UiRect drawn{area.x - m, area.y - m, area.width + 2 * m, area.height + 2 * m};
   if (p.fit == PictureBook::Fit::Slice) {
-    Slices(texture, p, drawn, tint, scale);
+    Slices(where, p, drawn, tint, scale);
   } else {
-    const PngFile::Pixels& page = PictureBook::Pages()[static_cast<std::size_t>(p.page)];
-    const float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
-    painter_.TexturePart(texture, drawn,
-                         {p.source.x / w, p.source.y / h, p.source.width / w, p.source.height / h},
-                         tint, p.turns ? degrees : 0);
+    painter_.TexturePart(where.texture, drawn, where.Uv(p.source), tint, p.turns ? degrees : 0);
   }
   if (p.numbered && number > 0) {
     const UiRect text{area.x + p.numberBox.x * area.width, area.y + p.numberBox.y * area.height,
@@ -76,10 +77,8 @@ void PicturePainter::Draw(const PictureBook::Picture& p, const UiRect& box, cons
 }
 
 // Nine parts: the corners at their own size, the edges stretched along, the middle both ways.
-void PicturePainter::Slices(unsigned texture, const PictureBook::Picture& p, const UiRect& box,
+void PicturePainter::Slices(const Placed& where, const PictureBook::Picture& p, const UiRect& box,
                             const Rgba& tint, float scale) {
-  const PngFile::Pixels& page = PictureBook::Pages()[static_cast<std::size_t>(p.page)];
-  const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
   // Borders on screen, shrunk together when the rectangle is smaller than they are.
   const float unit = p.sliceByHeight ? box.height / (p.source.height / p.density) : scale;
   float left = p.border[0] * unit, top = p.border[1] * unit;
@@ -97,9 +96,8 @@ void PicturePainter::Slices(unsigned texture, const PictureBook::Picture& p, con
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
       const UiRect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-      const UiRect uv{us[column] / pw, vs[row] / ph, (us[column + 1] - us[column]) / pw,
-                      (vs[row + 1] - vs[row]) / ph};
-      painter_.TexturePart(texture, part, uv, tint);
+      const UiRect pixels{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+      painter_.TexturePart(where.texture, part, where.Uv(pixels), tint);
     }
 }
 

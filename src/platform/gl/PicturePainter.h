@@ -1,7 +1,9 @@
 #pragma once
-// Draws the pictures of the PictureBook through the painter: each page of the atlas uploaded
-// once as a texture (again when the book is loaded anew), a picture fitted into its image's
-// rectangle as its index says, tinted, turned, and a family's number written on it.
+// Draws the pictures of the PictureBook through the painter: the first page of the atlas in the
+// font's first atlas page (so that pictures and texts share the UI's one texture), any other
+// page uploaded once as a texture of its own (again when the book is loaded anew), a picture
+// fitted into its image's rectangle as its index says, tinted, turned, and a family's number
+// written on it.
 #include <vector>
 
 #include "platform/gl/PictureBook.h"
@@ -22,9 +24,18 @@ class PicturePainter {
             float scale, int number);
 
  private:
-  unsigned Texture(int page);
-  void Slices(unsigned texture, const PictureBook::Picture& p, const UiRect& box, const Rgba& tint,
-              float scale);
+  // Where a page of pictures lies: its texture, the pixels above it there, the texture's size.
+  struct Placed {
+    unsigned texture = 0;
+    float top = 0, width = 1, height = 1;
+    UiRect Uv(const UiRect& pixels) const {
+      return {pixels.x / width, (top + pixels.y) / height, pixels.width / width,
+              pixels.height / height};
+    }
+  };
+  Placed Texture(int page);
+  void Slices(const Placed& where, const PictureBook::Picture& p, const UiRect& box,
+              const Rgba& tint, float scale);
 
   Painter& painter_;
   std::vector<unsigned> textures_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,9 +27,14 @@ namespace {
 // What a mesh renderer naming no model of assets/ shows.
 constexpr const char* kFallbackMesh = "Cube";
 
-constexpr int kMaxPointLights = 4;
+constexpr std::size_t kMaxPointLights = 4;
 // The light haze over distance when the scene has no fog of its own.
 constexpr float kHazeDensity = 0.0045f;
+// A mesh with a bounding sphere wider than this (metres) is ground or a backdrop, drawn after
+// the rest.
+constexpr float kHuge = 30;
+// The share of the view's width and height the low preset shades.
+constexpr float kLowScale = 0.6f;
 
 glm::vec3 V(const Vec3& v) {
   return {v.x, v.y, v.z};
@@ -167,10 +173,11 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsF
   namespace shaders = scene_shaders;
   const std::string instanced = InstanceBuffer::Glsl();
   const std::string litVertex = instanced + shaders::kLitVertex;
-  if (!lit_.Build(gl.DesktopGl(), litVertex,
-                  std::string("#define SHADOWS 0\n") + shaders::kLitFragment, error_) ||
+  const std::string points = "#define POINTS " + std::to_string(kMaxPointLights) + "\n";
+  if (!lit_.Build(gl.DesktopGl(), litVertex, points + "#define SHADOWS 0\n" + shaders::kLitFragment,
+                  error_) ||
       !litShadowed_.Build(gl.DesktopGl(), litVertex,
-                          std::string("#define SHADOWS 1\n") + shaders::kLitFragment, error_) ||
+                          points + "#define SHADOWS 1\n" + shaders::kLitFragment, error_) ||
       !depth_.Build(gl.DesktopGl(), instanced + shaders::kDepthVertex, shaders::kDepthFragment,
                     error_) ||
       !sky_.Build(gl.DesktopGl(), shaders::kSkyVertex, shaders::kSkyFragment, error_))
@@ -261,8 +268,8 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
     shadowMap_->Aim(eye + forward * (ShadowMap::kHalfWidth * 0.6f), -lighting.toSun);
   const Passes passes = Sort(viewProjection, eye, lighting);
 
-  GLint screenFramebuffer = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
   glDisable(GL_BLEND);
   glDisable(GL_DITHER);
   glEnable(GL_CULL_FACE);
@@ -273,17 +280,35 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
   glDepthFunc(GL_LEQUAL);
   if (lighting.shadows) DrawShadowMap(passes.shadow);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-  ViewportOf(lastArea_, viewport.WindowHeight());
+  const auto x = static_cast<int>(std::lround(lastArea_.x));
+  const auto y =
+      static_cast<int>(std::lround(viewport.WindowHeight() - lastArea_.y - lastArea_.height));
+  if (quality_ == Quality::Low) {
+    scaled_.Begin(viewport.Width(), viewport.Height(), kLowScale);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    ViewportOf(lastArea_, viewport.WindowHeight());
+  }
+  DrawView(passes, lighting, runtime.Render(), viewProjection, eye);
+  if (quality_ == Quality::Low)
+    scaled_.Finish(static_cast<unsigned>(screen), x, y, viewport.Width(), viewport.Height());
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+}
+
+void SceneRenderer::DrawView(const Passes& passes, const Lighting& lighting,
+                             const RenderSettings& look, const glm::mat4& viewProjection,
+                             const glm::vec3& eye) {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   const GlProgram& lit = Lit(lighting.shadows);
   SetLighting(lit, viewProjection, eye, lighting);
   DrawBatches(lit, passes.solid);
-  const RenderSettings& look = runtime.Render();
   DrawSky(glm::inverse(viewProjection), eye, lighting, glm::vec3(Colour(look.skyColor)),
           glm::vec3(Colour(look.horizonColor)), look.fog);
-  if (!passes.seeThrough.empty() || !passes.inHand.empty()) {
+  if (!passes.seeThrough.empty()) {
     lit.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -299,10 +324,6 @@ void SceneRenderer::Draw(const Runtime& runtime, const Camera& camera, const Vie
     SetLighting(lit_, viewProjection, eye, held);
     DrawBatches(lit_, passes.inHand);
   }
-  glBindVertexArray(0);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
 }
 
 SceneRenderer::Lighting SceneRenderer::Gather(const Runtime& runtime, const SceneObject& eyes,
@@ -328,7 +349,8 @@ SceneRenderer::Lighting SceneRenderer::Gather(const Runtime& runtime, const Scen
         sunDirection = V(light->Object().Forward());
         lighting.sunColour = colour;
         lighting.shadows = light->shadows;
-      } else if (light->type == LightType::Point && light->range > 0) {
+      } else if (light->type == LightType::Point && light->range > 0 &&
+                 glm::dot(colour, colour) > 1e-6f) {  // a light turned down to nothing is off
         lighting.points.push_back({V(light->Object().Position()), light->range, colour});
       }
       continue;
@@ -390,11 +412,21 @@ SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const
 
 void SceneRenderer::AddBatches(std::vector<const Item*>& items, bool keepOrder,
                                std::vector<Batch>& out) {
-  // Rigid meshes first, grouped by mesh; then each posed soldier with its own bones.
-  if (!keepOrder)
-    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
-      return std::tuple(a->rigged, a->mesh) < std::tuple(b->rigged, b->mesh);
-    });
+  // Rigid meshes grouped by mesh, each posed soldier alone, near ones first so that the depth
+  // test spares the pixels they cover; the ground and other huge things last, under them all.
+  if (!keepOrder) {
+    std::map<const GlMesh*, float> nearest;
+    for (const Item* item : items) {
+      auto [at, added] = nearest.try_emplace(item->mesh, item->distance);
+      if (!added) at->second = std::min(at->second, item->distance);
+    }
+    auto key = [&](const Item* item) {
+      return std::tuple(item->radius > kHuge, item->rigged ? item->distance : nearest[item->mesh],
+                        item->rigged, item->mesh);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const Item* a, const Item* b) { return key(a) < key(b); });
+  }
   std::vector<InstanceBuffer::Instance> group;
   std::vector<InstanceBuffer::Range> ranges;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -454,18 +486,17 @@ void SceneRenderer::SetLighting(const GlProgram& lit, const glm::mat4& viewProje
     glUniform1i(lit.Uniform("shadowMap"), 1);
     glActiveTexture(GL_TEXTURE0);
   }
-  const int points = static_cast<int>(lighting.points.size());
-  glUniform1i(lit.Uniform("pointCount"), points);
-  if (points == 0) return;
+  // Every slot is set: the shader adds all of them, and an unused one is black.
   glm::vec4 at[kMaxPointLights];
   glm::vec3 colours[kMaxPointLights];
-  for (int i = 0; i < points; ++i) {
-    const PointLight& p = lighting.points[static_cast<std::size_t>(i)];
-    at[i] = glm::vec4(p.position, p.range);
-    colours[i] = p.colour;
+  for (std::size_t i = 0; i < kMaxPointLights; ++i) {
+    const bool used = i < lighting.points.size();
+    at[i] = used ? glm::vec4(lighting.points[i].position, 1 / lighting.points[i].range)
+                 : glm::vec4(0, -1000, 0, 1);
+    colours[i] = used ? lighting.points[i].colour : glm::vec3(0);
   }
-  glUniform4fv(lit.Uniform("points"), points, glm::value_ptr(at[0]));
-  glUniform3fv(lit.Uniform("pointColours"), points, glm::value_ptr(colours[0]));
+  glUniform4fv(lit.Uniform("points"), kMaxPointLights, glm::value_ptr(at[0]));
+  glUniform3fv(lit.Uniform("pointColours"), kMaxPointLights, glm::value_ptr(colours[0]));
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection, const glm::vec3& eye,

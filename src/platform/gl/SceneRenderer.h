@@ -18,7 +18,9 @@
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/InstanceBuffer.h"
 #include "platform/gl/MeshLibrary.h"
+#include "platform/gl/ScaledTarget.h"
 #include "platform/gl/ShadowMap.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {
@@ -120,6 +122,10 @@ class SceneRenderer {
   // meshes from far to near) allows only neighbours to share a call.
   void AddBatches(std::vector<const Item*>& items, bool keepOrder, std::vector<Batch>& out);
   void DrawShadowMap(const std::vector<Batch>& batches);
+  // The solid meshes, the sky, the see-through meshes and the ones in hand, into the bound
+  // framebuffer's viewport.
+  void DrawView(const Passes& passes, const Lighting& lighting, const RenderSettings& look,
+                const glm::mat4& viewProjection, const glm::vec3& eye);
   void SetLighting(const GlProgram& lit, const glm::mat4& viewProjection, const glm::vec3& eye,
                    const Lighting& lighting);
   void DrawBatches(const GlProgram& program, const std::vector<Batch>& batches);
@@ -140,6 +146,7 @@ class SceneRenderer {
   MeshLibrary meshes_;
   std::optional<ShadowMap> shadowMap_;
   std::optional<InstanceBuffer> instances_;
+  ScaledTarget scaled_;
   unsigned skyVao_ = 0, soil_ = 0;
   glm::mat4 lastViewProjection_{1};
   UiRect lastArea_{};

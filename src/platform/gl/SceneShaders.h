@@ -5,6 +5,10 @@
 
 namespace sp::scene_shaders {
 
+// What depends only on the surface's facing (the sun, the sky's and the ground's light) is lit
+// per vertex: meshes are low-poly with flat or gently smoothed faces. Per pixel remain the
+// sun's shadow, the ground's patches, the darkening near the ground, fog, and point lights on
+// the meshes they reach.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -13,10 +17,16 @@ layout(location = 3) in float bone;
 uniform mat4 viewProjection;
 uniform mat4 bones[16];
 uniform mat4 shadowMatrix;
+uniform vec3 toSun;
+uniform vec3 sunColour;
+uniform vec3 skyAmbient;
+uniform vec3 groundAmbient;
 out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vBase;
+out vec3 vAmbient;  // the colour times the light of the sky and the ground
+out vec3 vSun;      // the colour times the sun's light, where no shadow falls
 out vec3 vShadow;
+out vec2 vSurface;  // x: how upright (walls darken near the ground); y: 1 on the ground
+flat out vec3 vNormal;
 flat out vec4 vExtra;
 flat out float vAlpha;
 void main() {
@@ -28,10 +38,14 @@ void main() {
   mat3 m = mat3(it.model);
   vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
   vec3 n = normalize(m * ((mat3(b) * normal) / scale2));
+  // Tinted vertices (alpha 1) take the material's colour.
+  vec3 base = colour.rgb * mix(vec3(1.0), it.material.rgb, step(0.5, colour.a));
+  float glow = it.extra.y;  // things that glow keep their own colour
+  vAmbient = base * mix(mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5), vec3(1.0), glow);
+  vSun = base * sunColour * (max(dot(n, toSun), 0.0) * (1.0 - glow));
+  vSurface = vec2((1.0 - abs(n.y)) * (1.0 - glow), step(0.9, n.y) * step(abs(world.y), 0.05));
   vWorld = world.xyz;
   vNormal = n;
-  // Tinted vertices (alpha 1) take the material's colour.
-  vBase = colour.rgb * mix(vec3(1.0), it.material.rgb, step(0.5, colour.a));
   vShadow = (shadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
   vExtra = it.extra;
   vAlpha = it.material.a;
@@ -41,22 +55,19 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vBase;
+in vec3 vAmbient;
+in vec3 vSun;
 in vec3 vShadow;
+in vec2 vSurface;
+flat in vec3 vNormal;
 flat in vec4 vExtra;
 flat in float vAlpha;
-uniform vec3 toSun;
-uniform vec3 sunColour;
-uniform vec3 skyAmbient;
-uniform vec3 groundAmbient;
 uniform vec3 eye;
 uniform vec3 fogColour;
 uniform float fogScale;  // the squared fog density over ln 2
 uniform sampler2D soil;
-uniform int pointCount;
-uniform vec4 points[4];  // position and range
-uniform vec3 pointColours[4];
+uniform vec4 points[POINTS];  // position, and 1 over the range (unused ones are black)
+uniform vec3 pointColours[POINTS];
 #if SHADOWS
 uniform sampler2DShadow shadowMap;
 uniform float shadowTexel;
@@ -77,29 +88,24 @@ float Sunlit() {
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
   vec3 toEye = vWorld - eye;
   float fog = 1.0 - exp2(-dot(toEye, toEye) * fogScale);
-  // Lighter and darker patches of soil on the ground, so that walking over a flat field shows.
-  float ground = step(0.9, n.y) * step(abs(vWorld.y), 0.05);
-  float soilShade = texture(soil, vWorld.xz * (1.0 / 33.333)).r * 0.4 + 0.8;
-  vec3 base = vBase * mix(1.0, soilShade, ground);
-  float sun = max(dot(n, toSun), 0.0) * Sunlit();
-  vec3 ambient = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5);
   // Walls and bodies darken where they meet the ground.
-  float contact = mix(0.55, 1.0, smoothstep(0.0, 0.7, vWorld.y));
-  ambient *= mix(1.0, contact, 1.0 - abs(n.y));
-  vec3 light = ambient + sunColour * sun;
+  float contact = mix(1.0, mix(0.55, 1.0, smoothstep(0.0, 0.7, vWorld.y)), vSurface.x);
+  vec3 c = vAmbient * contact + vSun * Sunlit();
   if (vExtra.x > 0.5) {
-    for (int i = 0; i < 4; ++i) {
-      if (i >= pointCount) break;
+    vec3 base = vAmbient + vSun;  // about the colour, for the point lights
+    for (int i = 0; i < POINTS; ++i) {
       vec3 d = points[i].xyz - vWorld;
-      float k = clamp(1.0 - length(d) / points[i].w, 0.0, 1.0);
-      light += pointColours[i] * k * k * (0.35 + 0.65 * max(dot(n, normalize(d)), 0.0));
+      float d2 = dot(d, d);
+      float inverse = inversesqrt(d2 + 1e-6);
+      float k = clamp(1.0 - d2 * inverse * points[i].w, 0.0, 1.0);
+      c += base * pointColours[i] * k * k * (0.35 + 0.65 * max(dot(vNormal, d) * inverse, 0.0));
     }
   }
-  // Things that glow keep their colour and shine through the fog.
-  vec3 c = mix(base * light, base, vExtra.y);
+  // Lighter and darker patches of soil on the ground, so that walking over a flat field shows.
+  if (vSurface.y > 0.5) c *= texture(soil, vWorld.xz * (1.0 / 33.333)).r * 0.4 + 0.8;
+  // Things that glow shine through the fog.
   fog *= mix(1.0, 0.35, vExtra.y);
   fragColour = vec4(mix(c, fogColour, fog), vAlpha);
 }
