@@ -11,6 +11,7 @@
 #include "platform/device/KeyCode.h"
 #include "platform/gl/Rgba.h"
 #include "platform/gl/Viewport.h"
+#include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
 #include "platform/media/Animation.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/MediatedAdOverlay.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -99,6 +101,33 @@ TEST(DesktopKeys, MapToTheRuntimesKeyCodesByTheirPlace) {
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_RSHIFT), KeyCode::LeftShift);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_F1), -1);
   EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_F11), -1);
+}
+
+// The window opens as the store says it was left; a size it could not have had opens it at
+// 1280 x 720, and only 1 means full screen.
+TEST(DesktopWindowPlacement, ReadsTheStoredSizeAndFullScreenWithinReason) {
+  struct Case {
+    int width, height, full;
+    int expectWidth, expectHeight;
+    bool expectFull;
+  };
+  for (const Case& c : {Case{800, 450, 1, 800, 450, true}, Case{320, 180, 0, 320, 180, false},
+                        Case{319, 600, 1, 1280, 720, true}, Case{-5, 400, 2, 1280, 720, false},
+                        Case{100000, 720, 0, 1280, 720, false}}) {
+    Log log;
+    SettingsStore store(std::make_unique<MemoryStoreBackend>(), log);
+    store.SetInt("WindowWidth", c.width);
+    store.SetInt("WindowHeight", c.height);
+    store.SetInt("WindowFullScreen", c.full);
+    const WindowPlacement placement = WindowPlacement::Read(store);
+    EXPECT_EQ(placement.width, c.expectWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(placement.height, c.expectHeight) << c.width << "x" << c.height;
+    EXPECT_EQ(placement.fullScreen, c.expectFull) << c.full;
+  }
+  Log log;
+  SettingsStore store(std::make_unique<MemoryStoreBackend>(), log);
+  store.SetString("WindowWidth", "800");  // not an int: the first start's size
+  EXPECT_EQ(WindowPlacement::Read(store).width, 1280);
 }
 
 // A menu in a window twice the reference size: a button, a switched-off button, a button under

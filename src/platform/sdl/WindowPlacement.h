@@ -1,7 +1,8 @@
 #pragma once
 // The window's size and full-screen state, kept in the settings store under the window's own keys
 // ("WindowWidth", "WindowHeight", "WindowFullScreen"), so the next start opens it as the player
-// left it. A stored size smaller than the window's least, or not an int, opens it at 1280 x 720.
+// left it. A stored size the window cannot have (below its least, above 16384 pixels a side, or
+// not an int) opens it at 1280 x 720.
 #include "platform/store/SettingsStore.h"
 
 namespace sp {
