@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "RuntimeFixture.h"
+#include "platform/assets/Rgba.h"
 #include "platform/device/InputAxes.h"
 #include "platform/device/KeyCode.h"
-#include "platform/gl/Rgba.h"
 #include "platform/gl/Viewport.h"
 #include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"

@@ -10,8 +10,8 @@
 #include "kits/WeaponHolder.h"
 #include "menu/MainMenuUI.h"
 #include "platform/device/KeyCode.h"
-#include "platform/gl/UiDrawList.h"
 #include "platform/gl/Viewport.h"
+#include "platform/paint/UiDrawList.h"
 #include "platform/sdl/DesktopInput.h"
 
 namespace sp {

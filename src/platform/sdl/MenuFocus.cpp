@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/core/Runtime.h"
-#include "platform/gl/UiDrawList.h"
+#include "platform/paint/UiDrawList.h"
 #include "platform/ui/Button.h"
 
 namespace sp {
