@@ -64,6 +64,9 @@ void AddOptions(CLI::App& app, CommandLine& line, std::string& frames) {
       ->type_name("FILE...")
       ->expected(1, -1);
   app.add_flag("--echo-log", line.desktop.echoLog, "Print every line the game writes to its log");
+  app.add_flag("--dev-keys", line.desktop.devKeys,
+               "In the window: the developer keys work (M adds coins, 7, 8, 9 and 0 set the time "
+               "scale, the up arrow asks for ads again); scripts always have them");
   app.add_option("--data-dir", line.desktop.dataDir,
                  "Folder for the settings files and the log of the desktop game (default: the "
                  "user's data folder); with --headless, the scripts' store folder instead of a "
