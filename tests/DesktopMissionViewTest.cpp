@@ -139,6 +139,28 @@ TEST_F(DesktopMissionView, ASoldierInFrontIsDrawnWhereHisProjectionSays) {
     }
 }
 
+// The low preset draws no shadow map; a soft dark disc on the ground stands for a soldier's
+// shadow, darkest at his feet and gone a few steps away.
+TEST_F(DesktopMissionView, OnTheLowPresetASoldierStandsOnADarkDisc) {
+  OpenMission(1);
+  const Camera& camera = *runtime.FindObjectOfType<LevelManager>()->cam;
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 at{0, 0, 8};
+  auto brightness = [&](const Vec3& p) {
+    auto [x, y] = Projected(eye, p, camera.fieldOfView);
+    const Rgba c = Pixel(x, y);
+    return c.r + c.g + c.b;
+  };
+  view->Scene().SetQuality(SceneRenderer::Quality::Low);
+  Draw();
+  const int groundAlone = brightness(at + Vec3(0.45f, 0, -0.2f));
+  Soldier(at, "#808080");
+  Draw();
+  EXPECT_LT(brightness(at + Vec3(0.45f, 0, -0.2f)), groundAlone * 0.8) << "no disc at his feet";
+  EXPECT_NEAR(brightness(at + Vec3(2.5f, 0, 0)), brightness(at + Vec3(4, 0, 0)), 12)
+      << "the disc reaches too far";
+}
+
 // The runtime's own projection, which the HUD's marks are placed with, is the one the renderer
 // draws with, however the player turns and zooms.
 TEST_F(DesktopMissionView, TheCamerasProjectionIsTheRenderersOne) {

@@ -33,8 +33,8 @@ constexpr float kHazeDensity = 0.0045f;
 // A mesh with a bounding sphere wider than this (metres) is ground or a backdrop, drawn after
 // the rest.
 constexpr float kHuge = 30;
-// The share of the view's width and height the low preset shades.
-constexpr float kLowScale = 0.6f;
+// The share of the view's width and height the low preset shades (a quarter of its pixels).
+constexpr float kLowScale = 0.5f;
 
 glm::vec3 V(const Vec3& v) {
   return {v.x, v.y, v.z};
@@ -182,6 +182,7 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsF
                     error_) ||
       !sky_.Build(gl.DesktopGl(), shaders::kSkyVertex, shaders::kSkyFragment, error_))
     return;
+  if (!scaled_.Build(gl.DesktopGl(), error_) || !blobs_.Build(gl.DesktopGl(), error_)) return;
   for (const GlProgram* p : {&lit_, &litShadowed_, &depth_}) InstanceBuffer::Connect(p->Id());
   glGenVertexArrays(1, &skyVao_);
   soil_ = MakeSoilTexture();
@@ -306,6 +307,7 @@ void SceneRenderer::DrawView(const Passes& passes, const Lighting& lighting,
   const GlProgram& lit = Lit(lighting.shadows);
   SetLighting(lit, viewProjection, eye, lighting);
   DrawBatches(lit, passes.solid);
+  blobs_.Draw(*instances_, passes.blobs, viewProjection);
   DrawSky(glm::inverse(viewProjection), eye, lighting, glm::vec3(Colour(look.skyColor)),
           glm::vec3(Colour(look.horizonColor)), look.fog);
   if (!passes.seeThrough.empty()) {
@@ -406,6 +408,15 @@ SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const
   AddBatches(solid, false, passes.solid);
   AddBatches(seeThrough, true, passes.seeThrough);
   AddBatches(inHand, false, passes.inHand);
+  if (quality_ == Quality::Low) {
+    std::vector<InstanceBuffer::Instance> discs;
+    InstanceBuffer::Instance disc;
+    for (const Item* item : solid)
+      if (item->shadows &&
+          BlobShadows::Under(item->model, item->mesh->Low(), item->mesh->High(), disc))
+        discs.push_back(disc);
+    instances_->Add(discs, passes.blobs);
+  }
   instances_->Upload();
   return passes;
 }

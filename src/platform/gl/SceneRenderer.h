@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/gl/BlobShadows.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/InstanceBuffer.h"
@@ -111,6 +112,7 @@ class SceneRenderer {
   // What one frame draws, pass by pass.
   struct Passes {
     std::vector<Batch> shadow, solid, seeThrough, inHand;
+    std::vector<InstanceBuffer::Range> blobs;  // the low preset's discs under things
   };
 
   Item MakeItem(const MeshRenderer& renderer, const glm::mat4& world);
@@ -147,6 +149,7 @@ class SceneRenderer {
   std::optional<ShadowMap> shadowMap_;
   std::optional<InstanceBuffer> instances_;
   ScaledTarget scaled_;
+  BlobShadows blobs_;
   unsigned skyVao_ = 0, soil_ = 0;
   glm::mat4 lastViewProjection_{1};
   UiRect lastArea_{};
