@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/content/AssetFolder.h"
-#include "platform/gl/PictureBook.h"
-#include "platform/gl/PngFile.h"
+#include "platform/assets/PictureBook.h"
+#include "platform/assets/PngFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/PngFile.h"
 #include "platform/content/AssetFolder.h"
 #include "platform/core/Log.h"
-#include "platform/gl/PngFile.h"
 #include "platform/sdl/SdlAudioSink.h"
 
 namespace sp {

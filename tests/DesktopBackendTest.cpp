@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "RuntimeFixture.h"
+#include "platform/assets/Rgba.h"
 #include "platform/device/KeyCode.h"
-#include "platform/gl/Rgba.h"
 #include "platform/gl/Viewport.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"

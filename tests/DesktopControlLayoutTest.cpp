@@ -12,11 +12,11 @@
 
 #include "app/DesktopScreenshot.h"
 #include "app/TemporaryFolder.h"
+#include "platform/assets/PngFile.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
-#include "platform/gl/PngFile.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/reflect/ClassTable.h"
 #include "platform/sdl/DesktopDevice.h"

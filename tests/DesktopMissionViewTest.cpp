@@ -10,7 +10,7 @@
 #include "BootGame.h"
 #include "mission/GameManager.h"
 #include "mission/LevelManager.h"
-#include "platform/gl/PictureBook.h"
+#include "platform/assets/PictureBook.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"

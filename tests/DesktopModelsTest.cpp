@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/assets/ModelFile.h"
 #include "platform/content/AssetFolder.h"
 #include "platform/gl/MeshLibrary.h"
-#include "platform/gl/ModelFile.h"
 #include "platform/render/Poses.h"
 
 namespace sp {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl/FontCache.h"
-#include "platform/gl/Painter.h"
+#include "platform/paint/FontCache.h"
+#include "platform/paint/Painter.h"
 #include "platform/sdl/DesktopWindow.h"
 
 namespace sp {

@@ -1,6 +1,6 @@
 #include "app/DesktopDemoCamera.h"
 
-#include "platform/gl/PngFile.h"
+#include "platform/assets/PngFile.h"
 
 namespace sp {
 

@@ -7,7 +7,7 @@
 
 #include "app/ScenarioGame.h"
 #include "app/ScenarioRunner.h"
-#include "platform/gl/PngFile.h"
+#include "platform/assets/PngFile.h"
 
 namespace sp {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/PictureCatalogue.h"
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 namespace {

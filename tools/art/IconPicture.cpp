@@ -2,7 +2,7 @@
 // rounded square, a brass star at its centre.
 #include "art/PictureCatalogue.h"
 #include "art/PictureShapes.h"
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 namespace {

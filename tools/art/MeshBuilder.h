@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/gl/MeshData.h"
-#include "platform/gl/Rgba.h"
+#include "platform/assets/MeshData.h"
+#include "platform/assets/Rgba.h"
 
 namespace sp {
 

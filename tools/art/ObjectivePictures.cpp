@@ -7,7 +7,7 @@
 
 #include "art/PictureCatalogue.h"
 #include "art/PictureShapes.h"
-#include "platform/gl/Painter.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 namespace {

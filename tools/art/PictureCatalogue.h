@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gl/Rgba.h"
+#include "platform/assets/Rgba.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

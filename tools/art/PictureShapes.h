@@ -1,8 +1,8 @@
 #pragma once
 // Shapes that the game's pictures are built from, over the painter's plain ones: rounded cards,
 // ellipses, stars, soft vertical gradients and a five-point badge. All in window pixels.
-#include "platform/gl/Painter.h"
-#include "platform/gl/Rgba.h"
+#include "platform/assets/Rgba.h"
+#include "platform/paint/Painter.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

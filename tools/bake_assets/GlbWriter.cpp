@@ -10,7 +10,7 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
-#include "platform/gl/ModelFile.h"
+#include "platform/assets/ModelFile.h"
 
 namespace sp {
 namespace {

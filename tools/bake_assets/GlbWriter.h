@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/gl/MeshData.h"
+#include "platform/assets/MeshData.h"
 
 namespace sp {
 

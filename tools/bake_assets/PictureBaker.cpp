@@ -14,10 +14,10 @@
 #include <stb_rect_pack.h>
 
 #include "art/PictureCatalogue.h"
-#include "platform/gl/FontCache.h"
+#include "platform/assets/PngFile.h"
 #include "platform/gl/GlContext.h"
-#include "platform/gl/Painter.h"
-#include "platform/gl/PngFile.h"
+#include "platform/paint/FontCache.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 namespace {

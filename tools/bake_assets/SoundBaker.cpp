@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "art/ToneSynth.h"
-#include "platform/gl/FileBytes.h"
+#include "platform/assets/FileBytes.h"
 
 namespace sp {
 namespace {

@@ -3,7 +3,7 @@
 // vertex array, and the box around it.
 #include <glm/glm.hpp>
 
-#include "platform/gl/MeshData.h"
+#include "platform/assets/MeshData.h"
 
 namespace sp {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/gl/ModelFile.h"
+#include "platform/assets/ModelFile.h"
 
 namespace sp {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/Model.h"
 #include "platform/gl/GlMesh.h"
-#include "platform/gl/Model.h"
 
 namespace sp {
 

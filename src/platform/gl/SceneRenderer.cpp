@@ -11,9 +11,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/assets/Rgba.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/gl/Rgba.h"
 #include "platform/gl/SceneShaders.h"
 #include "platform/gl/Viewport.h"
 #include "platform/render/Camera.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gl/Painter.h"
 #include "platform/gl/Viewport.h"
+#include "platform/paint/Painter.h"
 
 namespace sp {
 namespace {

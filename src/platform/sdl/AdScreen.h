@@ -3,7 +3,7 @@
 // ad's kind, where it comes from, its countdown and progress, and the close button.
 #include <string>
 
-#include "platform/gl/Rgba.h"
+#include "platform/assets/Rgba.h"
 #include "platform/ui/UiRect.h"
 
 namespace sp {

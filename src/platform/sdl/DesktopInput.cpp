@@ -6,8 +6,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/device/KeyCode.h"
-#include "platform/gl/UiDrawList.h"
 #include "platform/gl/Viewport.h"
+#include "platform/paint/UiDrawList.h"
 #include "platform/ui/Button.h"
 
 namespace sp {

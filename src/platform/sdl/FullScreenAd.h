@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/gl/Rgba.h"
+#include "platform/assets/Rgba.h"
 #include "platform/sdl/AdScreen.h"
 #include "platform/ui/UiRect.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/assets/PictureBook.h"
 #include "platform/core/Runtime.h"
-#include "platform/gl/PictureBook.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/MediatedAdOverlay.h"
 

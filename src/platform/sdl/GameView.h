@@ -8,13 +8,13 @@
 #include <string>
 
 #include "platform/content/AssetFolder.h"
-#include "platform/gl/FontCache.h"
 #include "platform/gl/GlContext.h"
-#include "platform/gl/Painter.h"
 #include "platform/gl/SceneRenderer.h"
-#include "platform/gl/UiDrawList.h"
-#include "platform/gl/UiRenderer.h"
 #include "platform/gl/Viewport.h"
+#include "platform/paint/FontCache.h"
+#include "platform/paint/Painter.h"
+#include "platform/paint/UiDrawList.h"
+#include "platform/paint/UiRenderer.h"
 
 namespace sp {
 
