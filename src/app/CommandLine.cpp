@@ -24,7 +24,7 @@ constexpr Takes kTakes[] = {
 
 const char* kFooter =
     "Exit codes: 0 done (every check passed); 1 a scenario check failed; 2 the command line is "
-    "wrong (one line names the option), or the game could not run (bad content files, no "
+    "wrong (one line names the option), or the game could not run (bad content or asset files, no "
     "window, a file it cannot write).\n\n"
     "In the window the left mouse button is your finger: click buttons, drag the on-screen "
     "controls; touch screens work too. The window can be resized; the game keeps its 16:9 "
