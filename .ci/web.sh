@@ -2,9 +2,13 @@
 
 # The Debian packages the browser build needs beyond the native build's: emscripten and node, the
 # tools that unpack the libraries' source packages.
-SP_WEB_PACKAGES=(emscripten nodejs dpkg-dev)
+# A node that came with the machine (a nodejs package of another origin, which carries its own
+# npm and conflicts with Debian's) is used as it is.
+SP_WEB_PACKAGES=(emscripten dpkg-dev)
+command -v node >/dev/null || SP_WEB_PACKAGES+=(nodejs)
 # And what its tests need: npm for puppeteer-core, Chromium.
-SP_WEB_TEST_PACKAGES=(npm chromium)
+SP_WEB_TEST_PACKAGES=(chromium)
+command -v npm >/dev/null || SP_WEB_TEST_PACKAGES+=(npm)
 
 # sp_build_web ROOT ICON-PAINTER: builds the game for the browser into ROOT/build-web/ (the
 # wasm libraries first, once), with the page's icon cut out by the native build's

@@ -4,18 +4,14 @@
 // reference screen. Later children draw over earlier ones.
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "behaviours/CameraRotator.h"
 #include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
-#include "behaviours/StateMark.h"
 #include "frontend/PrivacyPolicy.h"
-#include "kits/GunContent.h"
 #include "kits/SoldierTuning.h"
 #include "kits/TouchLook.h"
-#include "menu/DailyReward.h"
 #include "menu/DeductionMoney.h"
 #include "menu/MainMenuUI.h"
 #include "menu/MenuContent.h"
@@ -28,14 +24,11 @@
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
-#include "platform/render/ModelPreview.h"
-#include "platform/render/Poses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "profile/PriceList.h"
 #include "scenes/HudControls.h"
+#include "scenes/MenuPages.h"
+#include "scenes/MenuParts.h"
 #include "scenes/PlayerSettingsPage.h"
 #include "scenes/UiBuilder.h"
 #include "selection/MissionContent.h"
@@ -45,52 +38,6 @@
 namespace sp {
 namespace {
 
-// A small coloured plate with a word on it.
-SceneObject& Badge(UiBuilder& ui, const std::string& name, SceneObject& parent, UiRect rect,
-                   const std::string& word, const std::string& color, bool shown = true) {
-  SceneObject& badge = ui.Panel(name, parent, rect, color, shown);
-  ui.Label("Text", badge, rect, word, 24);
-  return badge;
-}
-
-// A row of dots under a carousel, one per position, the one of the shown position lit.
-void CarouselDots(UiBuilder& ui, SceneObject& panel, std::vector<Handle<SceneObject>*> positions,
-                  float y) {
-  constexpr float kDot = 16, kGap = 12;
-  const float width = positions.size() * kDot + (positions.size() - 1) * kGap;
-  float x = UiRect::kReferenceWidth / 2 - width / 2;
-  SceneObject& row = ui.Object("Dots", panel, {x, y, width, kDot});
-  for (std::size_t k = 0; k < positions.size(); ++k, x += kDot + kGap) {
-    const std::string n = std::to_string(k + 1);
-    ui.Overlay("Dot" + n, row, {x, y, kDot, kDot}, "dot", "#5d6d7e");
-    auto& lit = row.AddComponent<StateMark>();
-    lit.watched = *positions[k];
-    lit.mark = ui.Overlay("Lit" + n, row, {x, y, kDot, kDot}, "dot", "orange");
-  }
-}
-
-// A 3D model in a place of the UI, drawn through the menu's preview camera, turned a little so
-// its shape shows (a display rotator turns it further).
-SceneObject& Model(UiBuilder& ui, const std::string& name, SceneObject& parent, UiRect rect,
-                   const char* mesh, Camera& camera, bool shown = true,
-                   const std::string& colour = "white", float turn = -30) {
-  SceneObject& model = ui.Object(name, parent, rect, shown);
-  auto& look = model.AddComponent<MeshRenderer>();
-  look.mesh = mesh;
-  look.color = colour;
-  if (mesh == SoldierTuning::Get().model) look.pose = poses::Idle;
-  auto& preview = model.AddComponent<ModelPreview>();
-  preview.camera = camera;
-  preview.turn = turn;
-  return model;
-}
-
-// The uniforms of the three teams.
-constexpr const char* kTeamColours[] = {"#5b6640", "#4a5a72", "#7a6a4c"};
-
-constexpr UiRect kScreen{0, 0, 1280, 720};
-constexpr UiRect kBelowTopBar{0, 64, 1280, 656};
-constexpr UiRect kPanelBack{20, 80, 120, 50};
 constexpr UiRect kDialog{290, 120, 700, 480};
 constexpr UiRect kNotice{390, 200, 500, 240};
 
@@ -124,7 +71,7 @@ void BuildTopBar(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
 }
 
 void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& panel = ui.Picture("MainmenuPanel", canvas, kBelowTopBar, "menu back");
+  SceneObject& panel = ui.Picture("MainmenuPanel", canvas, MenuParts::kBelowTopBar, "menu back");
   menu.MainmenuPanel = panel;
   ui.Label("Title", panel, {440, 84, 400, 60}, "STRIKEPOINT", 44, "orange");
 
@@ -135,9 +82,9 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
                                                  &MainMenuUI::MainMenuCharacter2,
                                                  &MainMenuUI::MainMenuCharacter3};
   for (int k = 0; k < 3; ++k)
-    menu.*standing[k] =
-        Model(ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
-              SoldierTuning::Get().model.c_str(), camera, k == 0, kTeamColours[k], 25);
+    menu.*standing[k] = MenuParts::Model(
+        ui, "MainMenuCharacter" + std::to_string(k + 1), characters, {120, 160, 280, 440},
+        SoldierTuning::Get().model.c_str(), camera, k == 0, MenuParts::kTeamColours[k], 25);
 
   struct Entry {
     const char* name;
@@ -163,202 +110,6 @@ void BuildMainPanel(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   ui.Press("MoreFunButton", panel, {1000, 540, 125, 50}, "More Fun").AddClick(menu, "btn_More_Fun");
   ui.Press("RateButton", panel, {1135, 540, 125, 50}, "Rate Us").AddClick(menu, "btn_rate_Now");
   ui.Press("ExitButton", panel, {1000, 600, 260, 50}, "Exit").AddClick(menu, "Exit");
-}
-
-// The shop's coin page, and the health and grenade pages that are also the wallet's pages.
-void BuildShop(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
-  SceneObject& shop = ui.Panel("ShopPanel", canvas, kBelowTopBar, "#2b2f3a", false);
-  menu.ShopPanel = shop;
-  ui.Label("Title", shop, {540, 84, 200, 50}, "Shop", 36);
-  ui.Press("Back", shop, kPanelBack, "Back").AddClick(menu, "ShopBacktoMainMenuPan1");
-  ui.Press("CoinsTab", shop, {340, 150, 180, 50}, "Coins").AddClick(menu, "CoinPan");
-  ui.Press("HealthTab", shop, {550, 150, 180, 50}, "Health").AddClick(menu, "HealthPan");
-  ui.Press("GrenadesTab", shop, {760, 150, 180, 50}, "Grenades").AddClick(menu, "GrenadePan");
-
-  constexpr UiRect page{140, 220, 1000, 460};
-  SceneObject& coins = ui.Panel("CoinPanel", shop, page, "#34495e");
-  menu.CoinPanel = coins;
-  ui.Label("Offer", coins, {340, 260, 600, 50}, "Watch a video for free coins");
-  ui.Press("WatchVideo", coins, {490, 340, 300, 70}, "Watch Video")
-      .AddClick(wallet, "WatchAddforCoin");
-  // The mediated offer: first its reward is marked pending, then its video starts.
-  Button& bonus = ui.Press("BonusVideo", coins, {490, 440, 300, 70}, "Bonus Video: 50 Coins");
-  bonus.AddClick(wallet, "RewardAd");
-  bonus.AddClick(wallet, "IntersertitalAd");
-
-  struct Page {
-    const char* name;
-    const char* item;
-    const char* watch;
-    PriceList::Page prices;
-    Handle<SceneObject> MainMenuUI::*menuField;
-    Handle<SceneObject> DeductionMoney::*walletField;
-  };
-  const Page pages[] = {
-      {"HealthPanel", "Health Packs", "WatchAddforHealth", PriceList::Page::Health,
-       &MainMenuUI::HealthPanel, &DeductionMoney::HealthPanel},
-      {"GrenadePanel", "Grenades", "WatchAddforGrendae", PriceList::Page::Grenades,
-       &MainMenuUI::GrenadePanel, &DeductionMoney::GrenadesPanel},
-  };
-  for (const Page& p : pages) {
-    SceneObject& object = ui.Panel(p.name, shop, page, "#34495e", false);
-    menu.*p.menuField = object;
-    wallet.*p.walletField = object;
-    float x = 190;
-    for (const PriceList::Offer& offer : PriceList::On(p.prices)) {
-      std::string price = std::to_string(offer.price);
-      ui.Label("Pack" + price, object, {x, 250, 260, 50},
-               std::to_string(offer.packs) + " " + p.item);
-      ui.Press("Buy" + price, object, {x, 310, 260, 70}, price + " Coins")
-          .AddClick(wallet, "DeductCoin", offer.price);
-      x += 320;
-    }
-    ui.Press("WatchVideo", object, {490, 460, 300, 70}, "Watch Video: 1 Free")
-        .AddClick(wallet, p.watch);
-  }
-  // The tab of the page on show carries the mark.
-  ui.MarkButton(shop, "CoinsTab", menu.CoinPanel);
-  ui.MarkButton(shop, "HealthTab", menu.HealthPanel);
-  ui.MarkButton(shop, "GrenadesTab", menu.GrenadePanel);
-}
-
-// The gun carousel: six models with their info panels; the four sold guns carry their buy area,
-// buy button and badges, so they show only with their own model.
-void BuildInventory(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu, DeductionMoney& wallet) {
-  SceneObject& inventory = ui.Panel("InventoryPanel", canvas, kScreen, "#1f2a36", false);
-  menu.InventoryPanel = inventory;
-  wallet.GunPanel = inventory;
-  ui.Label("Title", inventory, {540, 20, 200, 50}, "Guns", 36);
-  ui.Press("Back", inventory, {20, 20, 120, 50}, "Back")
-      .AddClick(menu, "InventoryBacktoMainMenuPan1");
-  ui.Press("Previous", inventory, {240, 200, 80, 80}, "<").AddClick(menu, "BackwardPlaneCheck", 1);
-  ui.Press("Next", inventory, {960, 200, 80, 80}, ">").AddClick(menu, "ForwarePlaneCheck", 1);
-
-  // The controller's handles of each gun of the kit's list (what a gun looks like, says and costs
-  // stands in its entry of the gun list).
-  struct Gun {
-    Handle<SceneObject> MainMenuUI::*model;
-    Handle<SceneObject> MainMenuUI::*infoPanel;
-    // The sold guns' buy area, buy button and badges.
-    Handle<SceneObject> MainMenuUI::*buy = nullptr;
-    Handle<SceneObject> MainMenuUI::*buyButton = nullptr;
-    Handle<SceneObject> MainMenuUI::*locked = nullptr;
-    Handle<SceneObject> MainMenuUI::*unlocked = nullptr;
-    Handle<SceneObject> MainMenuUI::*equipped = nullptr;
-  };
-  using M = MainMenuUI;
-  constexpr Gun kHandles[GunContent::kSlots.size()] = {
-      {&M::Ak47Gun, &M::Ak47InfoPanel},
-      {&M::MachineGun, &M::MachineGunInfoPanel},
-      {&M::PistolGun, &M::PistolInfoPanel, &M::PistolBuy, &M::PistolBuybt, &M::PistolLocked,
-       &M::PistolUnLocked, &M::PistolEquiped},
-      {&M::M416Gun, &M::M416InfoPanel, &M::M416Buy, &M::M416Buybt, &M::M416Locked, &M::M416UnLocked,
-       &M::M416Equiped},
-      {&M::Mp5Gun, &M::Mp5InfoPanel, &M::Mp5Buy, &M::Mp5Buybt, &M::Mp5Locked, &M::Mp5UnLocked,
-       &M::Mp5Equiped},
-      {&M::SniperGun, &M::SniperInfoPanel, &M::SniperBuy, &M::SniperBuybt, &M::SniperLocked,
-       &M::SniperUnLocked, &M::SniperEquiped},
-  };
-  const std::vector<GunContent::Stats>& entries = GunContent::Get().guns;
-  if (entries.size() != GunContent::kSlots.size())
-    ui.GetRuntime().GetLog().Write(std::string("MainMenu: ") + GunContent::kFile +
-                                   " is not loaded; the shop has no guns");
-  std::vector<Handle<SceneObject>*> shownGun;
-  for (std::size_t i = 0; i < entries.size() && i < GunContent::kSlots.size(); ++i) {
-    const Gun& gun = kHandles[i];
-    const GunContent::Stats& entry = entries[i];
-    const std::string name(GunContent::kSlots[i].name);
-    const bool first = i == 0;
-    // Named as the controller's fields are: Ak47Gun, MachineGun, PistolGun, ...
-    const std::string modelName = name == "MachineGun" ? name : name + "Gun";
-    SceneObject& model =
-        Model(ui, modelName, inventory, {340, 80, 600, 280}, entry.model.c_str(),
-              *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), first, "white", -70);
-    menu.*gun.model = model;
-    shownGun.push_back(&(menu.*gun.model));
-    SceneObject& info =
-        ui.Panel(name + "InfoPanel", inventory, {340, 370, 600, 80}, "#2c3e50", first);
-    menu.*gun.infoPanel = info;
-    ui.Label("Text", info, {360, 385, 560, 50}, entry.info);
-    if (!GunContent::kSlots[i].ownedKey) continue;
-
-    // Sold guns start in the not-owned look; the controller switches them once owned.
-    menu.*gun.locked = Badge(ui, name + "Locked", model, {350, 90, 150, 40}, "Locked", "#a93226");
-    menu.*gun.unlocked =
-        Badge(ui, name + "UnLocked", model, {350, 90, 150, 40}, "Unlocked", "#1e8449", false);
-    menu.*gun.equipped =
-        Badge(ui, name + "Equiped", model, {780, 90, 150, 40}, "Equipped", "#1e8449", false);
-    SceneObject& buy = ui.Panel(name + "Buy", model, {490, 458, 300, 40}, "#3d566e");
-    menu.*gun.buy = buy;
-    ui.Label("Price", buy, {500, 458, 280, 40}, std::to_string(entry.price) + " Coins", 28,
-             "yellow");
-    Button& buyButton = ui.Press(name + "Buybt", model, {540, 500, 200, 50}, "Buy");
-    buyButton.AddClick(wallet, "DeductCoin", entry.price);
-    menu.*gun.buyButton = buyButton.Object();
-  }
-  CarouselDots(ui, inventory, shownGun, 562);
-}
-
-void BuildTeamSelection(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& team = ui.Panel("SelectTeamPanel", canvas, kBelowTopBar, "#22313f", false);
-  menu.SelectTeamPanel = team;
-  ui.Label("Title", team, {490, 84, 300, 50}, "Select Team", 36);
-  ui.Press("Back", team, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
-  ui.Press("Previous", team, {380, 290, 80, 80}, "<").AddClick(menu, "BackwardCharacterCheck", 1);
-  ui.Press("Next", team, {820, 290, 80, 80}, ">").AddClick(menu, "ForwareCharacterCheck", 1);
-  const char* infos[] = {"Ranger: balanced", "Scout: quick on the feet", "Heavy: hard to stop"};
-  Handle<SceneObject> MainMenuUI::*models[] = {&MainMenuUI::Character1, &MainMenuUI::Character2,
-                                               &MainMenuUI::Character3};
-  Handle<SceneObject> MainMenuUI::*holes[] = {&MainMenuUI::GreenHole1, &MainMenuUI::GreenHole2,
-                                              &MainMenuUI::GreenHole3};
-  Handle<SceneObject> MainMenuUI::*panels[] = {&MainMenuUI::InfoPanel1, &MainMenuUI::InfoPanel2,
-                                               &MainMenuUI::InfoPanel3};
-  for (int k = 0; k < 3; ++k) {
-    std::string n = std::to_string(k + 1);
-    bool shown = k == 0;
-    menu.*models[k] =
-        Model(ui, "Character" + n, team, {490, 140, 300, 320}, SoldierTuning::Get().model.c_str(),
-              *menu.Watch3DoBjectsCamera->GetComponent<Camera>(), shown, kTeamColours[k], 20);
-    menu.*holes[k] = ui.Picture("GreenHole" + n, team, {490, 460, 300, 24}, "marker", shown);
-    SceneObject& info = ui.Panel("InfoPanel" + n, team, {920, 200, 320, 200}, "#2c3e50", shown);
-    menu.*panels[k] = info;
-    ui.Label("Text", info, {935, 220, 290, 160}, infos[k]);
-  }
-  ui.Press("Select", team, {490, 492, 300, 56}, "Select").AddClick(menu, "CharacterSelect");
-  CarouselDots(ui, team, {&menu.Character1, &menu.Character2, &menu.Character3}, 562);
-}
-
-void BuildDailyBonus(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& bonus = ui.Panel("DaiyBonusPanel", canvas, kBelowTopBar, "#2d2a3a", false);
-  menu.DaiyBonusPanel = bonus;
-  ui.Label("Title", bonus, {490, 84, 300, 50}, "Daily Bonus", 36);
-  ui.Press("Back", bonus, kPanelBack, "Back").AddClick(menu, "BacktoMainMenuPan1");
-  ui.Label("Contents", bonus, {390, 140, 500, 40}, "100 coins, 1 grenade and 1 health pack", 24);
-
-  // The chest stands closed while it can be opened, and open, its gold showing, while it waits.
-  constexpr UiRect kChest{490, 180, 300, 220};
-  SceneObject& chest = ui.Object("Chest", bonus, kChest);
-  Camera& camera = *menu.Watch3DoBjectsCamera->GetComponent<Camera>();
-  const auto& content = MenuContent::Get();
-  const std::string shutModel = content ? content->chestModel : "";
-  const std::string openModel = content ? content->openChestModel : "";
-  SceneObject& closed =
-      Model(ui, "Closed", chest, kChest, shutModel.c_str(), camera, true, "white", -25);
-  SceneObject& opened =
-      Model(ui, "Open", chest, kChest, openModel.c_str(), camera, false, "white", -25);
-  DailyReward& reward = chest.AddComponent<DailyReward>();
-  reward.ChestTimer = ui.Label("ChestTimer", chest, {490, 410, 300, 50}, "", 30, "yellow");
-  Button& open = ui.Press("ChestButton", chest, {515, 470, 250, 70}, "Open");
-  open.AddClick(reward, "ChestClick");
-  reward.ChestButton = open;
-  for (const auto& [look, whenWaiting] : {std::pair{&closed, false}, {&opened, true}}) {
-    auto& state = chest.AddComponent<StateMark>();
-    state.watched = open.Object();
-    state.watchInteractable = true;
-    state.inverted = whenWaiting;
-    state.mark = *look;
-  }
-  if (const auto& content = MenuContent::Get()) reward.MsToWait = content->chestMsToWait;
 }
 
 // One sliding sub-panel of a mode panel: the object that slides (with its animation controller
@@ -391,7 +142,7 @@ SceneObject& BuildSlide(UiBuilder& ui, SceneObject& modePanel, const std::string
 // mode leaves nothing of the screen over the main panel. Play is made last to be drawn over the
 // mode panels.
 void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
-  SceneObject& missions = ui.Object("MissionsPanel", canvas, kBelowTopBar, false);
+  SceneObject& missions = ui.Object("MissionsPanel", canvas, MenuParts::kBelowTopBar, false);
   menu.MissionsPanel = missions;
 
   struct Mode {
@@ -421,7 +172,7 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   const MissionContent& content = MissionContent::Get();
   for (std::size_t m = 0; m < std::size(modes); ++m) {
     const Mode& mode = modes[m];
-    SceneObject& panel = ui.Panel(mode.name, missions, kBelowTopBar, "#1e2b24", false);
+    SceneObject& panel = ui.Panel(mode.name, missions, MenuParts::kBelowTopBar, "#1e2b24", false);
     menu.*mode.field = panel;
     for (const Tab& tab : tabs)
       ui.Press(tab.name, panel, tab.rect, tab.label).AddClick(menu, tab.operation);
@@ -454,7 +205,7 @@ void BuildMissions(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
         .AddClick(slides, "ChallengePan1");
   }
   // The controller shows no back button with the Royale Battle mode, so it carries its own.
-  ui.Press("Back", *menu.RoyaleBattlePanel, kPanelBack, "Back")
+  ui.Press("Back", *menu.RoyaleBattlePanel, MenuParts::kPanelBack, "Back")
       .AddClick(menu, "BacktoMainMenuPan1");
 
   Button& play = ui.Press("PlayButton", missions, {490, 492, 300, 56}, "Play");
@@ -476,7 +227,8 @@ void BuildDialogs(UiBuilder& ui, SceneObject& canvas, MainMenuUI& menu) {
   PlayerSettingsPage::Build(ui, canvas, settings, {650, 310, 290, 60}, "Options");
   ui.Press("Back", settings, {340, 400, 600, 60}, "Back").AddClick(menu, "SetingBack");
 
-  SceneObject& layout = ui.Panel("customizationPanel", canvas, kScreen, "#1b2430", false);
+  SceneObject& layout =
+      ui.Panel("customizationPanel", canvas, MenuParts::kScreen, "#1b2430", false);
   menu.customizationPanel = layout;
   ui.Label("Title", layout, {440, 20, 400, 50}, "Control Layout", 36);
   ui.Label("Hint", layout, {390, 80, 500, 40}, "Drag the controls to where your thumbs want them",
@@ -528,7 +280,7 @@ void BuildConsent(UiBuilder& ui, SceneObject& canvas, const std::string& policyL
   PrivacyPolicy& consent = holder.AddComponent<PrivacyPolicy>();
   consent.policyLink = policyLink;
   consent.menu = []() -> MenuPreview* { return MainMenuUI::instance.Get(); };
-  SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, kScreen, "#101820");
+  SceneObject& panel = ui.Panel("PrivacyPolicyPan", holder, MenuParts::kScreen, "#101820");
   consent.PrivacyPolicyPan = panel;
   ui.Label("Title", panel, {390, 160, 500, 60}, "Privacy Policy", 40);
   ui.Label("Text", panel, {290, 250, 700, 200},
@@ -599,10 +351,10 @@ void BuildMainMenu(Runtime& runtime) {
   DeductionMoney& wallet = walletObject.AddComponent<DeductionMoney>();
 
   BuildMainPanel(ui, canvas, menu);
-  BuildShop(ui, canvas, menu, wallet);
-  BuildInventory(ui, canvas, menu, wallet);
-  BuildTeamSelection(ui, canvas, menu);
-  BuildDailyBonus(ui, canvas, menu);
+  MenuPages::BuildShop(ui, canvas, menu, wallet);
+  MenuPages::BuildInventory(ui, canvas, menu, wallet);
+  MenuPages::BuildTeamSelection(ui, canvas, menu);
+  MenuPages::BuildDailyBonus(ui, canvas, menu);
   BuildMissions(ui, canvas, menu);
   BuildTopBar(ui, canvas, menu);
 
@@ -617,10 +369,10 @@ void BuildMainMenu(Runtime& runtime) {
   info.AddClick(menu, "PlaySound");
   info.AddClick(menu, "iInfoPanOn");
   menu.iInfoButton = info.Object();
-  Button& back = ui.Press("BackBTForMainMenu", canvas, kPanelBack, "Back", false);
+  Button& back = ui.Press("BackBTForMainMenu", canvas, MenuParts::kPanelBack, "Back", false);
   back.AddClick(menu, "BacktoMainMenuPan1");
   menu.BackBTForMainMenu = back.Object();
-  Button& back1 = ui.Press("BackBTForMainMenu1", canvas, kPanelBack, "Back");
+  Button& back1 = ui.Press("BackBTForMainMenu1", canvas, MenuParts::kPanelBack, "Back");
   back1.AddClick(menu, "BacktoMainMenuPan1");
   menu.BackBTForMainMenu1 = back1.Object();
 

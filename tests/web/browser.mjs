@@ -4,7 +4,7 @@
 // Checks what a player does by touch alone (CDP touch events), by the game's log lines (the page
 // routes them to the console) and by the pixels of screenshots, which stay in SCREENSHOT-DIR.
 // Prints PASS or FAIL per test and "N passed, N failed"; exits non-zero on a failure.
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { Game, launchBrowser, sleep, startServer } from "./game.mjs";
@@ -205,7 +205,8 @@ async function storageRefused(server) {
   }
 }
 
-// The second visit works offline: the service worker answers from its cache.
+// The second visit works offline: the service worker answers from its cache. The window is
+// taller than 16:9 this time, so the game's screen is letterboxed between bars.
 async function offline(server) {
   const browser = await launchBrowser(profile);
   try {
@@ -213,14 +214,55 @@ async function offline(server) {
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     await game.waitForLog(/^Browser storage ready/, 20000);
     server.stop();
+    await game.page.setViewport({ width: 1000, height: 700, hasTouch: true });
     await game.reload();
     await game.waitForLog(/^Scene SplashHandOver$/, 20000);
     await sleep(500);
-    await game.shot(join(screenshotDir, "offline.png"));
+    await game.shot(join(screenshotDir, "offline-letterboxed.png"));
+    // 1280 x 720 scaled to 1000 x 562.5: bars of 69 pixels above and below the screen.
+    const bar = await game.pixels([0, 0, 1000, 60]);
+    const screen = await game.pixels([0, 300, 1000, 60]);
+    const brightest = bar.reduce((most, v, i) => (i % 4 === 3 ? most : Math.max(most, v)), 0);
+    if (brightest > 16 || Game.difference(bar, screen) < 4)
+      throw new Error("the screen is not letterboxed between dark bars");
     if (!(await game.page.evaluate(() => navigator.serviceWorker.controller !== null)))
       throw new Error("no service worker controls the page");
   } finally {
     await browser.close();
+  }
+}
+
+// A new build replaces the cached one on the next visit: a copy of the page whose service worker
+// then changes its version, as a new build's does.
+async function newBuildReplacesCache() {
+  const site = mkdtempSync(join(tmpdir(), "strikepoint-site-"));
+  const fresh = mkdtempSync(join(tmpdir(), "strikepoint-update-"));
+  for (const file of ["index.html", "page.js", "manifest.webmanifest", "icon.png", "sw.js",
+                      "strikepoint.js", "strikepoint.wasm", "strikepoint.data"])
+    copyFileSync(join(buildDir, file), join(site, file));
+  const copy = await startServer(site);
+  const browser = await launchBrowser(fresh);
+  try {
+    const game = await Game.open(browser, copy.url);
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    const caches = () => game.page.evaluate(() => caches.keys());
+    const before = await caches();
+    if (before.length !== 1) throw new Error(`the first visit left the caches ${before}`);
+    const worker = readFileSync(join(site, "sw.js"), "utf8");
+    writeFileSync(join(site, "sw.js"), worker.replace(before[0], before[0] + "-next"));
+    await game.reload();
+    const end = Date.now() + 20000;
+    let now = await caches();
+    while (!(now.length === 1 && now[0] === before[0] + "-next")) {
+      if (Date.now() > end) throw new Error(`after the new build the caches are ${now}`);
+      await sleep(200);
+      now = await caches();
+    }
+  } finally {
+    await browser.close();
+    copy.stop();
+    rmSync(site, { recursive: true, force: true });
+    rmSync(fresh, { recursive: true, force: true });
   }
 }
 
@@ -229,6 +271,7 @@ const tests = [
   ["first launch by touch", firstLaunch],
   ["settings survive a reload and a restart", settingsSurvive],
   ["refused storage", storageRefused],
+  ["a new build replaces the cached one", newBuildReplacesCache],
   ["offline second visit", offline],
 ];
 const server = await startServer(buildDir);

@@ -1,13 +1,24 @@
 // What the browser tests and the benchmark share: the page's server, Debian's Chromium, and the
 // game's page with its log lines, touches and pixels.
 import { spawn } from "node:child_process";
+import { accessSync, constants } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { resolve } from "node:path";
+import { delimiter, join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const serveScript = resolve(here, "../../src/platform/web/serve.mjs");
-export const chromium = process.env.SP_CHROMIUM || "/usr/bin/chromium";
+// Chromium: SP_CHROMIUM names it, else the first chromium on the PATH.
+function findChromium() {
+  if (process.env.SP_CHROMIUM) return process.env.SP_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(delimiter)) {
+    try {
+      accessSync(join(dir, "chromium"), constants.X_OK);
+      return join(dir, "chromium");
+    } catch { /* not here */ }
+  }
+  throw new Error("no chromium on the PATH (install the package chromium, or set SP_CHROMIUM)");
+}
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 export { sleep };
 
@@ -26,12 +37,15 @@ export function startServer(folder) {
 }
 
 // Chromium headless drawing WebGL 2 in software, its profile in `profile` (the same folder is
-// the same browser after a restart). The sandbox is off only for root, which Chromium refuses it.
+// the same browser after a restart), reaching for no service of its own on the network. The
+// sandbox is off only for root, for whom Chromium will not start with it.
 export function launchBrowser(profile) {
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                `--user-data-dir=${profile}`, "--window-size=1280,720"];
+                `--user-data-dir=${profile}`, "--window-size=1280,720", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--disable-quic"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium, headless: true, args,
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args,
                             defaultViewport: null, protocolTimeout: 120000 });
 }
 
