@@ -42,7 +42,7 @@ inline GlCalls& GlCallCounts() {
   }
 
 // Puts the stand-ins in place (again after a new context: a second call is harmless). The list
-// holds every entry point of src/platform/gl, src/platform/sdl and src/art.
+// holds every entry point that src/platform/gl and src/platform/sdl call.
 inline void CountGlCalls() {
 // clang-format off
 #define SP_GL_DRAWS(X) \

@@ -8,8 +8,10 @@
 
 #include "RuntimeFixture.h"
 #include "platform/assets/Rgba.h"
+#include "platform/device/InputAxes.h"
 #include "platform/device/KeyCode.h"
 #include "platform/gl/Viewport.h"
+#include "platform/headless/MemoryStoreBackend.h"
 #include "platform/headless/SimulatedAdNetwork.h"
 #include "platform/headless/SimulatedMediationKit.h"
 #include "platform/media/Animation.h"
@@ -20,6 +22,7 @@
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/GameView.h"
 #include "platform/sdl/MediatedAdOverlay.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -82,17 +85,49 @@ TEST(DesktopColours, NamesInAnyCaseAndHexCodes) {
   EXPECT_NE(Rgba::ForName("Gun_M416"), Rgba::ForName("Gun_Mp5"));
 }
 
-TEST(DesktopKeys, MapToTheRuntimesKeyCodes) {
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_m), KeyCode::M);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_7), KeyCode::Alpha0 + 7);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_0), KeyCode::Alpha0);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_UP), KeyCode::UpArrow);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_LEFT), KeyCode::LeftArrow);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_ESCAPE), KeyCode::Escape);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_SPACE), KeyCode::Space);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_RSHIFT), KeyCode::LeftShift);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
-  EXPECT_EQ(DesktopInput::KeyCodeOf(SDLK_F1), -1);
+// Keys by their place on the keyboard: the codes of the keys at those places on a US keyboard.
+TEST(DesktopKeys, MapToTheRuntimesKeyCodesByTheirPlace) {
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_M), KeyCode::M);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_A), 'a');
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_Z), 'z');
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_7), KeyCode::Alpha0 + 7);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_1), KeyCode::Alpha0 + 1);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_0), KeyCode::Alpha0);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_UP), KeyCode::UpArrow);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_LEFT), KeyCode::LeftArrow);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_ESCAPE), KeyCode::Escape);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_RETURN), KeyCode::Return);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_SPACE), KeyCode::Space);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_RSHIFT), KeyCode::LeftShift);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_F1), -1);
+  EXPECT_EQ(DesktopInput::KeyCodeOf(SDL_SCANCODE_F11), -1);
+}
+
+// The window opens as the store says it was left; a size it could not have had opens it at
+// 1280 x 720, and only 1 means full screen.
+TEST(DesktopWindowPlacement, ReadsTheStoredSizeAndFullScreenWithinReason) {
+  struct Case {
+    int width, height, full;
+    int expectWidth, expectHeight;
+    bool expectFull;
+  };
+  for (const Case& c : {Case{800, 450, 1, 800, 450, true}, Case{320, 180, 0, 320, 180, false},
+                        Case{319, 600, 1, 1280, 720, true}, Case{-5, 400, 2, 1280, 720, false},
+                        Case{100000, 720, 0, 1280, 720, false}}) {
+    Log log;
+    SettingsStore store(std::make_unique<MemoryStoreBackend>(), log);
+    store.SetInt("WindowWidth", c.width);
+    store.SetInt("WindowHeight", c.height);
+    store.SetInt("WindowFullScreen", c.full);
+    const WindowPlacement placement = WindowPlacement::Read(store);
+    EXPECT_EQ(placement.width, c.expectWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(placement.height, c.expectHeight) << c.width << "x" << c.height;
+    EXPECT_EQ(placement.fullScreen, c.expectFull) << c.full;
+  }
+  Log log;
+  SettingsStore store(std::make_unique<MemoryStoreBackend>(), log);
+  store.SetString("WindowWidth", "800");  // not an int: the first start's size
+  EXPECT_EQ(WindowPlacement::Read(store).width, 1280);
 }
 
 // A menu in a window twice the reference size: a button, a switched-off button, a button under
@@ -200,18 +235,79 @@ TEST_F(DesktopPointer, MovingWhilePressedDragsTheObjectFirstTouched) {
 }
 
 TEST_F(DesktopPointer, KeysAreHeldUntilReleasedAndLostFocusReleasesThem) {
+  // The key where W sits on a US keyboard walks ahead whatever its cap says (Z on AZERTY).
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_m;
+  e.key.keysym.scancode = SDL_SCANCODE_W;
+  e.key.keysym.sym = SDLK_z;
   input.HandleEvent(e);
   RunFrames(1);
-  EXPECT_TRUE(runtime.GetInput().GetKeyDown(KeyCode::M));
+  EXPECT_TRUE(runtime.GetInput().GetKeyDown('w'));
   RunFrames(1);
-  EXPECT_TRUE(runtime.GetInput().GetKey(KeyCode::M));
+  EXPECT_TRUE(runtime.GetInput().GetKey('w'));
+  EXPECT_FALSE(runtime.GetInput().GetKey('z'));
   input.ReleaseAll();
   RunFrames(1);
-  EXPECT_TRUE(runtime.GetInput().GetKeyUp(KeyCode::M));
-  EXPECT_FALSE(runtime.GetInput().GetKey(KeyCode::M));
+  EXPECT_TRUE(runtime.GetInput().GetKeyUp('w'));
+  EXPECT_FALSE(runtime.GetInput().GetKey('w'));
+}
+
+// Mouse look: only while the game asks for it, a click where no UI lies captures the pointer;
+// captured, its motion is the look axes (reference pixels, up positive) and its buttons keys,
+// until Escape or the game no longer asking gives it back.
+TEST_F(DesktopPointer, AClickOnTheViewCapturesThePointerForLookingWhileTheGameAsks) {
+  Input& in = runtime.GetInput();
+  Click(1100, 600);  // the game does not ask: a plain touch
+  EXPECT_FALSE(input.Captured());
+  RunFrames(2);
+  in.WantPointerLook();
+  Click(200, 140);  // on a button: a click as ever
+  EXPECT_EQ(play->clicks, 1);
+  EXPECT_FALSE(input.Captured());
+  in.WantPointerLook();
+  Mouse(SDL_MOUSEBUTTONDOWN, 1100, 600);
+  ASSERT_TRUE(input.Captured());
+  RunFrames(2);
+
+  auto motion = [&](int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx, e.motion.yrel = dy;
+    input.HandleEvent(e);
+  };
+  auto frame = [&] {
+    in.WantPointerLook();  // what the game's look does in every frame
+    input.BeforeFrame();
+    RunFrames(1);
+  };
+  motion(30, -10);
+  motion(10, 0);  // the window is twice the reference size: 20 and 5 reference pixels
+  frame();
+  EXPECT_FLOAT_EQ(in.GetAxis(InputAxes::kPointerLookX), 20);
+  EXPECT_FLOAT_EQ(in.GetAxis(InputAxes::kPointerLookY), 5);
+  EXPECT_TRUE(in.Touches().empty());
+  frame();
+  EXPECT_FLOAT_EQ(in.GetAxis(InputAxes::kPointerLookX), 0);  // it rests with the mouse
+  Mouse(SDL_MOUSEBUTTONDOWN, 1100, 600);
+  frame();
+  EXPECT_TRUE(in.GetKey(KeyCode::Mouse0));
+  EXPECT_TRUE(in.Touches().empty());
+
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  input.HandleEvent(escape);  // gives the pointer back, and is a key for the game
+  EXPECT_FALSE(input.Captured());
+  frame();
+  EXPECT_FALSE(in.GetKey(KeyCode::Mouse0));
+  EXPECT_TRUE(in.GetKeyDown(KeyCode::Escape));
+
+  in.WantPointerLook();
+  Mouse(SDL_MOUSEBUTTONDOWN, 1100, 600);
+  ASSERT_TRUE(input.Captured());
+  RunFrames(1);  // a frame in which nothing asks (a panel over the view)
+  input.BeforeFrame();
+  EXPECT_FALSE(input.Captured());
 }
 
 namespace {

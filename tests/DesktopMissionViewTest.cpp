@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BootGame.h"
@@ -12,6 +13,7 @@
 #include "mission/LevelManager.h"
 #include "platform/assets/PictureBook.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/ModelPreview.h"
@@ -137,6 +139,66 @@ TEST_F(DesktopMissionView, ASoldierInFrontIsDrawnWhereHisProjectionSays) {
       runtime.Destroy(soldier);
       Frames(1);
     }
+}
+
+// The low preset draws no shadow map; a soft dark disc on the ground stands for a soldier's
+// shadow, darkest at his feet and gone a few steps away.
+TEST_F(DesktopMissionView, OnTheLowPresetASoldierStandsOnADarkDisc) {
+  OpenMission(1);
+  const Camera& camera = *runtime.FindObjectOfType<LevelManager>()->cam;
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 at{0, 0, 8};
+  auto brightness = [&](const Vec3& p) {
+    auto [x, y] = Projected(eye, p, camera.fieldOfView);
+    const Rgba c = Pixel(x, y);
+    return c.r + c.g + c.b;
+  };
+  view->Scene().SetQuality(SceneRenderer::Quality::Low);
+  Draw();
+  const int groundAlone = brightness(at + Vec3(0.45f, 0, -0.2f));
+  Soldier(at, "#808080");
+  Draw();
+  EXPECT_LT(brightness(at + Vec3(0.45f, 0, -0.2f)), groundAlone * 0.8) << "no disc at his feet";
+  EXPECT_NEAR(brightness(at + Vec3(2.5f, 0, 0)), brightness(at + Vec3(4, 0, 0)), 12)
+      << "the disc reaches too far";
+}
+
+// A point light colours the meshes it reaches, however many other lights the frame has, and
+// leaves alone those beyond its range.
+TEST_F(DesktopMissionView, APointLightColoursWhatItReachesAndNothingBeyond) {
+  OpenMission(1);
+  const Camera& camera = *runtime.FindObjectOfType<LevelManager>()->cam;
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 near{-2, 0, 8}, far{3, 0, 12};
+  Soldier(near, "#a0a0a0");
+  Soldier(far, "#a0a0a0");
+  auto chest = [&](const Vec3& at) {
+    auto [x, y] = Projected(eye, at + Vec3(0, 1.4f, 0), camera.fieldOfView);
+    return Pixel(x, y);
+  };
+  for (auto quality : {SceneRenderer::Quality::High, SceneRenderer::Quality::Low}) {
+    view->Scene().SetQuality(quality);
+    Draw();
+    const Rgba nearBefore = chest(near), farBefore = chest(far);
+    std::vector<SceneObject*> lamps;
+    // A dim white light far behind the player first, then the red one before the near soldier.
+    for (auto [at, colour, range] : {std::tuple{Vec3(0, 2, -20), "#202020", 3.0f},
+                                     std::tuple{near + Vec3(0, 1.4f, -1), "#ff0000", 2.5f}}) {
+      SceneObject& lamp = runtime.CreateObject("Lamp");
+      lamp.SetLocalPosition(at);
+      auto& light = lamp.AddComponent<Light>();
+      light.type = LightType::Point;
+      light.color = colour;
+      light.intensity = 2;
+      light.range = range;
+      lamps.push_back(&lamp);
+    }
+    Draw();
+    EXPECT_GT(chest(near).r, nearBefore.r + 40) << "the red light does not reach him";
+    EXPECT_LE(Difference(chest(far), farBefore), 3) << "the light reaches past its range";
+    for (SceneObject* lamp : lamps) runtime.Destroy(*lamp);
+    Frames(1);
+  }
 }
 
 // The runtime's own projection, which the HUD's marks are placed with, is the one the renderer

@@ -24,7 +24,7 @@ constexpr Takes kTakes[] = {
 
 const char* kFooter =
     "Exit codes: 0 done (every check passed); 1 a scenario check failed; 2 the command line is "
-    "wrong (one line names the option), or the game could not run (bad content files, no "
+    "wrong (one line names the option), or the game could not run (bad content or asset files, no "
     "window, a file it cannot write).\n\n"
     "In the window the left mouse button is your finger: click buttons, drag the on-screen "
     "controls; touch screens work too. The window can be resized; the game keeps its 16:9 "
@@ -64,6 +64,9 @@ void AddOptions(CLI::App& app, CommandLine& line, std::string& frames) {
       ->type_name("FILE...")
       ->expected(1, -1);
   app.add_flag("--echo-log", line.desktop.echoLog, "Print every line the game writes to its log");
+  app.add_flag("--dev-keys", line.desktop.devKeys,
+               "In the window: the developer keys work (M adds coins, 7, 8, 9 and 0 set the time "
+               "scale, the up arrow asks for ads again); scripts always have them");
   app.add_option("--data-dir", line.desktop.dataDir,
                  "Folder for the settings files and the log of the desktop game (default: the "
                  "user's data folder); with --headless, the scripts' store folder instead of a "

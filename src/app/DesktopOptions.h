@@ -12,8 +12,9 @@ struct DesktopOptions {
   int frames = 0;
   std::vector<std::string> scripts;  // with a screenshot: the scenario script to run first; with
                                      // the demo: the script it plays
-  std::string demo;  // when set: play the demo step by step, its pictures in this folder
-  bool echoLog = false;              // print the game's log lines to the terminal
+  std::string demo;      // when set: play the demo step by step, its pictures in this folder
+  bool echoLog = false;  // print the game's log lines to the terminal
+  bool devKeys = false;  // the window's keyboard has the developer keys of the game's rules
 };
 
 // Opens the game window and runs the game until it is closed, or takes the screenshot or plays

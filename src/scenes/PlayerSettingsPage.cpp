@@ -44,7 +44,7 @@ void PlayerSettingsPage::Build(UiBuilder& ui, SceneObject& canvas, SceneObject& 
   // Its own canvas, over the scene's dialogs (and under the ads and the toast).
   SceneObject& layer = ui.Object("PlayerSettingsCanvas", canvas, kScreen);
   layer.AddComponent<Canvas>().sortingOrder = 1;
-  SceneObject& page = ui.Panel("PlayerSettingsPanel", layer, kPage, "#141c26f0", false);
+  SceneObject& page = ui.Panel("PlayerSettingsPanel", layer, kPage, "#141c26", false);
   auto& settings = page.AddComponent<PlayerSettings>();
   settings.page = page;
   settings.settingPanel = settingPanel;

@@ -12,7 +12,8 @@ namespace sp {
 class InstanceBuffer {
  public:
   // One copy of a mesh: where it stands, its material colour (alpha: how opaque), and in
-  // `extra` x = 1 when a point light reaches it, y = 1 when it glows in its own colour.
+  // `extra` x: which of the frame's point lights reach it (a bit each), y = 1 when it glows in
+  // its own colour.
   struct Instance {
     glm::mat4 model{1};
     glm::vec4 material{1};

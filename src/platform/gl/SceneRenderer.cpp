@@ -33,8 +33,8 @@ constexpr float kHazeDensity = 0.0045f;
 // A mesh with a bounding sphere wider than this (metres) is ground or a backdrop, drawn after
 // the rest.
 constexpr float kHuge = 30;
-// The share of the view's width and height the low preset shades.
-constexpr float kLowScale = 0.6f;
+// The share of the view's width and height the low preset shades (a quarter of its pixels).
+constexpr float kLowScale = 0.5f;
 
 glm::vec3 V(const Vec3& v) {
   return {v.x, v.y, v.z};
@@ -182,6 +182,7 @@ SceneRenderer::SceneRenderer(GlContext& gl, Log& log, const std::string& assetsF
                     error_) ||
       !sky_.Build(gl.DesktopGl(), shaders::kSkyVertex, shaders::kSkyFragment, error_))
     return;
+  if (!scaled_.Build(gl.DesktopGl(), error_) || !blobs_.Build(gl.DesktopGl(), error_)) return;
   for (const GlProgram* p : {&lit_, &litShadowed_, &depth_}) InstanceBuffer::Connect(p->Id());
   glGenVertexArrays(1, &skyVao_);
   soil_ = MakeSoilTexture();
@@ -306,6 +307,7 @@ void SceneRenderer::DrawView(const Passes& passes, const Lighting& lighting,
   const GlProgram& lit = Lit(lighting.shadows);
   SetLighting(lit, viewProjection, eye, lighting);
   DrawBatches(lit, passes.solid);
+  blobs_.Draw(*instances_, passes.blobs, viewProjection);
   DrawSky(glm::inverse(viewProjection), eye, lighting, glm::vec3(Colour(look.skyColor)),
           glm::vec3(Colour(look.horizonColor)), look.fog);
   if (!passes.seeThrough.empty()) {
@@ -384,9 +386,11 @@ SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const
         InView(shadowMap_->LightViewProjection(), item.centre, item.radius))
       casters.push_back(&item);
     if (!InView(viewProjection, item.centre, item.radius)) continue;
-    for (const PointLight& p : lighting.points)
-      item.nearLight =
-          item.nearLight || glm::distance(p.position, item.centre) < p.range + item.radius;
+    item.lights = 0;
+    for (std::size_t i = 0; i < lighting.points.size(); ++i) {
+      const PointLight& p = lighting.points[i];
+      if (glm::distance(p.position, item.centre) < p.range + item.radius) item.lights |= 1 << i;
+    }
     if (item.carried)
       inHand.push_back(&item);
     else if (item.colour.a < 1)
@@ -406,6 +410,15 @@ SceneRenderer::Passes SceneRenderer::Sort(const glm::mat4& viewProjection, const
   AddBatches(solid, false, passes.solid);
   AddBatches(seeThrough, true, passes.seeThrough);
   AddBatches(inHand, false, passes.inHand);
+  if (quality_ == Quality::Low) {
+    std::vector<InstanceBuffer::Instance> discs;
+    InstanceBuffer::Instance disc;
+    for (const Item* item : solid)
+      if (item->shadows &&
+          BlobShadows::Under(item->model, item->mesh->Low(), item->mesh->High(), disc))
+        discs.push_back(disc);
+    instances_->Add(discs, passes.blobs);
+  }
   instances_->Upload();
   return passes;
 }
@@ -431,8 +444,8 @@ void SceneRenderer::AddBatches(std::vector<const Item*>& items, bool keepOrder,
   std::vector<InstanceBuffer::Range> ranges;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Item& item = *items[i];
-    group.push_back(
-        {item.model, item.colour, glm::vec4(item.nearLight ? 1 : 0, item.emissive ? 1 : 0, 0, 0)});
+    group.push_back({item.model, item.colour,
+                     glm::vec4(static_cast<float>(item.lights), item.emissive ? 1 : 0, 0, 0)});
     const bool last = i + 1 == items.size();
     if (!last && !item.rigged && !items[i + 1]->rigged && items[i + 1]->mesh == item.mesh) continue;
     ranges.clear();

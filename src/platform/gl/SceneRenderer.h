@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/gl/BlobShadows.h"
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/InstanceBuffer.h"
@@ -81,8 +82,8 @@ class SceneRenderer {
     bool emissive = false;
     bool shadows = true;
     bool rigged = false;
-    bool carried = false;    // by the camera (the gun in hand)
-    bool nearLight = false;  // a point light of the frame reaches it
+    bool carried = false;  // by the camera (the gun in hand)
+    int lights = 0;        // which of the frame's point lights reach it, a bit each
     Model::Matrices bones{};
     glm::vec3 centre{0};
     float radius = 0;
@@ -111,6 +112,7 @@ class SceneRenderer {
   // What one frame draws, pass by pass.
   struct Passes {
     std::vector<Batch> shadow, solid, seeThrough, inHand;
+    std::vector<InstanceBuffer::Range> blobs;  // the low preset's discs under things
   };
 
   Item MakeItem(const MeshRenderer& renderer, const glm::mat4& world);
@@ -147,6 +149,7 @@ class SceneRenderer {
   std::optional<ShadowMap> shadowMap_;
   std::optional<InstanceBuffer> instances_;
   ScaledTarget scaled_;
+  BlobShadows blobs_;
   unsigned skyVao_ = 0, soil_ = 0;
   glm::mat4 lastViewProjection_{1};
   UiRect lastArea_{};

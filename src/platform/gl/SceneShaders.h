@@ -93,9 +93,12 @@ void main() {
   // Walls and bodies darken where they meet the ground.
   float contact = mix(1.0, mix(0.55, 1.0, smoothstep(0.0, 0.7, vWorld.y)), vSurface.x);
   vec3 c = vAmbient * contact + vSun * Sunlit();
-  if (vExtra.x > 0.5) {
+  // Only the point lights that reach the mesh.
+  int lights = int(vExtra.x + 0.5);
+  if (lights != 0) {
     vec3 base = vAmbient + vSun;  // about the colour, for the point lights
     for (int i = 0; i < POINTS; ++i) {
+      if ((lights & (1 << i)) == 0) continue;
       vec3 d = points[i].xyz - vWorld;
       float d2 = dot(d, d);
       float inverse = inversesqrt(d2 + 1e-6);

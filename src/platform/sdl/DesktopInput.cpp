@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Runtime.h"
+#include "platform/device/InputAxes.h"
 #include "platform/device/KeyCode.h"
 #include "platform/gl/Viewport.h"
 #include "platform/paint/UiDrawList.h"
@@ -12,41 +13,63 @@
 
 namespace sp {
 
-int DesktopInput::KeyCodeOf(int key) {
-  switch (key) {
-    case SDLK_UP:
+DesktopInput::DesktopInput(Runtime& runtime, const Viewport& viewport, UiDrawList& drawList)
+    : runtime_(runtime),
+      viewport_(viewport),
+      drawList_(drawList),
+      focus_(runtime, drawList),
+      gamepad_(runtime.GetInput(), focus_) {}
+
+int DesktopInput::KeyCodeOf(int scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return 'a' + scancode - SDL_SCANCODE_A;
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+    return '1' + scancode - SDL_SCANCODE_1;
+  switch (scancode) {
+    case SDL_SCANCODE_0:
+      return KeyCode::Alpha0;
+    case SDL_SCANCODE_UP:
       return KeyCode::UpArrow;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       return KeyCode::DownArrow;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       return KeyCode::RightArrow;
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       return KeyCode::LeftArrow;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
       return KeyCode::LeftShift;
+    case SDL_SCANCODE_ESCAPE:
+      return KeyCode::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return KeyCode::Return;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
+    case SDL_SCANCODE_BACKSPACE:
+      return '\b';
+    case SDL_SCANCODE_TAB:
+      return '\t';
     default:
-      break;
+      return -1;
   }
-  // Printable keys and the ASCII control keys (Escape, Return, Backspace, Tab) keep their
-  // character codes; SDL already reports letters in lower case.
-  if (key > 0 && key < 127) return key;
-  return -1;
 }
 
 void DesktopInput::HandleEvent(const SDL_Event& e) {
+  if (gamepad_.HandleEvent(e)) return;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        PointerDown(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        PointerUp(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      if (e.button.which != SDL_TOUCH_MOUSEID) MouseButton(e);
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID)
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (captured_ && viewport_.Scale() > 0) {
+        lookX_ += static_cast<float>(e.motion.xrel) / viewport_.Scale();
+        lookY_ -= static_cast<float>(e.motion.yrel) / viewport_.Scale();  // up is positive
+      } else if (!captured_) {
         PointerMove(0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -69,16 +92,10 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
-      int code = KeyCodeOf(e.key.keysym.sym);
+      const int code = KeyCodeOf(e.key.keysym.scancode);
       if (code < 0) break;
-      Input& input = runtime_.GetInput();
-      if (e.type == SDL_KEYDOWN && !keysHeld_[code]) {
-        keysHeld_[code] = true;
-        input.KeyDown(code);
-      } else if (e.type == SDL_KEYUP && keysHeld_[code]) {
-        keysHeld_[code] = false;
-        input.KeyUp(code);
-      }
+      if (code == KeyCode::Escape && e.type == SDL_KEYDOWN) ReleasePointer();
+      Key(code, e.type == SDL_KEYDOWN);
       break;
     }
     default:
@@ -86,9 +103,55 @@ void DesktopInput::HandleEvent(const SDL_Event& e) {
   }
 }
 
+void DesktopInput::Key(int code, bool down) {
+  if (down == keysHeld_[code]) return;
+  keysHeld_[code] = down;
+  if (down)
+    runtime_.GetInput().KeyDown(code);
+  else
+    runtime_.GetInput().KeyUp(code);
+}
+
+void DesktopInput::MouseButton(const SDL_Event& e) {
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+  if (captured_) {
+    if (e.button.button == SDL_BUTTON_LEFT) Key(KeyCode::Mouse0, down);
+    if (e.button.button == SDL_BUTTON_RIGHT) Key(KeyCode::Mouse1, down);
+    return;
+  }
+  if (e.button.button != SDL_BUTTON_LEFT) return;
+  if (!down) return PointerUp(0, x, y);
+  // A click on the 3D view, where no UI lies, captures the pointer when the game looks with it.
+  if (runtime_.GetInput().PointerLookWanted() && viewport_.Inside(x, y) &&
+      !drawList_.HitTest(viewport_.ReferenceX(x), viewport_.ReferenceY(y))) {
+    captured_ = true;
+    SDL_SetRelativeMouseMode(SDL_TRUE);
+    return;
+  }
+  PointerDown(0, x, y);
+}
+
+void DesktopInput::ReleasePointer() {
+  if (!captured_) return;
+  captured_ = false;
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  Key(KeyCode::Mouse0, false);
+  Key(KeyCode::Mouse1, false);
+  lookX_ = lookY_ = 0;
+}
+
 void DesktopInput::BeforeFrame() {
+  Input& input = runtime_.GetInput();
+  if (captured_ && !input.PointerLookWanted()) ReleasePointer();
+  if (lookX_ != 0 || lookY_ != 0 || looked_) {
+    input.SetAxis(InputAxes::kPointerLookX, lookX_);
+    input.SetAxis(InputAxes::kPointerLookY, lookY_);
+    looked_ = lookX_ != 0 || lookY_ != 0;
+    lookX_ = lookY_ = 0;
+  }
   if (wheel_ == 0 && !wheeled_) return;
-  runtime_.GetInput().SetAxis(kWheelAxis, static_cast<float>(wheel_));
+  input.SetAxis(kWheelAxis, static_cast<float>(wheel_));
   wheeled_ = wheel_ != 0;
   wheel_ = 0;
 }
@@ -101,6 +164,7 @@ int DesktopInput::FingerOf(long long touchFinger) {
 
 void DesktopInput::PointerDown(int finger, float wx, float wy) {
   if (!viewport_.Inside(wx, wy) || presses_.count(finger)) return;
+  focus_.Clear();  // a finger or the mouse takes over from the gamepad
   Input& input = runtime_.GetInput();
   const float sx = viewport_.ScreenX(wx), sy = viewport_.ScreenY(wy);
   input.SetPointer(sx, sy);
@@ -110,6 +174,7 @@ void DesktopInput::PointerDown(int finger, float wx, float wy) {
 }
 
 bool DesktopInput::Holds(const SceneObject& object) const {
+  if (focus_.On(object)) return true;
   for (const auto& [finger, press] : presses_) {
     const Button* button = press.button.Get();
     if (button && &button->Object() == &object) return true;
@@ -142,6 +207,8 @@ void DesktopInput::PointerUp(int finger, float wx, float wy) {
 }
 
 void DesktopInput::ReleaseAll() {
+  ReleasePointer();
+  gamepad_.ReleaseAll();
   Input& input = runtime_.GetInput();
   for (auto& [finger, press] : presses_) input.FingerUp(finger);
   presses_.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // Where the game is drawn: on screen a resizable SDL window with an OpenGL ES 3 context
-// synchronised to the display; for screenshots a framebuffer in memory on Mesa's surfaceless
-// EGL platform, so it needs no display at all.
+// synchronised to the display, with the game's icon, that goes full screen and back; for
+// screenshots a framebuffer in memory on Mesa's surfaceless EGL platform, so it needs no display
+// at all.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ class DesktopWindow {
   void OutputSize(int& width, int& height) const { gl_->Size(width, height); }
   // A new size: the window's, or the framebuffer's in memory.
   bool Resize(int width, int height, std::string& error);
+  // Full screen on the window's display, or back to the window; offscreen nothing changes.
+  void SetFullScreen(bool full);
+  bool FullScreen() const;
+  // The window's own size while it is not full screen, in screen coordinates.
+  void WindowedSize(int& width, int& height) const;
   void Present() { gl_->Present(); }
   // The pixels drawn so far in this frame, 8-bit RGBA, rows top to bottom.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height,
@@ -46,6 +52,7 @@ class DesktopWindow {
   Mode mode_;
   SDL_Window* window_;
   std::unique_ptr<GlContext> gl_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
 };
 
 }  // namespace sp

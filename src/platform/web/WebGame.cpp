@@ -71,6 +71,8 @@ WebGame::WebGame(WebStorage& storage, std::unique_ptr<DesktopWindow> window)
   mediation_ = std::make_unique<SimulatedMediationKit>(*runtime_);
   mediatedOverlay_ = std::make_unique<MediatedAdOverlay>(*mediation_);
   runtime_->Audio().SetSink(&audio_);
+  // The developer keys of the game's rules are not for a player's page.
+  runtime_->GetInput().SetDeveloperKeys(false);
   input_ = std::make_unique<DesktopInput>(*runtime_, view_.GetViewport(), view_.DrawList());
   view_.Ui().SetPressed([this](const SceneObject& object) { return input_->Holds(object); });
   SceneCatalogue::RegisterAll(*runtime_);
