@@ -73,7 +73,6 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
   cos_ = std::cos(yaw), sin_ = std::sin(yaw);
   middle_ = {box.x + box.width / 2, box.y + box.height / 2};
   pixelsPerMetre_ = box.width / std::max(1.0f, map.metresAcross);
-  const float s = pixelsPerMetre_;
 
   const std::optional<UiRect> outer = painter_.Clip();
   UiRect clip = box;
@@ -85,9 +84,21 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
   }
   painter_.SetClip(&clip);
   painter_.FillRect(box, kOutside);
+  DrawMeshes(all);
+  DrawGrid(map.metresAcross);
+  DrawColliders(all);
+  DrawBodies(all);
+  DrawMarkers(all);
+  // The followed object: an arrow pointing up, the way it faces.
+  const float r = std::max(5.0f, box.width / 28);
+  painter_.Triangle(middle_.x, middle_.y - r * 1.4f, middle_.x + r, middle_.y + r, middle_.x - r,
+                    middle_.y + r, kPlayer);
+  painter_.Outline(box, kFrame, std::max(1.0f, box.width / 160));
+  painter_.SetClip(outer ? &*outer : nullptr);
+}
 
-  // The level's meshes, the floors first; characters (models with a skeleton) are drawn as
-  // bodies below.
+void MissionView::DrawMeshes(const std::vector<Component*>& all) {
+  // The floors first; characters (models with a skeleton) are drawn as bodies instead.
   for (bool floors : {true, false})
     for (Component* c : all)
       if (auto* mesh = dynamic_cast<MeshRenderer*>(c);
@@ -98,8 +109,10 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
         Rgba colour = Rgba::Parse(mesh->color).value_or(kSolid);
         FillFootprint(at, size, YawOf(mesh->Object()), floors ? colour.Darker(0.75f) : colour);
       }
+}
+
+void MissionView::DrawGrid(float reach) {
   // A grid line every 10 m.
-  const float reach = map.metresAcross;
   for (float v = std::floor((-reach) / 10) * 10; v <= reach; v += 10) {
     const float gx = std::floor(centre_.x / 10) * 10 + v, gz = std::floor(centre_.z / 10) * 10 + v;
     glm::vec2 a = ToMap(gx, centre_.z - reach), b = ToMap(gx, centre_.z + reach);
@@ -107,7 +120,9 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
     a = ToMap(centre_.x - reach, gz), b = ToMap(centre_.x + reach, gz);
     painter_.Line(a.x, a.y, b.x, b.y, 1, kGrid);
   }
+}
 
+void MissionView::DrawColliders(const std::vector<Component*>& all) {
   // Solid blocks the meshes did not show, and trigger volumes.
   for (Component* c : all) {
     auto* box3 = dynamic_cast<BoxCollider*>(c);
@@ -121,8 +136,11 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
     else if (at.y + size.y / 2 > kFloorTop)
       FillFootprint(at, size, YawOf(o), kSolid);
   }
+}
 
+void MissionView::DrawBodies(const std::vector<Component*>& all) {
   // Thrown bodies and the fallen.
+  const float s = pixelsPerMetre_;
   for (Component* c : all) {
     if (!c->IsAlive() || !c->Object().ActiveInHierarchy()) continue;
     const SceneObject& o = c->Object();
@@ -135,20 +153,17 @@ void MissionView::Draw(const Runtime& runtime, const MapView& map, const UiRect&
       painter_.FillCircle(p.x, p.y, std::max(2.5f, 0.35f * s), kFallen);
     }
   }
+}
+
+void MissionView::DrawMarkers(const std::vector<Component*>& all) {
   // The game's own map markers: images that have no place on the screen.
   for (Component* c : all)
     if (auto* image = dynamic_cast<Image*>(c); image && Shown(*image) && !image->Object().rect) {
       const Vec3 at = image->Object().Position();
       const glm::vec2 p = ToMap(at.x, at.z);
-      painter_.FillCircle(p.x, p.y, std::max(3.0f, 0.45f * s),
+      painter_.FillCircle(p.x, p.y, std::max(3.0f, 0.45f * pixelsPerMetre_),
                           Rgba::Parse(image->color).value_or(kSolid));
     }
-  // The followed object: an arrow pointing up, the way it faces.
-  const float r = std::max(5.0f, box.width / 28);
-  painter_.Triangle(middle_.x, middle_.y - r * 1.4f, middle_.x + r, middle_.y + r, middle_.x - r,
-                    middle_.y + r, kPlayer);
-  painter_.Outline(box, kFrame, std::max(1.0f, box.width / 160));
-  painter_.SetClip(outer ? &*outer : nullptr);
 }
 
 }  // namespace sp

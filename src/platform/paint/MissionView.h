@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,7 @@
 
 namespace sp {
 
+class Component;
 class MapView;
 class Painter;
 class Runtime;
@@ -38,6 +40,13 @@ class MissionView {
   glm::vec2 ToMap(float x, float z) const;
   // A footprint: the box of the ground around (x, z) of that size, turned with its object.
   void FillFootprint(const Vec3& centre, const Vec3& size, float yawDegrees, const Rgba& colour);
+  // The layers of the map, bottom up: the meshes' footprints, the grid, the colliders no mesh
+  // shows, thrown bodies and the fallen, the game's markers.
+  void DrawMeshes(const std::vector<Component*>& all);
+  void DrawGrid(float reach);
+  void DrawColliders(const std::vector<Component*>& all);
+  void DrawBodies(const std::vector<Component*>& all);
+  void DrawMarkers(const std::vector<Component*>& all);
 
   Painter& painter_;
   std::function<bool(const std::string&)> rigged_;
