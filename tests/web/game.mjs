@@ -29,6 +29,10 @@ export function startServer(folder) {
                          { stdio: ["ignore", "pipe", "inherit"] });
     server.on("error", fail);
     server.on("exit", (code) => fail(new Error(`the server stopped (${code})`)));
+    // The server ends with the tests, also when they are stopped.
+    process.on("exit", () => server.kill());
+    for (const signal of ["SIGINT", "SIGTERM"])
+      process.on(signal, () => process.exit(1));
     server.stdout.on("data", (data) => {
       const found = /on (http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(data));
       if (found) done({ url: found[1], stop: () => server.kill() });

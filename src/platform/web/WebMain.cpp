@@ -21,6 +21,8 @@ struct Page {
   bool failed = false;
 };
 
+// One display frame: nothing until the browser has read the storage, then the game's start (or
+// the page told why it cannot start), then a frame of the game.
 void OnFrame(void* data) {
   Page& page = *static_cast<Page*>(data);
   if (page.failed) return;
@@ -46,6 +48,7 @@ void OnFrame(void* data) {
   }
 }
 
+// The page hidden or shown again.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
   Page& page = *static_cast<Page*>(data);
   if (page.game) page.game->SetHidden(event->hidden != 0);
