@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/AssetFolder.h"
 #include "platform/assets/PictureBook.h"
 #include "platform/assets/PngFile.h"
+#include "platform/content/AssetFolder.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

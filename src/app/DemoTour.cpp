@@ -12,11 +12,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -98,7 +107,8 @@ std::string DemoTour::Html(const std::vector<Step>& steps, const std::string& no
   for (const Step& step : steps) {
     html += "<figure>\n";
     if (!step.picture.empty())
-      html += "<img src=\"" + Escaped(step.picture) + "\" alt=\"" + Escaped(step.sentence) + "\">\n";
+      html +=
+          "<img src=\"" + Escaped(step.picture) + "\" alt=\"" + Escaped(step.sentence) + "\">\n";
     html += "<figcaption>" + std::to_string(++number) + ". " + Escaped(step.sentence) +
             "</figcaption>\n</figure>\n";
   }

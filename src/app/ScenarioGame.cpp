@@ -152,7 +152,8 @@ void ScenarioGame::Frame(double realSeconds) {
     if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
   }
   for (const auto& hook : frameHooks_) hook();
-  const std::string sceneBefore = afterFrameHooks_.empty() ? std::string() : runtime_->ActiveScene();
+  const std::string sceneBefore =
+      afterFrameHooks_.empty() ? std::string() : runtime_->ActiveScene();
   runtime_->Frame(realSeconds);
   if (options_.traceStore) {
     char line[64];

@@ -2,7 +2,8 @@
 // The program's desktop part (the game window and screenshots) lives in a library of its own,
 // strikepoint-desktop.so (beside the program in a build tree, in PREFIX/lib/strikepoint once
 // installed), loaded only when a window or a screenshot is asked for. So a headless run, the
-// scenario tests and the tools load none of SDL's, X11's or the sound system's libraries. The library takes the runtime and the game from the program.
+// scenario tests and the tools load none of SDL's, X11's or the sound system's libraries. The
+// library takes the runtime and the game from the program.
 #include <ostream>
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "profile/LevelLadder.h"
 #include "platform/content/ContentCatalogue.h"
+#include "profile/LevelLadder.h"
 
 namespace sp {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "kits/PlayerHealth.h"
-#include "mission/objectives/MissionAI.h"
 #include "mission/gameover.h"
+#include "mission/objectives/MissionAI.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/reflect/ClassBuilder.h"

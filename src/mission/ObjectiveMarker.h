@@ -6,8 +6,8 @@
 // have no objective to mark.
 #include <string>
 
-#include "mission/objectives/MissionAI.h"
 #include "mission/RadarScreen.h"
+#include "mission/objectives/MissionAI.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The eleven on-screen controls of the mission as the scenes lay them out: where each stands
-// until the player drags it, its label and its icon. The mission's HUD, its customization panel and the
-// main menu's customization panel build them from here, so the copies the player drags stand
+// until the player drags it, its label and its icon. The mission's HUD, its customization panel and
+// the main menu's customization panel build them from here, so the copies the player drags stand
 // where the real controls do. Controls are named and ordered as in the control table.
 #include <array>
 
