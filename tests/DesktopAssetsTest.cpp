@@ -128,12 +128,21 @@ TEST(DesktopAssets, ABrokenFileStopsTheLaunchWithItsNameAndWhatIsWrong) {
     EXPECT_EQ(Screenshot(copy.Path(), copy.Path("shot.png"), printed), 2) << c.file;
     EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
   }
-  {
+  // A missing file: a basic shape the renderer needs, and a prop the content names.
+  struct Missing {
+    const char* file;  // in assets/
+    const char* says;
+  };
+  const Missing missing[] = {
+      {"models/Cube.glb", "the model Cube"},
+      {"models/Crate.glb", "(file).crate: no model is named \"Crate\""},
+  };
+  for (const Missing& c : missing) {
     AssetsCopy copy("assets-missing");
-    fs::remove(copy.Path("models/Cube.glb"));
+    fs::remove(copy.Path(c.file));
     std::string printed;
-    EXPECT_EQ(Screenshot(copy.Path(), copy.Path("shot.png"), printed), 2);
-    EXPECT_NE(printed.find("the model Cube"), std::string::npos) << printed;
+    EXPECT_EQ(Screenshot(copy.Path(), copy.Path("shot.png"), printed), 2) << c.file;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
   }
   // A sound file is checked when the game starts, whether or not there is a device to play it.
   AssetsCopy copy("assets-sound");

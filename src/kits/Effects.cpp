@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "kits/Effect.h"
+#include "kits/PropModels.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -24,7 +25,7 @@ Vec3 Facing(const Vec3& direction) {
   return {pitch, yaw, 0};
 }
 
-Effect& Make(Runtime& runtime, const char* name, const Vec3& at, const char* mesh,
+Effect& Make(Runtime& runtime, const char* name, const Vec3& at, const std::string& mesh,
              const std::string& colour, bool emissive, float lifetime) {
   SceneObject& object = runtime.CreateObject(name);
   object.SetLocalPosition(at);
@@ -115,7 +116,8 @@ void Effects::Blood(Runtime& runtime, const Vec3& at, const Vec3& shotDirection)
 
 void Effects::MuzzleFlash(Runtime& runtime, const Vec3& at) {
   // The flash model: a star of flames round a hot core, with a cone of fire ahead.
-  Effect& flash = Make(runtime, "MuzzleFlash", at, "MuzzleFlash", "#ffd070", true, 0.06f);
+  Effect& flash =
+      Make(runtime, "MuzzleFlash", at, PropModels::Get().muzzleFlash, "#ffd070", true, 0.06f);
   flash.Object().SetLocalScale({1.5f, 1.5f, 1.5f});
   auto& light = flash.Object().AddComponent<Light>();
   light.type = LightType::Point;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kits/PropModels.h"
 #include "platform/render/Meshes.h"
 
 namespace sp {
@@ -13,31 +14,35 @@ struct KindInfo {
   SolidKind kind;
   const char* name;
   std::optional<Vec3> size;
-  SolidShapes::Look look;
+  // The kind's model in the props' models, or nothing for a box-filling cube.
+  std::string PropModels::*model;
+  Vec3 modelSize;  // a model's own size in metres, to scale it to the solid's size
+  const char* color;
 };
 
 // The models' own sizes are those of the built-in models (standing on their origin).
 const KindInfo kKinds[] = {
-    {SolidKind::Wall, "Wall", std::nullopt, {meshes::Cube, false, {1, 1, 1}, "#8d877b"}},
-    {SolidKind::Sandbags,
-     "Sandbags",
-     Vec3{3, 1.1f, 0.8f},
-     {meshes::Cube, false, {1, 1, 1}, "#a39163"}},
-    {SolidKind::Crate, "Crate", Vec3{1.2f, 1.2f, 1.2f}, {"Crate", true, {1, 1, 1}, "#a07b4b"}},
+    {SolidKind::Wall, "Wall", std::nullopt, nullptr, {1, 1, 1}, "#8d877b"},
+    {SolidKind::Sandbags, "Sandbags", Vec3{3, 1.1f, 0.8f}, nullptr, {1, 1, 1}, "#a39163"},
+    {SolidKind::Crate, "Crate", Vec3{1.2f, 1.2f, 1.2f}, &PropModels::crate, {1, 1, 1}, "#a07b4b"},
     {SolidKind::Barrel,
      "Barrel",
      Vec3{0.6f, 0.9f, 0.6f},
-     {"Barrel", true, {0.6f, 0.9f, 0.6f}, "#4b6e8e"}},
-    {SolidKind::Container,
-     "Container",
-     Vec3{2.4f, 2.6f, 6},
-     {meshes::Cube, false, {1, 1, 1}, "#2f6f8f"}},
-    {SolidKind::Block, "Block", Vec3{8, 6, 8}, {"Building", true, {8, 6, 8}, "#b9ab90"}},
-    {SolidKind::House, "House", Vec3{8, 3.2f, 6}, {meshes::Cube, false, {1, 1, 1}, "#c4b69a"}},
-    {SolidKind::Ramp, "Ramp", std::nullopt, {meshes::Cube, false, {1, 1, 1}, "#7d7b76"}},
-    {SolidKind::Platform, "Platform", std::nullopt, {meshes::Cube, false, {1, 1, 1}, "#8d877b"}},
-    {SolidKind::Car, "Car", Vec3{1.8f, 1.5f, 4.2f}, {"Car", true, {1.8f, 1.5f, 4.2f}, "#c9c4b8"}},
-    {SolidKind::Tree, "Tree", Vec3{2.8f, 5, 2.8f}, {"Tree", true, {2.8f, 5, 2.8f}, "#4f7a3a"}},
+     &PropModels::barrel,
+     {0.6f, 0.9f, 0.6f},
+     "#4b6e8e"},
+    {SolidKind::Container, "Container", Vec3{2.4f, 2.6f, 6}, nullptr, {1, 1, 1}, "#2f6f8f"},
+    {SolidKind::Block, "Block", Vec3{8, 6, 8}, &PropModels::block, {8, 6, 8}, "#b9ab90"},
+    {SolidKind::House, "House", Vec3{8, 3.2f, 6}, nullptr, {1, 1, 1}, "#c4b69a"},
+    {SolidKind::Ramp, "Ramp", std::nullopt, nullptr, {1, 1, 1}, "#7d7b76"},
+    {SolidKind::Platform, "Platform", std::nullopt, nullptr, {1, 1, 1}, "#8d877b"},
+    {SolidKind::Car,
+     "Car",
+     Vec3{1.8f, 1.5f, 4.2f},
+     &PropModels::car,
+     {1.8f, 1.5f, 4.2f},
+     "#c9c4b8"},
+    {SolidKind::Tree, "Tree", Vec3{2.8f, 5, 2.8f}, &PropModels::tree, {2.8f, 5, 2.8f}, "#4f7a3a"},
 };
 
 const KindInfo& Info(SolidKind kind) {
@@ -92,7 +97,9 @@ std::optional<Vec3> SolidShapes::DefaultSize(SolidKind kind) {
 }
 
 SolidShapes::Look SolidShapes::LookOf(SolidKind kind) {
-  return Info(kind).look;
+  const KindInfo& info = Info(kind);
+  if (!info.model) return {meshes::Cube, false, info.modelSize, info.color};
+  return {PropModels::Get().*info.model, true, info.modelSize, info.color};
 }
 
 std::vector<SolidShapes::Piece> SolidShapes::Pieces(const LevelData::Solid& solid) {

@@ -25,8 +25,8 @@ class SolidShapes {
   };
   // How a kind looks.
   struct Look {
-    const char* mesh;  // a primitive or built-in model (platform/render/Meshes.h)
-    bool model;        // a built-in model, standing on its origin, else a box-filling primitive
+    std::string mesh;  // a basic shape (platform/render/Meshes.h) or a prop's model (PropModels)
+    bool model;        // a prop's model, standing on its origin, else a box-filling shape
     Vec3 modelSize;    // a model's own size in metres, to scale it to the solid's size
     const char* color;
   };

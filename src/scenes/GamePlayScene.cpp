@@ -21,6 +21,7 @@
 #include "kits/KeyboardControls.h"
 #include "kits/PlayerHealth.h"
 #include "kits/PlayerHud.h"
+#include "kits/PropModels.h"
 #include "kits/SoldierAI.h"
 #include "kits/TouchLook.h"
 #include "kits/ViewModel.h"
@@ -109,7 +110,9 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   auto& view = held.AddComponent<ViewModel>();
   view.weapons = weapons;
   auto& model = held.AddComponent<MeshRenderer>();
-  model.mesh = "Ak47";
+  // The first gun's model until the holder hands over the gun in hand.
+  const std::vector<GunContent::Stats>& guns = GunContent::Get().guns;
+  model.mesh = guns.empty() ? meshes::Cube : guns.front().model;
   model.castShadows = false;
   model.size = {0.5f, 0.5f, 0.5f};
   view.model = model;
@@ -118,7 +121,8 @@ ViewModel& BuildViewModel(Runtime& runtime, SceneObject& eyes, WeaponHolder& wea
   muzzle.SetLocalPosition({0, 0.025f, 0.36f});
   SceneObject& flash = runtime.CreateObject("MuzzleFlash", &muzzle);
   auto& glow = flash.AddComponent<MeshRenderer>();
-  glow.mesh = "MuzzleFlash";  // a star of flames round a hot core, a cone of fire ahead
+  glow.mesh =
+      PropModels::Get().muzzleFlash;  // a star of flames round a hot core, a cone of fire ahead
   glow.color = "#ffd27ae0";
   glow.emissive = true;
   glow.castShadows = false;

@@ -7,6 +7,7 @@
 
 #include "behaviours/WheelMover.h"
 #include "kits/FpsController.h"
+#include "kits/PropModels.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierTuning.h"
 #include "mission/CueContent.h"
@@ -34,8 +35,8 @@ namespace {
 
 constexpr float kDegrees = 57.2957795f;
 
-MeshRenderer& Look(SceneObject& object, const char* mesh, const std::string& colour, Vec3 size,
-                   Vec3 center = {}) {
+MeshRenderer& Look(SceneObject& object, const std::string& mesh, const std::string& colour,
+                   Vec3 size, Vec3 center = {}) {
   auto& look = object.AddComponent<MeshRenderer>();
   look.mesh = mesh;
   look.color = colour;
@@ -72,7 +73,7 @@ void BuildCar(Runtime& runtime, SceneObject& group, const ObjectiveSetup::Car& c
   const Vec3 start = car.route.front();
   SceneObject& body =
       Part(runtime, "SpecialCar", group, start, {0, HeadingTowards(start, car.route[1]), 0});
-  Look(body, "Car", "#b8322a", {1, 1, 1});
+  Look(body, PropModels::Get().objectiveCar, "#b8322a", {1, 1, 1});
   AddObjectiveTrigger(body, objective, {2.6f, 2, 4.8f});
   objective.carSpecialCollider = *body.GetComponent<BoxCollider>();
   auto& driver = body.AddComponent<CarDriver>();
@@ -134,9 +135,10 @@ void BuildBombSite(Runtime& runtime, SceneObject& group, const Vec3& at, Mission
       Look(Part(runtime, "Post", post, {x, 0, z}), meshes::Cube, "#6b4f33", {0.2f, 4.4f, 0.2f},
            {0, 2.2f, 0});
   Look(Part(runtime, "Floor", post, {0, 2.5f, 0}), meshes::Cube, "#7a5b3a", {2.4f, 0.15f, 2.4f});
-  Look(Part(runtime, "Crate1", post, {-0.5f, 2.6f, 0.3f}), "Crate", "white", {0.8f, 0.8f, 0.8f});
-  Look(Part(runtime, "Crate2", post, {0.5f, 2.6f, -0.4f}, {0, 25, 0}), "Crate", "white",
-       {0.7f, 0.7f, 0.7f});
+  Look(Part(runtime, "Crate1", post, {-0.5f, 2.6f, 0.3f}), PropModels::Get().objectiveCrate,
+       "white", {0.8f, 0.8f, 0.8f});
+  Look(Part(runtime, "Crate2", post, {0.5f, 2.6f, -0.4f}, {0, 25, 0}),
+       PropModels::Get().objectiveCrate, "white", {0.7f, 0.7f, 0.7f});
   Look(Part(runtime, "Roof", post, {0, 4.4f, 0}), meshes::Cube, "#5a4630", {2.8f, 0.12f, 2.8f});
   objective.explosionObjects = post;
   objective.timeBomb = ObjectiveBuilder::kTimeBombTemplate;

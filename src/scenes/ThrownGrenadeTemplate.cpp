@@ -1,5 +1,6 @@
 // The grenade the player throws: a small solid ball under physics with a fuse, seen as a grenade.
 #include "kits/GrenadeWeapon.h"
+#include "kits/PropModels.h"
 #include "kits/ThrownGrenade.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +17,7 @@ SceneObject& BuildThrownGrenade(Runtime& runtime) {
   grenade.AddComponent<SphereCollider>().radius = 0.1f;
   grenade.AddComponent<Rigidbody>();
   auto& look = grenade.AddComponent<MeshRenderer>();
-  look.mesh = "Grenade";
+  look.mesh = PropModels::Get().thrownGrenade;
   look.center = {0, -0.05f, 0};
   look.size = {1.4f, 1.4f, 1.4f};
   auto& fuse = grenade.AddComponent<ThrownGrenade>();
