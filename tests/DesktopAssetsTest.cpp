@@ -128,7 +128,7 @@ TEST(DesktopAssets, ABrokenFileStopsTheLaunchWithItsNameAndWhatIsWrong) {
     EXPECT_EQ(Screenshot(copy.Path(), copy.Path("shot.png"), printed), 2) << c.file;
     EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
   }
-  // A missing file: a basic shape the renderer needs, and a prop the content names.
+  // A missing file: a basic shape the renderer needs, a prop and a sound the content names.
   struct Missing {
     const char* file;  // in assets/
     const char* says;
@@ -136,6 +136,7 @@ TEST(DesktopAssets, ABrokenFileStopsTheLaunchWithItsNameAndWhatIsWrong) {
   const Missing missing[] = {
       {"models/Cube.glb", "the model Cube"},
       {"models/Crate.glb", "(file).crate: no model is named \"Crate\""},
+      {"sounds/ButtonClick.wav", "(file).buttonClick: no sound is named \"ButtonClick\""},
   };
   for (const Missing& c : missing) {
     AssetsCopy copy("assets-missing");

@@ -5,6 +5,7 @@
 #include "kits/BodyHits.h"
 #include "kits/Effects.h"
 #include "kits/EnemyDamage.h"
+#include "kits/GameSounds.h"
 #include "kits/Hurtable.h"
 #include "kits/KitReports.h"
 #include "kits/SoldierAI.h"
@@ -72,7 +73,8 @@ void Gun::HandleHit(SceneObject* target, const Vec3& point, const Vec3& directio
   lastHitAt = runtime.Time().time;
   const bool killed = soldier ? !soldier->Alive() : !guard->Alive();
   if (killed) lastKillAt = lastHitAt;
-  runtime.Audio().PlayOneShot(AudioClip{killed ? "KillConfirmed" : "HitMarker"});
+  const GameSounds& sounds = GameSounds::Get();
+  runtime.Audio().PlayOneShot(AudioClip{killed ? sounds.killConfirmed : sounds.hitMarker});
 }
 
 void Gun::StartReload() {

@@ -12,12 +12,14 @@ GunContent& Data() {
   return data;
 }
 
-// What the shop and the player's hands show of the gun at `path`: a model of assets/, a line of
-// text and, for a gun that is sold, its price. False when any is bad.
+// What the shop and the player's hands show of the gun at `path` and how it sounds: a model and
+// a sound of assets/, a line of text and, for a gun that is sold, its price. False when any is
+// bad.
 bool ReadLook(const ContentFile& file, const nlohmann::json& entry, const std::string& path,
               const GunContent::Slot& slot, GunContent::Stats& gun, ContentErrors& errors) {
   const std::size_t before = errors.size();
   if (auto model = file.Model(entry, path, "model", errors)) gun.model = *model;
+  if (auto sound = file.Sound(entry, path, "sound", errors)) gun.sound = *sound;
   if (auto info = file.Get<std::string>(entry, path, "info", errors)) gun.info = *info;
   if (slot.ownedKey) {
     if (auto price = file.Number<int>(entry, path, "price", {1, 1000000}, errors))

@@ -33,6 +33,7 @@ struct GunContent {
   // One gun's entry.
   struct Stats {
     std::string model;  // the model that shows it, in the shop and in the player's hands
+    std::string sound;  // the sound of its shot
     std::string info;   // its line under the shop's carousel
     int price = 0;      // coins in the shop; 0 for a gun that is not sold
     int magazine = 0;   // rounds in a full magazine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kits/GameSounds.h"
 #include "kits/KitReports.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
@@ -19,7 +20,7 @@ void PlayerHealth::TakeHit(const Hit& hit) {
   lastHurtAt = GetRuntime().Time().time;
   lastHurtKnown = hit.from.has_value();
   if (hit.from) lastHurtFrom = *hit.from;
-  GetRuntime().Audio().PlayOneShot(AudioClip{"PlayerHurt"});
+  GetRuntime().Audio().PlayOneShot(AudioClip{GameSounds::Get().playerHurt});
 }
 
 void PlayerHealth::UseHealthPack() {

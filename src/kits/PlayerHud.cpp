@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kits/GameSounds.h"
 #include "platform/core/Runtime.h"
 #include "platform/reflect/ClassBuilder.h"
 
@@ -89,7 +90,7 @@ void PlayerHud::Hurt(double now) {
     lowHealth->SetActive(low);
     if (low && (warnedAt_ < 0 || t - warnedAt_ > 1.2)) {
       warnedAt_ = t;
-      GetRuntime().Audio().PlayOneShot(AudioClip{"LowHealthBeat"});
+      GetRuntime().Audio().PlayOneShot(AudioClip{GameSounds::Get().lowHealthBeat});
     }
   }
   if (!damageArc) return;

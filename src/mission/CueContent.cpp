@@ -91,7 +91,7 @@ void ReadVoices(const ContentFile& file, CueContent& out, ContentErrors& errors)
       const std::string where = path + ".lines[" + std::to_string(j) + "]";
       CheckKeys(file, line, where, {"wait", "clip", "text"}, errors);
       auto wait = file.Number(line, where, "wait", kWait, errors);
-      auto clip = ReadText(file, line, where, "clip", false, errors);
+      auto clip = file.Sound(line, where, "clip", errors);
       auto text = ReadText(file, line, where, "text", false, errors);
       if (wait && clip && text) cues.push_back({*wait, *clip, *text});
     }

@@ -1,4 +1,5 @@
 // The bomb mission's two templates: the bomb as planted, armed and beeping, and its blast.
+#include "kits/GameSounds.h"
 #include "mission/objectives/BombBlast.h"
 #include "mission/objectives/BombTicker.h"
 #include "platform/core/SceneCatalogue.h"
@@ -27,7 +28,7 @@ SceneObject& BuildTimeBomb(Runtime& runtime) {
   glow.size = {0.1f, 0.1f, 0.1f};
   auto& ticker = bomb.AddComponent<BombTicker>();
   ticker.lamp = lamp;
-  ticker.beep = AudioClip{"ChargeBeep"};
+  ticker.beep = AudioClip{GameSounds::Get().chargeBeep};
   return bomb;
 }
 
@@ -46,7 +47,7 @@ SceneObject& BuildExplosion(Runtime& runtime) {
   light.intensity = 4;
   light.range = 25;
   auto& effect = blast.AddComponent<BombBlast>();
-  effect.bang = AudioClip{"BombBlast"};
+  effect.bang = AudioClip{GameSounds::Get().bombBlast};
   effect.fireball = fire;
   effect.glow = light;
   return blast;

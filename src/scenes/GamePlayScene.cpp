@@ -14,6 +14,7 @@
 #include "kits/EnemyDamage.h"
 #include "kits/FadeAway.h"
 #include "kits/FpsController.h"
+#include "kits/GameSounds.h"
 #include "kits/GamepadControls.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/Gun.h"
@@ -200,7 +201,7 @@ PlayerParts BuildPlayer(Runtime& runtime) {
     gun.fireInterval = stats.fireInterval;
     gun.reloadTime = stats.reloadTime;
     gun.zoomFieldOfView = stats.zoomFieldOfView;
-    gun.fireSound = AudioClip{name + "Shot"};
+    gun.fireSound = AudioClip{stats.sound};
     gun.model = stats.model;
     gun.muzzle = muzzle;
     p.weapons->guns.push_back(gun);
@@ -294,7 +295,7 @@ PlayerParts BuildMissionPlayer(Runtime& runtime, const Controllers& c,
 void BuildMusic(Runtime& runtime, GameManager& game) {
   SceneObject& music = runtime.CreateObject("Music");
   auto& musicSource = music.AddComponent<AudioSource>();
-  musicSource.clip = AudioClip{"MissionMusic"};
+  musicSource.clip = AudioClip{GameSounds::Get().missionMusic};
   musicSource.loop = true;
   music.AddComponent<SceneMusic>();
   game.Music = music;

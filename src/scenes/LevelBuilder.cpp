@@ -6,6 +6,7 @@
 
 #include "kits/EnemyAnimator.h"
 #include "kits/EnemyDamage.h"
+#include "kits/GameSounds.h"
 #include "kits/SoldierAI.h"
 #include "kits/SoldierSquad.h"
 #include "kits/SoldierTuning.h"
@@ -126,7 +127,7 @@ void BuildEnemy(Runtime& runtime, SceneObject& group, const LevelData::Enemy& en
   auto& ai = body.AddComponent<SoldierAI>();
   legs.speed = ai.moveSpeed;
   ai.minimapIcon = MinimapIcon(runtime, body, "red");
-  ai.fireSound = AudioClip{"SoldierShot"};
+  ai.fireSound = AudioClip{GameSounds::Get().soldierShot};
   for (std::size_t i = 0; i < enemy.route.size(); ++i) {
     SceneObject& stop = runtime.CreateObject(name + "Route" + std::to_string(i + 1), &group);
     stop.SetLocalPosition(enemy.route[i]);

@@ -10,6 +10,7 @@
 #include "behaviours/DisplayContent.h"
 #include "behaviours/SceneMusic.h"
 #include "frontend/PrivacyPolicy.h"
+#include "kits/GameSounds.h"
 #include "kits/SoldierTuning.h"
 #include "kits/TouchLook.h"
 #include "menu/DeductionMoney.h"
@@ -329,7 +330,7 @@ void BuildMainMenu(Runtime& runtime) {
   previewCamera.AddComponent<Camera>().fieldOfView = 30;
   SceneObject& music = runtime.CreateObject("Music");
   AudioSource& musicSource = music.AddComponent<AudioSource>();
-  musicSource.clip.name = "MenuMusic";
+  musicSource.clip.name = GameSounds::Get().menuMusic;
   musicSource.loop = true;
   music.AddComponent<SceneMusic>();
 
@@ -337,7 +338,7 @@ void BuildMainMenu(Runtime& runtime) {
   SceneObject& canvas = ui.ScreenCanvas();
   MainMenuUI& menu = canvas.AddComponent<MainMenuUI>();
   AudioSource& click = canvas.AddComponent<AudioSource>();
-  menu.BtnClickClip.name = "ButtonClick";
+  menu.BtnClickClip.name = GameSounds::Get().buttonClick;
   menu.srcBtnClick = click;
   menu.Watch3DoBjectsCamera = previewCamera;
   menu.Music = music;

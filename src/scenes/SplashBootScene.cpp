@@ -2,6 +2,7 @@
 // creates the services that survive scene loads and, on every load, the keep-alive object.
 #include "frontend/Splash.h"
 #include "frontend/SplashContent.h"
+#include "kits/GameSounds.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
 #include "platform/media/Animation.h"
@@ -29,11 +30,12 @@ void BuildSplash(Runtime& runtime) {
   object.AddComponent<Animation>().AddClip(content.splashClip);
   object.AddComponent<AudioSource>();
   splash.SplashText = text;
-  splash.KeySound.name = "key_press";
-  splash.KeySoundEnd.name = "key_press_end";
-  splash.BackSpace.name = "key_backspace";
-  splash.BackGroundSFX.name = "splash_music";
-  splash.Title.name = "splash_title";
+  const GameSounds& sounds = GameSounds::Get();
+  splash.KeySound.name = sounds.keyPress;
+  splash.KeySoundEnd.name = sounds.keyPressEnd;
+  splash.BackSpace.name = sounds.keyBackspace;
+  splash.BackGroundSFX.name = sounds.splashMusic;
+  splash.Title.name = sounds.splashTitle;
   splash.Back = back;
   splash.Text = text.Object();
   splash.domainPrefix = content.domainPrefix;

@@ -1,4 +1,5 @@
 // The grenade the player throws: a small solid ball under physics with a fuse, seen as a grenade.
+#include "kits/GameSounds.h"
 #include "kits/GrenadeWeapon.h"
 #include "kits/PropModels.h"
 #include "kits/ThrownGrenade.h"
@@ -21,7 +22,7 @@ SceneObject& BuildThrownGrenade(Runtime& runtime) {
   look.center = {0, -0.05f, 0};
   look.size = {1.4f, 1.4f, 1.4f};
   auto& fuse = grenade.AddComponent<ThrownGrenade>();
-  fuse.blastSound = AudioClip{"GrenadeBlast"};
+  fuse.blastSound = AudioClip{GameSounds::Get().grenadeBlast};
   return grenade;
 }
 

@@ -95,6 +95,14 @@ std::optional<std::string> ContentFile::Model(const nlohmann::json& object, cons
   return std::nullopt;
 }
 
+std::optional<std::string> ContentFile::Sound(const nlohmann::json& object, const std::string& path,
+                                              const char* key, ContentErrors& errors) const {
+  auto name = Get<std::string>(object, path, key, errors);
+  if (!name || AssetFolder::HasSound(*name)) return name;
+  Error(errors, path + "." + key, "no sound is named \"" + *name + "\"");
+  return std::nullopt;
+}
+
 void ContentFile::SetDirectory(std::string directory) {
   DirectoryOverride() = std::move(directory);
 }

@@ -148,6 +148,10 @@ class ContentFile {
   // ..." when the assets have no such file, so that content names only models that are there.
   std::optional<std::string> Model(const nlohmann::json& object, const std::string& path,
                                    const char* key, ContentErrors& errors) const;
+  // The name of a sound of assets/ (sounds/ or music/ NAME.wav or NAME.ogg there): an error "no
+  // sound is named ..." when the assets have no such file.
+  std::optional<std::string> Sound(const nlohmann::json& object, const std::string& path,
+                                   const char* key, ContentErrors& errors) const;
 
   // An error about an entry: "FILE:LINE: PATH: message", the line being that of the value the
   // path leads to (of the deepest part of it that the file has).
