@@ -27,18 +27,6 @@ const nlohmann::json* ReadList(const ContentFile& file, const char* key, Content
   return list;
 }
 
-// A string member that must say something.
-std::optional<std::string> ReadText(const ContentFile& file, const nlohmann::json& entry,
-                                    const std::string& path, const char* key,
-                                    ContentErrors& errors) {
-  auto text = file.Get<std::string>(entry, path, key, errors);
-  if (text && text->empty()) {
-    file.Error(errors, path + "." + key, "expected a text, found \"\"");
-    return std::nullopt;
-  }
-  return text;
-}
-
 void ReadModes(const ContentFile& file, MissionContent& data, ContentErrors& errors) {
   auto modes = ReadList(file, "modes", errors);
   if (!modes) return;
@@ -62,8 +50,8 @@ void ReadModes(const ContentFile& file, MissionContent& data, ContentErrors& err
                        *panel + "\"");
       mode.panel = *panel;
     }
-    if (auto text = ReadText(file, entry, path, "operation", errors)) mode.operation = *text;
-    if (auto text = ReadText(file, entry, path, "fieldNotes", errors)) mode.fieldNotes = *text;
+    if (auto text = file.Text(entry, path, "operation", errors)) mode.operation = *text;
+    if (auto text = file.Text(entry, path, "fieldNotes", errors)) mode.fieldNotes = *text;
     data.modes.push_back(std::move(mode));
   }
 }
@@ -90,7 +78,7 @@ void ReadBriefings(const ContentFile& file, MissionContent& data, ContentErrors&
         file.Error(errors, path + ".mission",
                    "expected Mission1 ... Mission6, found \"" + *mission + "\"");
     }
-    if (auto text = ReadText(file, entry, path, "text", errors)) briefing.text = *text;
+    if (auto text = file.Text(entry, path, "text", errors)) briefing.text = *text;
     data.briefings.push_back(std::move(briefing));
   }
 }

@@ -14,17 +14,6 @@ MissionTypeContent& Data() {
   return data;
 }
 
-std::optional<std::string> ReadText(const ContentFile& file, const nlohmann::json& entry,
-                                    const std::string& path, const char* key,
-                                    ContentErrors& errors) {
-  auto text = file.Get<std::string>(entry, path, key, errors);
-  if (text && text->empty()) {
-    file.Error(errors, path + "." + key, "expected a text, found \"\"");
-    return std::nullopt;
-  }
-  return text;
-}
-
 MissionTypeContent::Type ReadType(const ContentFile& file, const nlohmann::json& entry, int i,
                                   ContentErrors& errors) {
   const std::string path = "types[" + std::to_string(i) + "]";
@@ -38,8 +27,8 @@ MissionTypeContent::Type ReadType(const ContentFile& file, const nlohmann::json&
       if (key != "mission" && key != "line" && key != "goal")
         file.Error(errors, path + "." + key, "unknown key");
   MissionTypeContent::Type type;
-  if (auto line = ReadText(file, entry, path, "line", errors)) type.line = *line;
-  if (auto goal = ReadText(file, entry, path, "goal", errors)) type.goal = *goal;
+  if (auto line = file.Text(entry, path, "line", errors)) type.line = *line;
+  if (auto goal = file.Text(entry, path, "goal", errors)) type.goal = *goal;
   return type;
 }
 

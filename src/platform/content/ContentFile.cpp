@@ -87,6 +87,16 @@ std::string ContentFile::Directory() {
   return folder.empty() ? std::string() : (folder / "content").string();
 }
 
+std::optional<std::string> ContentFile::Text(const nlohmann::json& object, const std::string& path,
+                                             const char* key, ContentErrors& errors) const {
+  auto text = Get<std::string>(object, path, key, errors);
+  if (text && text->empty()) {
+    Error(errors, path + "." + key, "expected a text, found \"\"");
+    return std::nullopt;
+  }
+  return text;
+}
+
 std::optional<std::string> ContentFile::Model(const nlohmann::json& object, const std::string& path,
                                               const char* key, ContentErrors& errors) const {
   auto name = Get<std::string>(object, path, key, errors);

@@ -144,6 +144,10 @@ class ContentFile {
   std::optional<Vec3> Vector(const nlohmann::json& object, const std::string& path, const char* key,
                              Range<float> range, ContentErrors& errors) const;
 
+  // A string member that must say something: an empty one is an error "expected a text".
+  std::optional<std::string> Text(const nlohmann::json& object, const std::string& path,
+                                  const char* key, ContentErrors& errors) const;
+
   // The name of a model of assets/ (the file models/NAME.glb there): an error "no model is named
   // ..." when the assets have no such file, so that content names only models that are there.
   std::optional<std::string> Model(const nlohmann::json& object, const std::string& path,
