@@ -7,6 +7,7 @@
 #include "frontend/Splash.h"
 #include "platform/content/AssetFolder.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/sdl/AdPointer.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace sp {
@@ -72,7 +73,7 @@ bool DesktopSession::HandleEvents() {
     else if (HandleWindowKeys(e))
       continue;
     else if (FullScreenAd* ad = CoveringAd())
-      HandleAdPointer(*ad, e);  // the ad takes the pointer; the game sees nothing meanwhile
+      AdPointer::Route(*ad, view_.GetViewport(), e);  // the game sees nothing meanwhile
     else
       input_.HandleEvent(e);
   }
@@ -110,22 +111,6 @@ bool DesktopSession::HandleWindowKeys(const SDL_Event& e) {
   if (!toggle) return false;
   if (e.type == SDL_KEYDOWN && !e.key.repeat) window_.SetFullScreen(!window_.FullScreen());
   return true;
-}
-
-void DesktopSession::HandleAdPointer(FullScreenAd& ad, const SDL_Event& e) {
-  const Viewport& v = view_.GetViewport();
-  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-    ad.PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-  if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-    ad.PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-  if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-    float x = v.ReferenceX(e.tfinger.x * static_cast<float>(v.WindowWidth()));
-    float y = v.ReferenceY(e.tfinger.y * static_cast<float>(v.WindowHeight()));
-    if (e.type == SDL_FINGERDOWN)
-      ad.PointerDown(x, y);
-    else
-      ad.PointerUp(x, y);
-  }
 }
 
 bool DesktopSession::Frame(double seconds) {

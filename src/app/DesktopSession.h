@@ -58,7 +58,6 @@ class DesktopSession {
   bool HandleWindowKeys(const SDL_Event& event);
   // The full-screen ad on top, which takes the pointer, or nullptr.
   FullScreenAd* CoveringAd();
-  void HandleAdPointer(FullScreenAd& ad, const SDL_Event& event);
   void FitView();
 
   DesktopWindow& window_;

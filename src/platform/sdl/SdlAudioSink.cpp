@@ -22,9 +22,9 @@ int MixerVolume(float volume) {
 }
 
 // The length of a decoded WAV in seconds.
-double WavSeconds(const SDL_AudioSpec& spec, Uint32 bytes) {
-  const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<int>(1, spec.channels);
-  return spec.freq > 0 ? static_cast<double>(bytes) / frame / spec.freq : 0;
+double WavSeconds(const SDL_AudioSpec& format, Uint32 bytes) {
+  const int frame = SDL_AUDIO_BITSIZE(format.format) / 8 * std::max<int>(1, format.channels);
+  return format.freq > 0 ? static_cast<double>(bytes) / frame / format.freq : 0;
 }
 
 }  // namespace
@@ -79,14 +79,14 @@ bool SdlAudioSink::LoadFolder(const std::string& folder, bool music, std::string
     const std::string path = file.string(), name = file.stem().string();
     if (file.extension() == ".wav") {
       // Decoded by SDL itself first, so that a broken file is found with or without a device.
-      SDL_AudioSpec spec{};
+      SDL_AudioSpec format{};
       Uint8* samples = nullptr;
       Uint32 bytes = 0;
-      if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes)) {
+      if (!SDL_LoadWAV(path.c_str(), &format, &samples, &bytes)) {
         error = path + ": not a WAV sound (" + SDL_GetError() + ")";
         return false;
       }
-      seconds_[name] = WavSeconds(spec, bytes);
+      seconds_[name] = WavSeconds(format, bytes);
       SDL_FreeWAV(samples);
     }
     if (!open_) continue;

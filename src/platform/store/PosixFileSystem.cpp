@@ -16,6 +16,15 @@ std::error_code LastError() {
   return {errno, std::system_category()};
 }
 
+// What was opened must be a regular file with one name only, so that neither a read nor a write
+// reaches a pipe, a device or a file linked from outside the data folder.
+std::error_code CheckOpened(int fd, struct stat& info) {
+  if (::fstat(fd, &info) < 0) return LastError();
+  if (!S_ISREG(info.st_mode)) return FileError::NotRegular;
+  if (info.st_nlink > 1) return FileError::Linked;
+  return {};
+}
+
 }  // namespace
 
 std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& contents,
@@ -27,17 +36,9 @@ std::error_code PosixFileSystem::ReadFile(const std::string& path, std::string& 
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return errno == ELOOP ? make_error_code(FileError::NotRegular) : LastError();
   contents.clear();
-  std::error_code error;
   struct stat info;
-  if (::fstat(fd, &info) < 0) {
-    error = LastError();
-  } else if (!S_ISREG(info.st_mode)) {
-    error = FileError::NotRegular;
-  } else if (info.st_nlink > 1) {
-    error = FileError::Linked;
-  } else if (static_cast<std::uint64_t>(info.st_size) > limit) {
-    error = FileError::TooLarge;
-  }
+  std::error_code error = CheckOpened(fd, info);
+  if (!error && static_cast<std::uint64_t>(info.st_size) > limit) error = FileError::TooLarge;
   char buffer[16384];
   while (!error) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -70,15 +71,7 @@ std::error_code PosixFileSystem::Open(const std::string& path, OpenMode mode, Ha
     return LastError();
   }
   struct stat info;
-  std::error_code error;
-  if (::fstat(fd, &info) < 0) {
-    error = LastError();
-  } else if (!S_ISREG(info.st_mode)) {
-    error = FileError::NotRegular;
-  } else if (info.st_nlink > 1) {
-    error = FileError::Linked;
-  }
-  if (error) {
+  if (std::error_code error = CheckOpened(fd, info)) {
     ::close(fd);
     return error;
   }

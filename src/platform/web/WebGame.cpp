@@ -10,6 +10,7 @@
 #include "platform/content/GameFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneCatalogue.h"
+#include "platform/sdl/AdPointer.h"
 #include "platform/sdl/FullScreenAd.h"
 #include "platform/store/FileStoreBackend.h"
 
@@ -121,20 +122,7 @@ void WebGame::HandleEvent(const SDL_Event& e) {
         break;
     }
   } else if (FullScreenAd* ad = CoveringAd()) {
-    // The ad takes the pointer; the game sees nothing while it shows.
-    const Viewport& v = view_.GetViewport();
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-      ad->PointerDown(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-      ad->PointerUp(v.ReferenceX(e.button.x), v.ReferenceY(e.button.y));
-    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-      float x = v.ReferenceX(e.tfinger.x * static_cast<float>(v.WindowWidth()));
-      float y = v.ReferenceY(e.tfinger.y * static_cast<float>(v.WindowHeight()));
-      if (e.type == SDL_FINGERDOWN)
-        ad->PointerDown(x, y);
-      else
-        ad->PointerUp(x, y);
-    }
+    AdPointer::Route(*ad, view_.GetViewport(), e);  // the game sees nothing while it shows
   } else {
     input_->HandleEvent(e);
   }
